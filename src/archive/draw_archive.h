@@ -1,0 +1,33 @@
+#pragma once
+
+#include "archive/draw_record.h"
+
+#include <vector>
+
+// The draws of the history by index: slot k holds draw k, slot 0 only lines that come before the
+// first draw. Slots 0 and 1 always exist (an empty history shows slot 1 with its defaults); the
+// archive grows with the history instead of stopping at a fixed number of slots.
+class DrawArchive {
+public:
+    DrawArchive();
+
+    int SlotCount() const { return static_cast<int>(m_slots.size()); }
+    bool HasSlot(int index) const { return index >= 0 && index < SlotCount(); }
+
+    // Read access to an existing slot; the index must satisfy HasSlot.
+    const DrawRecord& operator[](int index) const;
+
+    // Write access for the reader: slots up to index are created with their defaults.
+    DrawRecord& SlotForWriting(int index);
+
+    // Back to two default slots.
+    void Reset();
+
+    // Gives back the spare room left by growing, once loading is over.
+    void ShrinkToFit() { m_slots.shrink_to_fit(); }
+
+    std::size_t CapacityBytes() const { return m_slots.capacity() * sizeof(DrawRecord); }
+
+private:
+    std::vector<DrawRecord> m_slots;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "archive/message_sink.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view kJournalFileName = "giocateLotto.txt";
+
+// Appends "<draw>\t<numbers>\t<wheels>\t\n" to the journal with one write, so concurrent writers
+// never interleave and a failed write leaves the file as it was. Returns 1 when saved, 0 when a
+// text is empty, -1 when the file could not be opened or written; every case but 1 has shown its
+// message.
+int AppendBet(std::int32_t drawIndex, std::string numbersText, std::string wheelsText, MessageSink& messages,
+              const std::filesystem::path& journal = std::filesystem::path(kJournalFileName));
+
+// Appends "<numbers>#" and "<wheels>#" to the queues for every journal line saved for drawIndex,
+// in file order. Returns 1, or -1 with a message when the journal cannot be opened.
+int LoadBetsForDraw(std::int32_t drawIndex, std::string& queueNumbers, std::string& queueWheels,
+                    MessageSink& messages,
+                    const std::filesystem::path& journal = std::filesystem::path(kJournalFileName));
+
+// The same reading from bytes already in memory (no message, no file).
+void CollectBetsForDraw(std::string_view journalBytes, std::int32_t drawIndex, std::string& queueNumbers,
+                        std::string& queueWheels);
+
+// One "Previsione" click: the bet to show now (both texts empty at the end of a cycle).
+struct RecalledBet {
+    std::string numbers;
+    std::string wheels;
+};
+RecalledBet RecallNextBet(std::int32_t shownDraw, std::int32_t& queueShown, std::string& queueNumbers,
+                          std::string& queueWheels, MessageSink& messages,
+                          const std::filesystem::path& journal = std::filesystem::path(kJournalFileName));

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "archive/draw_archive.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// What the screen shows of one draw: the values that ShowDraw copies into the dialog's members.
+struct ShownDraw {
+    std::int32_t year = 0;
+    std::int32_t drawOfYear = 0;
+    std::string date;  // UTF-8
+    std::array<std::int32_t, kShownNumbers> numbers{};
+};
+
+// Index of the first draw of the given year among slots 1..drawCount, or 1 when none has it.
+// The last answer is remembered in the pair (cachedYear, cachedYearFirst); cachedYearFirst == 0
+// means that nothing is remembered, since every real answer is at least 1.
+int FirstDrawOfYear(const DrawArchive& draws, int drawCount, std::int32_t year, std::int32_t& cachedYear,
+                    std::int32_t& cachedYearFirst);
+
+// The screen values of draw `index`. When there is no such draw (the history failed to open)
+// the result is an empty date, zeros and the year and number 0.
+ShownDraw DescribeDraw(const DrawArchive& draws, int drawCount, int index, std::int32_t& cachedYear,
+                       std::int32_t& cachedYearFirst);
+
+// The draw reached from the draw named by the screen (first draw of the typed year, number within
+// the year) by one step of `delta` (-1 or +1), held within 1..drawCount. With no draw at all
+// (drawCount < 1) it returns `current` unchanged.
+int StepTarget(int current, int firstOfYear, std::int32_t drawOfYear, int delta, int drawCount);
+
+// The history's dates are 8-bit text in the Windows-1252 code page.
+std::string DecodeWindows1252(std::string_view bytes);

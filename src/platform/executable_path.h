@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+// The real path of the running executable (symbolic links resolved); empty when unknown.
+std::filesystem::path ExecutablePath();
+
+// The folder part of an executable path: everything before its last separator, without a trailing
+// separator; empty when the path has no separator.
+std::filesystem::path ExecutableFolderOf(std::string_view executablePath);
