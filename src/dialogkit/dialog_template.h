@@ -35,7 +35,8 @@ struct ControlTemplate {
     std::string_view caption;  // UTF-8
     int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
     std::uint32_t styles = 0;
-    int resourceId = 0;  // icon or bitmap shown by the control, 0 for none
+    int resourceId = 0;  // icon or bitmap shown by the control (see resources.h), 0 for none
+    std::string_view accessibleName = {};  // for controls whose caption does not say what they are
 };
 
 struct DialogTemplate {

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "dialogkit/dialog_template.h"
+#include "dialogkit/dialog_units.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace dk {
+
+class DataExchange;
+
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int kHelpCommand = 57670;  // the "&?" button and F1
+
+// A modal dialog built from a window template.
+//
+// The controls are created in the constructor from the template (positions from dialog units of the
+// template font). Every push button click, Enter, Esc, the close box and F1 arrive as commands:
+// IDOK -> OnOK, IDCANCEL -> OnCancel, anything else -> the handlers mapped with MapCommand, then
+// OnCommand. Before any control paints, OnCtlColor is asked for its text colour.
+class Dialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit Dialog(const DialogTemplate& tmpl, QWidget* parent = nullptr);
+    ~Dialog() override;
+
+    // Runs OnInitDialog (once), shows the window centred over its parent or the screen and runs the
+    // modal loop until EndDialog; returns the result given to EndDialog.
+    int DoModal();
+    // The same start without the modal loop, for tests and the scenario runner.
+    void Start();
+    bool IsOpen() const;
+
+    // Copies members to the screen (false) or the screen to the members (true). Screen to members
+    // stops at the first field that cannot be read: it shows the message, gives that field the focus
+    // with its text selected and returns false; earlier members are updated, later ones untouched.
+    bool UpdateData(bool saveAndValidate = true);
+    // Screen to members without any message or focus change, for decisions taken while painting.
+    bool UpdateDataSilently();
+
+    QWidget* GetDlgItem(int id) const;
+    // Gives a control a font and repaints it at once.
+    void SetControlFont(int id, const QFont& font);
+    void EndDialog(int result);
+
+    // Sends a command as a click on control `id` would.
+    void DispatchCommand(int id);
+
+    // The last text colour OnCtlColor gave a control when it painted (nullopt: default colour).
+    std::optional<QColor> PaintedTextColor(int id) const;
+
+    const BaseUnits& baseUnits() const { return m_baseUnits; }
+    const DialogTemplate& dialogTemplate() const { return m_template; }
+
+protected:
+    // Base: UpdateData(false) and shows the help button when the dialog handles kHelpCommand.
+    // Return true to give the focus to the first tab stop.
+    virtual bool OnInitDialog();
+    virtual void DoDataExchange(DataExchange& dx);
+    virtual void OnOK();      // UpdateData(true), then EndDialog(IDOK) only when it succeeded
+    virtual void OnCancel();  // EndDialog(IDCANCEL)
+    // Commands that no mapped handler took; return whether handled.
+    virtual bool OnCommand(int id);
+    // Text colour for a control about to paint; nullopt keeps the default.
+    virtual std::optional<QColor> OnCtlColor(QWidget* control);
+    // Items of the window menu (the context menu of the window background) arrive here.
+    virtual void OnSysCommand(int id);
+
+    void MapCommand(int id, std::function<void()> handler);
+    void MapCommandRange(int firstId, int lastId, std::function<void(int id)> handler);
+    // Adds a separator and an item to the window menu.
+    void AppendWindowMenuItem(int commandId, const QString& text);
+
+    // QDialog plumbing routed into the calls above.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void reject() override;
+    void accept() override;
+
+private:
+    bool Exchange(bool saveAndValidate, bool silent);
+    void CreateControls();
+
+    const DialogTemplate& m_template;
+    BaseUnits m_baseUnits{};
+    std::map<int, QWidget*> m_controls;
+    std::map<int, std::function<void(int)>> m_commands;  // keyed by first id of a range
+    std::map<int, int> m_rangeEnds;
+    std::map<int, std::optional<QColor>> m_paintedColors;
+    std::vector<std::pair<int, QString>> m_windowMenu;
+    bool m_initialised = false;
+    bool m_open = false;
+    bool m_inColorQuery = false;
+};
+
+}  // namespace dk
