@@ -9,6 +9,14 @@
 
 inline constexpr std::string_view kJournalFileName = "giocateLotto.txt";
 
+inline constexpr std::string_view kMissingNumbersMessage = "Inserisci i numeri...";
+inline constexpr std::string_view kMissingWheelsMessage = "Inserisci la ruota...";
+inline constexpr std::string_view kJournalNotOpenedMessage = "File non aperto";
+inline constexpr std::string_view kJournalWriteFailedMessage =
+    "Giocata non salvata: errore di scrittura su giocateLotto.txt";
+inline constexpr std::string_view kBetSavedMessage = "Giocata Salvata..";
+inline constexpr std::string_view kJournalNotReadMessage = "File giocateLotto.txt non aperto";
+
 // Appends "<draw>\t<numbers>\t<wheels>\t\n" to the journal with one write, so concurrent writers
 // never interleave and a failed write leaves the file as it was. Returns 1 when saved, 0 when a
 // text is empty, -1 when the file could not be opened or written; every case but 1 has shown its
