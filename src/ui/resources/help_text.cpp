@@ -1,0 +1,61 @@
+#include "ui/resources/help_text.h"
+
+namespace {
+
+// One page of simple HTML, which a plain text view can show as well as a rich one.
+constexpr char kGuide[] = R"(<h2>Guida di Quorvela</h2>
+<p>Quorvela mostra le estrazioni del Lotto una alla volta, compone una giocata, la salva e la
+confronta con le estrazioni successive.</p>
+
+<h3>L'estrazione mostrata</h3>
+<p>A sinistra ci sono le undici ruote, da BARI a NAZIONALE, ciascuna con i suoi cinque numeri
+estratti. Il riquadro <b>Concorso</b> mostra il numero dell'estrazione nel suo anno e l'anno;
+il riquadro <b>Data</b> ne mostra la data. All'avvio compare l'ultima estrazione dell'archivio.</p>
+<p>I pulsanti <b>&lt;</b> e <b>&gt;</b> passano all'estrazione precedente e a quella successiva.
+Il passo parte da quello che dicono i campi del Concorso: per andare a un'estrazione scelta,
+scrivete l'anno e il numero nell'anno, poi premete <b>&lt;</b> o <b>&gt;</b> per fermarvi sulla
+precedente o sulla successiva.</p>
+
+<h3>La giocata</h3>
+<p>I pulsanti da <b>1</b> a <b>90</b> scelgono i numeri, quelli da <b>BA</b> a <b>TT</b> le ruote
+(RN &egrave; la Nazionale, TT tutte le ruote). Un clic seleziona, un altro clic toglie la scelta;
+i pulsanti selezionati hanno il numero in grande. I riquadri <b>Numeri</b> e <b>Ruote</b> mostrano
+la giocata composta.</p>
+<p>I numeri estratti che fanno parte della giocata sono scritti <span style="color:#ff0000">in
+rosso</span>, su tutte le ruote dell'estrazione mostrata.</p>
+
+<h3>Salvare e richiamare</h3>
+<p><b>Salva Giocata</b> aggiunge la giocata, legata all'estrazione mostrata, al file
+<i>giocateLotto.txt</i> nella cartella di lavoro. <b>Previsione</b> richiama, un clic alla volta,
+le giocate salvate per l'estrazione mostrata; dopo l'ultima mostra una giocata vuota e ricomincia.</p>
+
+<h3>Vincite</h3>
+<p><b>Vincite</b> confronta la giocata con tutte le estrazioni che seguono quella mostrata, su
+tutte le ruote. Ogni estrazione costa 2 unit&agrave;. Per ogni estrazione con almeno un numero
+uscito compare una riga, per esempio<br>
+<tt>-6.00 - ESTRATTO dopo 3 estrazioni.. RO </tt><br>
+cio&egrave;: il saldo dopo quell'estrazione, la sorte migliore (ESTRATTO, AMBO, TERNO, QUATERNA,
+CINQUINA), quante estrazioni dopo quella mostrata, le ruote dove sono usciti i numeri. Il saldo
+parte da zero. Vincono l'estratto quando si gioca un solo numero e l'ambo quando se ne giocano due o
+pi&ugrave;: la vincita dipende da quanti numeri si giocano. Le altre righe segnano i numeri usciti,
+senza vincita.</p>
+
+<h3>Gli altri pulsanti</h3>
+<p><b>Aggiorna Estrazioni</b> avvia il programma di aggiornamento dell'archivio, se &egrave;
+installato; le nuove estrazioni compaiono al prossimo avvio di Quorvela.</p>
+<p><b>Chiudi</b> (la porta, sotto la scritta Uscita) o Invio chiudono il programma, dopo aver
+controllato i campi; Esc o la chiusura della finestra lo chiudono subito. Le giocate sono gi&agrave;
+salvate quando si preme Salva Giocata: alla chiusura non si scrive nulla.</p>
+<p><b>?</b> o F1 mostrano questa guida. Le informazioni sul programma sono nel menu della finestra
+(clic destro sullo sfondo).</p>
+
+<h3>I file</h3>
+<p><i>storico.txt</i>, l'archivio delle estrazioni, sta nella cartella del programma e viene letto
+all'avvio. <i>giocateLotto.txt</i>, le giocate salvate, sta nella cartella di lavoro.</p>
+)";
+
+}  // namespace
+
+QString HelpGuideTitle() { return QStringLiteral("Guida di Quorvela"); }
+
+QString HelpGuideText() { return QString::fromUtf8(kGuide); }

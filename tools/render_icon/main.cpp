@@ -1,0 +1,39 @@
+// Writes the program icon, or the picture of the close button, to a PNG file:
+//   render_icon OUTPUT.png [SIZE]        the icon at SIZE pixels (256 when left out)
+//   render_icon OUTPUT.png close         the close button's picture
+#include "ui/resources/artwork.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QString>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    const QStringList args = QGuiApplication::arguments();
+    if (args.size() < 2 || args.size() > 3) {
+        std::fprintf(stderr, "usage: render_icon OUTPUT.png [SIZE | close]\n");
+        return 2;
+    }
+    const QString output = args.at(1);
+    const QString what = args.size() == 3 ? args.at(2) : QStringLiteral("256");
+
+    QPixmap picture;
+    if (what == QLatin1String("close")) {
+        picture = MakeCloseBitmap();
+    } else {
+        bool ok = false;
+        const int size = what.toInt(&ok);
+        if (!ok || size <= 0) {
+            std::fprintf(stderr, "render_icon: not a size: %s\n", qPrintable(what));
+            return 2;
+        }
+        picture = MakeProgramIcon().pixmap(size, size);
+    }
+    if (!picture.save(output, "PNG")) {
+        std::fprintf(stderr, "render_icon: cannot write %s\n", qPrintable(output));
+        return 1;
+    }
+    return 0;
+}
