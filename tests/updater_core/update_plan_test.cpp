@@ -1,0 +1,123 @@
+#include "updater/core/update_plan.h"
+
+#include "updater/core/history_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr const char* kFirstDraw = "2026/07/30\tBA\t1\t2\t3\t4\t5\n2026/07/30\tRM\t6\t7\t8\t9\t10\n";
+constexpr const char* kSecondDraw = "2026/08/01\tBA\t11\t12\t13\t14\t15\n";
+constexpr const char* kThirdDraw = "2026/08/04\tBA\t21\t22\t23\t24\t25\n";
+
+std::string Official(std::initializer_list<const char*> draws) {
+    std::string text;
+    for (const char* draw : draws) text += draw;
+    return text;
+}
+
+std::string History(std::initializer_list<const char*> draws) { return ConvertOfficialText(Official(draws)).history; }
+
+TEST(UpdatePlan, CreatesAMissingHistory) {
+    const UpdatePlan plan = PlanUpdate(Official({kFirstDraw, kSecondDraw}), std::nullopt);
+    ASSERT_TRUE(plan.ok()) << plan.error;
+    EXPECT_EQ(plan.kind, UpdatePlan::Kind::Create);
+    EXPECT_EQ(plan.history, History({kFirstDraw, kSecondDraw}));
+    EXPECT_EQ(OutcomeText(plan), "Archivio creato: 2 estrazioni (ultima del 01/08/2026). Riavviare Quorvela per vederle.");
+}
+
+TEST(UpdatePlan, FillsAnEmptyHistory) {
+    const UpdatePlan plan = PlanUpdate(Official({kFirstDraw}), std::string_view("\n"));
+    ASSERT_TRUE(plan.ok()) << plan.error;
+    EXPECT_EQ(plan.kind, UpdatePlan::Kind::Create);
+    EXPECT_EQ(plan.newDraws, 1);
+}
+
+TEST(UpdatePlan, AppendsTheNewDraws) {
+    const std::string existing = History({kFirstDraw});
+    const UpdatePlan plan = PlanUpdate(Official({kFirstDraw, kSecondDraw, kThirdDraw}), existing);
+    ASSERT_TRUE(plan.ok()) << plan.error;
+    EXPECT_EQ(plan.kind, UpdatePlan::Kind::Append);
+    EXPECT_EQ(plan.newDraws, 2);
+    EXPECT_EQ(plan.history.substr(0, existing.size()), existing);
+    EXPECT_EQ(OutcomeText(plan),
+              "Archivio aggiornato: 2 nuove estrazioni (ultima del 04/08/2026). Riavviare Quorvela per vederle.");
+}
+
+TEST(UpdatePlan, SaysOneNewDrawInTheSingular) {
+    const UpdatePlan plan = PlanUpdate(Official({kFirstDraw, kSecondDraw}), History({kFirstDraw}));
+    EXPECT_EQ(OutcomeText(plan),
+              "Archivio aggiornato: 1 nuova estrazione (ultima del 01/08/2026). Riavviare Quorvela per vederla.");
+}
+
+TEST(UpdatePlan, LeavesAnUpToDateHistoryAlone) {
+    const UpdatePlan plan = PlanUpdate(Official({kFirstDraw, kSecondDraw}), History({kFirstDraw, kSecondDraw}));
+    ASSERT_TRUE(plan.ok()) << plan.error;
+    EXPECT_FALSE(plan.NeedsWriting());
+    EXPECT_EQ(OutcomeText(plan), "Archivio già aggiornato.");
+}
+
+TEST(UpdatePlan, ReadsAHistoryWithWindowsLineEnds) {
+    std::string existing;
+    for (char c : History({kFirstDraw})) {
+        if (c == '\n') existing += '\r';
+        existing += c;
+    }
+    const UpdatePlan plan = PlanUpdate(Official({kFirstDraw, kSecondDraw}), existing);
+    ASSERT_TRUE(plan.ok()) << plan.error;
+    EXPECT_EQ(plan.newDraws, 1);
+}
+
+TEST(UpdatePlan, RefusesAnArchiveThatChangesAnOldDraw) {
+    const std::string changed = "2026/08/01\tBA\t11\t12\t13\t14\t16\n";
+    const UpdatePlan plan =
+        PlanUpdate(Official({kFirstDraw, changed.c_str(), kThirdDraw}), History({kFirstDraw, kSecondDraw}));
+    EXPECT_FALSE(plan.NeedsWriting());
+    EXPECT_EQ(plan.error,
+              "L'estrazione n. 2 del 01/08/2026 già presente in storico.txt è diversa nel nuovo archivio: nessuna "
+              "modifica.");
+}
+
+TEST(UpdatePlan, RefusesAnArchiveThatShiftsTheDraws) {
+    // A draw inserted before the saved ones would move every index after it.
+    const UpdatePlan plan = PlanUpdate(Official({kFirstDraw, kSecondDraw, kThirdDraw}), History({kFirstDraw, kThirdDraw}));
+    EXPECT_EQ(plan.error,
+              "L'estrazione n. 2 del 04/08/2026 già presente in storico.txt è diversa nel nuovo archivio: nessuna "
+              "modifica.");
+}
+
+TEST(UpdatePlan, RefusesAnArchiveThatDropsADraw) {
+    const UpdatePlan plan = PlanUpdate(Official({kFirstDraw}), History({kFirstDraw, kSecondDraw}));
+    EXPECT_EQ(plan.error,
+              "L'estrazione n. 2 del 01/08/2026 già presente in storico.txt manca nel nuovo archivio: nessuna "
+              "modifica.");
+}
+
+TEST(UpdatePlan, ComparesAHistoryInTheOperatorsFormatAfterConvertingIt) {
+    const UpdatePlan same = PlanUpdate(Official({kFirstDraw, kSecondDraw}), Official({kFirstDraw, kSecondDraw}));
+    ASSERT_TRUE(same.ok()) << same.error;
+    EXPECT_EQ(same.kind, UpdatePlan::Kind::Convert);
+    EXPECT_EQ(same.history, History({kFirstDraw, kSecondDraw}));
+
+    const UpdatePlan longer = PlanUpdate(Official({kFirstDraw, kSecondDraw}), Official({kFirstDraw}));
+    EXPECT_EQ(longer.kind, UpdatePlan::Kind::Append);
+    EXPECT_EQ(longer.newDraws, 1);
+}
+
+TEST(UpdatePlan, RefusesAnUnreadableHistoryInTheOperatorsFormat) {
+    const UpdatePlan plan =
+        PlanUpdate(Official({kFirstDraw}), std::string_view("2026/07/30\tBA\t1\t2\t3\t4\t95\n"));
+    EXPECT_EQ(plan.error,
+              "il file storico.txt attuale non è valido (Riga 1: numero non valido \"95\" (ammessi da 1 a 90).)");
+    EXPECT_EQ(OutcomeText(plan).rfind("Aggiornamento non riuscito: ", 0), 0u);
+}
+
+TEST(UpdatePlan, PassesOnAFaultOfTheNewArchive) {
+    const UpdatePlan plan = PlanUpdate("2026/07/30\tBA\t1\t2\t3\t4\t91\n", std::nullopt);
+    EXPECT_FALSE(plan.NeedsWriting());
+    EXPECT_EQ(OutcomeText(plan), "Aggiornamento non riuscito: Riga 1: numero non valido \"91\" (ammessi da 1 a 90).");
+}
+
+}  // namespace

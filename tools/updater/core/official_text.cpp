@@ -1,0 +1,163 @@
+#include "updater/core/official_text.h"
+
+#include "updater/core/update_texts.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+constexpr int kFieldCount = 2 + kNumbersPerWheel;
+constexpr std::size_t kDateLength = 10;
+constexpr int kHighestNumber = 90;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The operator's codes; Roma and the Nazionale wheel differ from the codes of the history.
+constexpr std::array<std::pair<std::string_view, Wheel>, kWheelCount> kOfficialCodes = {{
+    {"BA", Wheel::BARI},
+    {"CA", Wheel::CAGLIARI},
+    {"FI", Wheel::FIRENZE},
+    {"GE", Wheel::GENOVA},
+    {"MI", Wheel::MILANO},
+    {"NA", Wheel::NAPOLI},
+    {"PA", Wheel::PALERMO},
+    {"RM", Wheel::ROMA},
+    {"TO", Wheel::TORINO},
+    {"VE", Wheel::VENEZIA},
+    {"RN", Wheel::NAZIONALE},
+}};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int DigitsValue(std::string_view digits) {
+    int value = 0;
+    for (char c : digits) value = value * 10 + (c - '0');
+    return value;
+}
+
+bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+
+int DaysInMonth(int year, int month) {
+    constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[static_cast<std::size_t>(month - 1)];
+}
+
+// "YYYY/MM/DD" of a real calendar day as YYYYMMDD, or 0.
+std::int32_t ParseDate(std::string_view field) {
+    if (field.size() != kDateLength || field[4] != '/' || field[7] != '/') return 0;
+    for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u}) {
+        if (!IsDigit(field[i])) return 0;
+    }
+    const int year = DigitsValue(field.substr(0, 4));
+    const int month = DigitsValue(field.substr(5, 2));
+    const int day = DigitsValue(field.substr(8, 2));
+    if (year == 0 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return 0;
+    return year * 10000 + month * 100 + day;
+}
+
+bool ParseWheel(std::string_view field, Wheel& wheel) {
+    for (const auto& [code, named] : kOfficialCodes) {
+        if (field == code) {
+            wheel = named;
+            return true;
+        }
+    }
+    return false;
+}
+
+// One or two digits with a value from 1 to 90, or 0.
+int ParseNumber(std::string_view field) {
+    if (field.empty() || field.size() > 2 || !std::all_of(field.begin(), field.end(), IsDigit)) return 0;
+    const int value = DigitsValue(field);
+    return value <= kHighestNumber ? value : 0;
+}
+
+// Checks one line (without its line end) and fills `parsed`; returns the fault or an empty text.
+std::string ParseLine(std::string_view line, int lineNumber, OfficialLine& parsed) {
+    std::array<std::string_view, kFieldCount> fields;
+    std::size_t count = 0;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        if (count == fields.size()) return update_texts::LineLayout(lineNumber);
+        fields[count++] = line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
+        if (tab == std::string_view::npos) break;
+        start = tab + 1;
+    }
+    if (count != fields.size()) return update_texts::LineLayout(lineNumber);
+
+    parsed.lineNumber = lineNumber;
+    parsed.date = ParseDate(fields[0]);
+    if (parsed.date == 0) return update_texts::BadDate(lineNumber, fields[0]);
+    if (!ParseWheel(fields[1], parsed.wheel)) return update_texts::UnknownWheel(lineNumber, fields[1]);
+    for (std::size_t i = 0; i < parsed.numbers.size(); ++i) {
+        const int number = ParseNumber(fields[2 + i]);
+        if (number == 0) return update_texts::BadNumber(lineNumber, fields[2 + i]);
+        const auto seen = parsed.numbers.begin() + static_cast<std::ptrdiff_t>(i);
+        if (std::find(parsed.numbers.begin(), seen, number) != seen) {
+            return update_texts::RepeatedNumber(lineNumber, number);
+        }
+        parsed.numbers[i] = static_cast<std::uint8_t>(number);
+    }
+    return {};
+}
+
+bool OnlyBlanksFrom(std::string_view text, std::size_t at) {
+    return text.find_first_not_of(" \t\r\n", at) == std::string_view::npos;
+}
+
+std::string TwoDigits(int value) { return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)}; }
+
+std::string FourDigits(int value) { return TwoDigits(value / 100) + TwoDigits(value % 100); }
+
+}  // namespace
+
+OfficialText ParseOfficialText(std::string_view text) {
+    OfficialText result;
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+    // A line of the archive is about 28 bytes; reserving avoids most regrowth.
+    result.lines.reserve(text.size() / 26 + 1);
+
+    std::int32_t previousDate = 0;
+    int lineNumber = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        ++lineNumber;
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        std::string_view line = text.substr(at, end - at);
+        const std::size_t lineStart = at;
+        at = end + 1;
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
+            line.remove_suffix(1);
+        }
+        if (line.empty()) {
+            if (OnlyBlanksFrom(text, lineStart)) break;
+            result.error = update_texts::BlankLine(lineNumber);
+            return result;
+        }
+        OfficialLine& parsed = result.lines.emplace_back();
+        result.error = ParseLine(line, lineNumber, parsed);
+        if (!result.ok()) return result;
+        if (parsed.date < previousDate) {
+            result.error = update_texts::DateBackwards(lineNumber, parsed.date, previousDate);
+            return result;
+        }
+        previousDate = parsed.date;
+    }
+    return result;
+}
+
+bool LooksLikeOfficialText(std::string_view text) {
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+    return text.size() > kDateLength && text[4] == '/' && text[7] == '/' && text[kDateLength] == '\t' &&
+           IsDigit(text[0]) && IsDigit(text[3]);
+}
+
+std::string OfficialDateText(std::int32_t date) {
+    return FourDigits(date / 10000) + "/" + TwoDigits(date / 100 % 100) + "/" + TwoDigits(date % 100);
+}
+
+std::string HistoryDateText(std::int32_t date) {
+    return TwoDigits(date % 100) + "/" + TwoDigits(date / 100 % 100) + "/" + FourDigits(date / 10000);
+}

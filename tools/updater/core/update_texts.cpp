@@ -1,0 +1,116 @@
+#include "updater/core/update_texts.h"
+
+#include "updater/core/official_text.h"
+
+#include <string>
+
+namespace update_texts {
+namespace {
+
+std::string LinePrefix(int line) { return "Riga " + std::to_string(line) + ": "; }
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// "ROMA" becomes "Roma".
+std::string WheelName(Wheel wheel) {
+    std::string name(kWheelCaptions[static_cast<std::size_t>(wheel)]);
+    for (std::size_t i = 1; i < name.size(); ++i) name[i] = static_cast<char>(name[i] - 'A' + 'a');
+    return name;
+}
+
+constexpr std::string_view kRestartToSee = "Riavviare Quorvela per vederle.";
+
+}  // namespace
+
+std::string LineLayout(int line) {
+    return LinePrefix(line) + "attesi una data, una ruota e cinque numeri separati da TAB.";
+}
+
+std::string BlankLine(int line) { return LinePrefix(line) + "riga vuota."; }
+
+std::string BadDate(int line, std::string_view field) {
+    return LinePrefix(line) + "data non valida " + Quoted(field) + ".";
+}
+
+std::string UnknownWheel(int line, std::string_view field) {
+    return LinePrefix(line) + "ruota sconosciuta " + Quoted(field) + ".";
+}
+
+std::string BadNumber(int line, std::string_view field) {
+    return LinePrefix(line) + "numero non valido " + Quoted(field) + " (ammessi da 1 a 90).";
+}
+
+std::string RepeatedNumber(int line, int number) {
+    return LinePrefix(line) + "il numero " + std::to_string(number) + " compare due volte.";
+}
+
+std::string DateBackwards(int line, std::int32_t date, std::int32_t previousDate) {
+    return LinePrefix(line) + "la data " + OfficialDateText(date) + " viene prima di quella della riga precedente (" +
+           OfficialDateText(previousDate) + ").";
+}
+
+std::string WheelTwice(int line, Wheel wheel, std::int32_t drawDate) {
+    return LinePrefix(line) + "la ruota di " + WheelName(wheel) + " compare due volte nell'estrazione del " +
+           HistoryDateText(drawDate) + ".";
+}
+
+std::string StrayLineRefused(int line, Wheel wheel, std::int32_t date) {
+    return LinePrefix(line) + "la riga di " + WheelName(wheel) + " del " + OfficialDateText(date) +
+           " non ha un'estrazione vicina a cui manchi quella ruota.";
+}
+
+std::string NoDraws() { return "L'archivio non contiene estrazioni."; }
+
+std::string DrawDiffers(int index, std::string_view date) {
+    return "L'estrazione n. " + std::to_string(index) + " del " + std::string(date) +
+           " già presente in storico.txt è diversa nel nuovo archivio: nessuna modifica.";
+}
+
+std::string DrawDropped(int index, std::string_view date) {
+    return "L'estrazione n. " + std::to_string(index) + " del " + std::string(date) +
+           " già presente in storico.txt manca nel nuovo archivio: nessuna modifica.";
+}
+
+std::string ExistingUnreadable(std::string_view reason) {
+    return "il file storico.txt attuale non è valido (" + std::string(reason) + ")";
+}
+
+std::string Created(int draws, std::string_view lastDate) {
+    return "Archivio creato: " + GroupedThousands(draws) + " estrazioni (ultima del " + std::string(lastDate) +
+           "). " + std::string(kRestartToSee);
+}
+
+std::string Updated(int newDraws, std::string_view lastDate) {
+    if (newDraws == 1) {
+        return "Archivio aggiornato: 1 nuova estrazione (ultima del " + std::string(lastDate) +
+               "). Riavviare Quorvela per vederla.";
+    }
+    return "Archivio aggiornato: " + GroupedThousands(newDraws) + " nuove estrazioni (ultima del " +
+           std::string(lastDate) + "). " + std::string(kRestartToSee);
+}
+
+std::string Converted(int draws, std::string_view lastDate) {
+    return "Archivio convertito nel formato di Quorvela: " + GroupedThousands(draws) + " estrazioni (ultima del " +
+           std::string(lastDate) + "). " + std::string(kRestartToSee);
+}
+
+std::string UpToDate() { return "Archivio già aggiornato."; }
+
+std::string AttachedLines(int count) {
+    if (count == 1) return "1 riga isolata attribuita all'estrazione vicina.";
+    return std::to_string(count) + " righe isolate attribuite all'estrazione vicina.";
+}
+
+std::string Failed(std::string_view reason) { return "Aggiornamento non riuscito: " + std::string(reason); }
+
+std::string AlreadyRunning() { return "Aggiornamento già in corso."; }
+
+std::string GroupedThousands(int value) {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), 1, '.');
+    }
+    return value < 0 ? "-" + digits : digits;
+}
+
+}  // namespace update_texts
