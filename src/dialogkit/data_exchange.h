@@ -34,6 +34,10 @@ private:
     bool m_save;
     bool m_silent;
     bool m_failed = false;
+    // The text member read last and its value before, so that a failed length check leaves it as
+    // it was, like every other step that fails.
+    QString* m_lastText = nullptr;
+    QString m_lastTextBefore;
 };
 
 }  // namespace dk

@@ -6,11 +6,14 @@
 #include <QColor>
 #include <QDialog>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace dk {
 
@@ -53,6 +56,10 @@ public:
 
     // Sends a command as a click on control `id` would.
     void DispatchCommand(int id);
+    // Sends a window-menu command as choosing its item would (OnSysCommand).
+    void DispatchSysCommand(int id);
+    // The items added with AppendWindowMenuItem, in order.
+    const std::vector<std::pair<int, QString>>& windowMenuItems() const { return m_windowMenu; }
 
     // The last text colour OnCtlColor gave a control when it painted (nullopt: default colour).
     std::optional<QColor> PaintedTextColor(int id) const;
@@ -61,7 +68,7 @@ public:
     const DialogTemplate& dialogTemplate() const { return m_template; }
 
 protected:
-    // Base: UpdateData(false) and shows the help button when the dialog handles kHelpCommand.
+    // Base: UpdateData(false) and shows the help button when a handler is mapped for kHelpCommand.
     // Return true to give the focus to the first tab stop.
     virtual bool OnInitDialog();
     virtual void DoDataExchange(DataExchange& dx);
@@ -88,18 +95,39 @@ protected:
     void accept() override;
 
 private:
+    struct Control {
+        const ControlTemplate* tmpl = nullptr;
+        QWidget* widget = nullptr;
+        QPalette defaultPalette;
+        std::optional<QColor> appliedColor;
+    };
+    struct CommandRange {
+        int firstId = 0;
+        int lastId = 0;
+        std::function<void(int)> handler;
+    };
+
     bool Exchange(bool saveAndValidate, bool silent);
     void CreateControls();
+    QWidget* CreateControl(const ControlTemplate& control);
+    Control* ControlOf(QObject* watched);
+    void QueryTextColor(Control& control);
+    bool HandleKey(QWidget* focus, const QKeyEvent& event);
+    int DefaultCommand() const;
+    void CentreWindow();
 
     const DialogTemplate& m_template;
     BaseUnits m_baseUnits{};
-    std::map<int, QWidget*> m_controls;
-    std::map<int, std::function<void(int)>> m_commands;  // keyed by first id of a range
-    std::map<int, int> m_rangeEnds;
+    std::vector<Control> m_controlList;         // template order
+    std::map<int, QWidget*> m_controls;         // by id, the first control with that id
+    std::map<QObject*, std::size_t> m_watched;  // control or its viewport -> m_controlList index
+    std::vector<CommandRange> m_commands;       // first match wins
     std::map<int, std::optional<QColor>> m_paintedColors;
     std::vector<std::pair<int, QString>> m_windowMenu;
+    int m_result = 0;
     bool m_initialised = false;
     bool m_open = false;
+    bool m_ending = false;
     bool m_inColorQuery = false;
 };
 

@@ -32,7 +32,7 @@ enum Style : std::uint32_t {
 struct ControlTemplate {
     int id = kNoId;
     ControlKind kind = ControlKind::Label;
-    std::string_view caption;  // UTF-8
+    std::string_view caption;          // UTF-8
     int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
     std::uint32_t styles = 0;
     int resourceId = 0;  // icon or bitmap shown by the control (see resources.h), 0 for none

@@ -1,0 +1,445 @@
+#include "dialogkit/dialog.h"
+
+#include "dialogkit/data_exchange.h"
+#include "dialogkit/resources.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace dk {
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "&Salva" -> "Salva", "A && B" -> "A & B": what the caption says without its mnemonic marks.
+QString WithoutMnemonic(const QString& caption) {
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+        plain.append(caption[i]);
+    }
+    return plain;
+}
+
+bool HasMnemonic(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&') continue;
+        if (caption[i + 1] != u'&') return true;
+        ++i;
+    }
+    return false;
+}
+
+// The palette role a control draws its text with.
+QPalette::ColorRole TextRole(const QWidget* control) {
+    if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control)) {
+        return QPalette::Text;
+    }
+    if (qobject_cast<const QPushButton*>(control)) return QPalette::ButtonText;
+    return QPalette::WindowText;
+}
+
+bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+QPushButton* MakeButton(const ControlTemplate& control, const QString& caption, const QRect& rect,
+                        QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    // Enter is routed by the dialog itself, never by Qt's default-button logic.
+    button->setAutoDefault(false);
+    button->setDefault((control.styles & kDefaultButton) != 0);
+    if ((control.styles & kBitmapButton) != 0) {
+        constexpr int kBitmapMargin = 4;
+        button->setIconSize(rect.size() - QSize(kBitmapMargin, kBitmapMargin));
+        if (control.resourceId != 0) button->setIcon(ResourceIcon(control.resourceId));
+    } else {
+        button->setText(caption);
+    }
+    return button;
+}
+
+QWidget* MakeEdit(const ControlTemplate& control, QWidget* parent) {
+    const std::uint32_t styles = control.styles;
+    if ((styles & kMultiline) != 0) {
+        auto* edit = new QPlainTextEdit(parent);
+        edit->setTabChangesFocus(true);
+        edit->setReadOnly((styles & kReadOnly) != 0);
+        if ((styles & kBorder) == 0) edit->setFrameShape(QFrame::NoFrame);
+        if ((styles & kNoScrollBars) != 0) {
+            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+        return edit;
+    }
+    auto* edit = new QLineEdit(parent);
+    edit->setReadOnly((styles & kReadOnly) != 0);
+    edit->setFrame((styles & kBorder) != 0);
+    if ((styles & kCentered) != 0) edit->setAlignment(Qt::AlignCenter);
+    if ((styles & kDigitsOnly) != 0) {
+        // Only typing is limited: a text set by the program is shown as it is.
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    }
+    return edit;
+}
+
+QLabel* MakeLabel(const ControlTemplate& control, const QString& caption, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap((control.styles & kNoWrap) == 0);
+    Qt::Alignment alignment = (control.styles & kCentered) != 0 ? Qt::AlignHCenter : Qt::AlignLeft;
+    alignment |= (control.styles & kVCentered) != 0 ? Qt::AlignVCenter : Qt::AlignTop;
+    label->setAlignment(alignment);
+    return label;
+}
+
+QLabel* MakeIcon(const ControlTemplate& control, const QRect& rect, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QIcon icon = ResourceIcon(control.resourceId);
+    if (!icon.isNull()) {
+        const int side = std::min(rect.width(), rect.height());
+        label->setPixmap(icon.pixmap(QSize(side, side)));
+    }
+    return label;
+}
+
+}  // namespace
+
+Dialog::Dialog(const DialogTemplate& tmpl, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      m_template(tmpl) {
+    setWindowTitle(FromUtf8(tmpl.caption));
+    setFont(TemplateFont(tmpl.fontFace, tmpl.fontPoints));
+    m_baseUnits = BaseUnitsOf(font());
+    setFixedSize(DialogUnitsToPixels(m_baseUnits, 0, 0, tmpl.cx, tmpl.cy).size());
+    CreateControls();
+}
+
+Dialog::~Dialog() = default;
+
+void Dialog::CreateControls() {
+    m_controlList.reserve(m_template.controls.size());
+    for (const ControlTemplate& control : m_template.controls) {
+        QWidget* widget = CreateControl(control);
+        m_controlList.push_back({&control, widget, widget->palette(), std::nullopt});
+        if (control.id != kNoId) m_controls.try_emplace(control.id, widget);
+    }
+    QWidget* previous = nullptr;
+    for (std::size_t index = 0; index < m_controlList.size(); ++index) {
+        QWidget* widget = m_controlList[index].widget;
+        m_watched[widget] = index;
+        widget->installEventFilter(this);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+            m_watched[area->viewport()] = index;
+            area->viewport()->installEventFilter(this);
+        }
+        // A group box is only a frame: kept below the controls it surrounds so it takes none of their clicks.
+        if (qobject_cast<QGroupBox*>(widget)) widget->lower();
+        if (widget->focusPolicy() == Qt::NoFocus) continue;
+        if (previous != nullptr) setTabOrder(previous, widget);
+        previous = widget;
+    }
+    // A label's mnemonic moves the focus to the next control that can take it.
+    for (std::size_t index = 0; index < m_controlList.size(); ++index) {
+        auto* label = qobject_cast<QLabel*>(m_controlList[index].widget);
+        if (label == nullptr || !HasMnemonic(label->text())) continue;
+        const auto next =
+            std::find_if(m_controlList.begin() + static_cast<std::ptrdiff_t>(index) + 1, m_controlList.end(),
+                         [](const Control& c) { return c.widget->focusPolicy() != Qt::NoFocus; });
+        if (next != m_controlList.end()) {
+            label->setBuddy(next->widget);
+        } else {
+            label->setText(WithoutMnemonic(label->text()));
+        }
+    }
+}
+
+QWidget* Dialog::CreateControl(const ControlTemplate& control) {
+    const QString caption = FromUtf8(control.caption);
+    const QRect rect = DialogUnitsToPixels(m_baseUnits, control.x, control.y, control.cx, control.cy);
+    QWidget* widget = nullptr;
+    bool focusable = false;
+    switch (control.kind) {
+        case ControlKind::PushButton: {
+            QPushButton* button = MakeButton(control, caption, rect, this);
+            if (control.id != kNoId) {
+                connect(button, &QPushButton::clicked, this,
+                        [this, id = control.id] { DispatchCommand(id); });
+            }
+            widget = button;
+            focusable = true;
+            break;
+        }
+        case ControlKind::Edit:
+            widget = MakeEdit(control, this);
+            focusable = true;
+            break;
+        case ControlKind::Label:
+            widget = MakeLabel(control, caption, this);
+            break;
+        case ControlKind::GroupBox:
+            widget = new QGroupBox(caption, this);
+            break;
+        case ControlKind::Icon:
+            widget = MakeIcon(control, rect, this);
+            break;
+    }
+    widget->setGeometry(rect);
+    widget->setFocusPolicy(focusable && (control.styles & kTabStop) != 0 ? Qt::StrongFocus : Qt::NoFocus);
+    if (control.id != kNoId) widget->setObjectName(QStringLiteral("ctl_%1").arg(control.id));
+    widget->setAccessibleName(control.accessibleName.empty() ? WithoutMnemonic(caption)
+                                                             : FromUtf8(control.accessibleName));
+    if ((control.styles & kHidden) != 0) widget->hide();
+    return widget;
+}
+
+int Dialog::DoModal() {
+    setWindowModality(Qt::ApplicationModal);
+    Start();
+    if (!m_open) return m_result;
+    exec();
+    return m_result;
+}
+
+void Dialog::Start() {
+    if (m_initialised) return;
+    m_initialised = true;
+    m_open = true;
+    const bool focusFirst = OnInitDialog();
+    if (!m_open) return;  // OnInitDialog may already have ended the dialog
+    CentreWindow();
+    show();
+    raise();
+    activateWindow();
+    if (!focusFirst) return;
+    for (const Control& control : m_controlList) {
+        QWidget* widget = control.widget;
+        if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget->isVisibleTo(this) && widget->isEnabled()) {
+            widget->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+}
+
+void Dialog::CentreWindow() {
+    QRect area;
+    if (QWidget* owner = parentWidget(); owner != nullptr) {
+        area = owner->window()->frameGeometry();
+    } else if (QScreen* target = screen() != nullptr ? screen() : QGuiApplication::primaryScreen()) {
+        area = target->availableGeometry();
+    }
+    if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+bool Dialog::IsOpen() const { return m_open; }
+
+bool Dialog::UpdateData(bool saveAndValidate) { return Exchange(saveAndValidate, false); }
+
+bool Dialog::UpdateDataSilently() { return Exchange(true, true); }
+
+bool Dialog::Exchange(bool saveAndValidate, bool silent) {
+    DataExchange exchange(*this, saveAndValidate, silent);
+    DoDataExchange(exchange);
+    return !exchange.failed();
+}
+
+QWidget* Dialog::GetDlgItem(int id) const {
+    const auto found = m_controls.find(id);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+void Dialog::SetControlFont(int id, const QFont& font) {
+    QWidget* control = GetDlgItem(id);
+    if (control == nullptr) return;
+    control->setFont(font);
+    control->repaint();
+}
+
+void Dialog::EndDialog(int result) {
+    m_result = result;
+    m_open = false;
+    m_ending = true;
+    setResult(result);
+    hide();  // also leaves the modal loop of exec()
+    m_ending = false;
+}
+
+void Dialog::DispatchCommand(int id) {
+    for (const CommandRange& range : m_commands) {
+        if (id >= range.firstId && id <= range.lastId) {
+            range.handler(id);
+            return;
+        }
+    }
+    if (id == IDOK) {
+        OnOK();
+    } else if (id == IDCANCEL) {
+        OnCancel();
+    } else {
+        OnCommand(id);
+    }
+}
+
+void Dialog::DispatchSysCommand(int id) { OnSysCommand(id); }
+
+std::optional<QColor> Dialog::PaintedTextColor(int id) const {
+    const auto found = m_paintedColors.find(id);
+    return found == m_paintedColors.end() ? std::nullopt : found->second;
+}
+
+bool Dialog::OnInitDialog() {
+    UpdateData(false);
+    const bool helpMapped = std::any_of(m_commands.begin(), m_commands.end(), [](const CommandRange& range) {
+        return kHelpCommand >= range.firstId && kHelpCommand <= range.lastId;
+    });
+    if (QWidget* help = GetDlgItem(kHelpCommand); help != nullptr && helpMapped) help->show();
+    return true;
+}
+
+void Dialog::DoDataExchange(DataExchange& /*dx*/) {}
+
+void Dialog::OnOK() {
+    if (UpdateData(true)) EndDialog(IDOK);
+}
+
+void Dialog::OnCancel() { EndDialog(IDCANCEL); }
+
+bool Dialog::OnCommand(int /*id*/) { return false; }
+
+std::optional<QColor> Dialog::OnCtlColor(QWidget* /*control*/) { return std::nullopt; }
+
+void Dialog::OnSysCommand(int /*id*/) {}
+
+void Dialog::MapCommand(int id, std::function<void()> handler) {
+    m_commands.push_back({id, id, [handler = std::move(handler)](int) { handler(); }});
+}
+
+void Dialog::MapCommandRange(int firstId, int lastId, std::function<void(int id)> handler) {
+    m_commands.push_back({firstId, lastId, std::move(handler)});
+}
+
+void Dialog::AppendWindowMenuItem(int commandId, const QString& text) {
+    m_windowMenu.emplace_back(commandId, text);
+}
+
+Dialog::Control* Dialog::ControlOf(QObject* watched) {
+    const auto found = m_watched.find(watched);
+    return found == m_watched.end() ? nullptr : &m_controlList[found->second];
+}
+
+void Dialog::QueryTextColor(Control& control) {
+    if (m_inColorQuery) return;  // a query that repaints something must not ask again
+    m_inColorQuery = true;
+    const std::optional<QColor> colour = OnCtlColor(control.widget);
+    m_inColorQuery = false;
+    if (control.tmpl->id != kNoId) m_paintedColors[control.tmpl->id] = colour;
+    if (colour == control.appliedColor) return;
+    control.appliedColor = colour;
+    if (!colour) {
+        control.widget->setPalette(control.defaultPalette);
+        return;
+    }
+    QPalette palette = control.defaultPalette;
+    palette.setColor(TextRole(control.widget), *colour);
+    control.widget->setPalette(palette);
+}
+
+bool Dialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        if (Control* control = ControlOf(watched)) QueryTextColor(*control);
+    } else if (event->type() == QEvent::KeyPress) {
+        if (auto* widget = qobject_cast<QWidget*>(watched);
+            widget != nullptr && ControlOf(watched) != nullptr) {
+            if (HandleKey(widget, *static_cast<QKeyEvent*>(event))) return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+int Dialog::DefaultCommand() const {
+    for (const Control& control : m_controlList) {
+        if (control.tmpl->kind == ControlKind::PushButton && (control.tmpl->styles & kDefaultButton) != 0 &&
+            control.tmpl->id != kNoId && control.widget->isEnabled()) {
+            return control.tmpl->id;
+        }
+    }
+    return IDOK;
+}
+
+// Enter, Esc and F1 as the dialog manager treats them; true when the key was taken.
+bool Dialog::HandleKey(QWidget* focus, const QKeyEvent& event) {
+    const int key = event.key();
+    if (IsEnterKey(key)) {
+        if (qobject_cast<QPlainTextEdit*>(focus) != nullptr) return false;  // a new line
+        if (auto* button = qobject_cast<QPushButton*>(focus)) {
+            button->click();
+        } else {
+            DispatchCommand(DefaultCommand());
+        }
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        DispatchCommand(IDCANCEL);
+        return true;
+    }
+    if (key == Qt::Key_F1) {
+        DispatchCommand(kHelpCommand);
+        return true;
+    }
+    return false;
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event) {
+    if (HandleKey(focusWidget(), *event)) return;
+    QWidget::keyPressEvent(event);  // not QDialog's: it would close on its own
+}
+
+void Dialog::closeEvent(QCloseEvent* event) {
+    if (m_ending || !m_open) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    DispatchCommand(IDCANCEL);
+}
+
+void Dialog::contextMenuEvent(QContextMenuEvent* event) {
+    if (m_windowMenu.empty()) {
+        event->ignore();
+        return;
+    }
+    QMenu menu(this);
+    for (const auto& [id, text] : m_windowMenu) {
+        menu.addSeparator();
+        QAction* action = menu.addAction(text);
+        connect(action, &QAction::triggered, this, [this, commandId = id] { OnSysCommand(commandId); });
+    }
+    menu.exec(event->globalPos());
+}
+
+void Dialog::reject() {
+    if (m_open) DispatchCommand(IDCANCEL);
+}
+
+void Dialog::accept() {
+    if (m_open) DispatchCommand(IDOK);
+}
+
+}  // namespace dk

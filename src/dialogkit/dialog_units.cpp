@@ -1,0 +1,50 @@
+#include "dialogkit/dialog_units.h"
+
+#include <QFontMetrics>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace dk {
+namespace {
+
+// The letters whose mean width the Windows dialog manager takes as the average character width.
+constexpr auto kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr int kAlphabetHalf = 26;
+constexpr int kHorizontalUnitsPerBase = 4;
+constexpr int kVerticalUnitsPerBase = 8;
+
+// a * b / c rounded half away from zero, as the platform's MulDiv does.
+int MulDiv(int a, int b, int c) {
+    const std::int64_t product = static_cast<std::int64_t>(a) * b;
+    const std::int64_t half = c / 2;
+    const std::int64_t rounded = product >= 0 ? (product + half) / c : (product - half) / c;
+    return static_cast<int>(rounded);
+}
+
+}  // namespace
+
+QFont TemplateFont(std::string_view face, int points) {
+    const QString family = QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
+    QFont font(family, points);
+    // "MS Sans Serif" and "MS Shell Dlg" exist only on Windows; elsewhere a plain sans of similar
+    // proportions keeps the layout close to the original.
+    font.setFamilies({family, QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif")});
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+BaseUnits BaseUnitsOf(const QFont& templateFont) {
+    const QFontMetrics metrics(templateFont);
+    const int width = metrics.horizontalAdvance(QString::fromLatin1(kAlphabet));
+    return {(width / kAlphabetHalf + 1) / 2, metrics.height()};
+}
+
+QRect DialogUnitsToPixels(const BaseUnits& units, int x, int y, int cx, int cy) {
+    return {MulDiv(x, units.x, kHorizontalUnitsPerBase), MulDiv(y, units.y, kVerticalUnitsPerBase),
+            MulDiv(cx, units.x, kHorizontalUnitsPerBase), MulDiv(cy, units.y, kVerticalUnitsPerBase)};
+}
+
+}  // namespace dk

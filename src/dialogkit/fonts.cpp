@@ -1,0 +1,31 @@
+#include "dialogkit/fonts.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace dk {
+namespace {
+
+constexpr int kPointsPerInch = 72;
+constexpr int kBoldWeight = 700;
+
+}  // namespace
+
+int FontHeightForPoints(int points, int logicalDpi) { return -(points * logicalDpi) / kPointsPerInch; }
+
+QFont CreateBoldFont(int points, int logicalDpi) {
+    QFont font(QStringLiteral("Century SchoolBook"));
+    // C059 (URW) and TeX Gyre Schola are metric twins of Century Schoolbook on free systems.
+    font.setFamilies({QStringLiteral("Century SchoolBook"), QStringLiteral("Century Schoolbook"),
+                      QStringLiteral("C059"), QStringLiteral("Century Schoolbook L"),
+                      QStringLiteral("TeX Gyre Schola"), QStringLiteral("DejaVu Serif"),
+                      QStringLiteral("serif")});
+    font.setStyleHint(QFont::Serif);
+    font.setWeight(static_cast<QFont::Weight>(kBoldWeight));
+    font.setPixelSize(-FontHeightForPoints(points, logicalDpi));
+    return font;
+}
+
+int LogicalDpiY(const QWidget& widget) { return widget.logicalDpiY(); }
+
+}  // namespace dk
