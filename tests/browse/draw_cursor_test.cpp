@@ -1,0 +1,280 @@
+#include "browse/draw_cursor.h"
+
+#include "archive/history_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A history with the given runs of (year, number of draws), one Bari line per draw whose first
+// number is the draw's index.
+std::string HistoryOfYears(const std::vector<std::pair<int, int>>& runs) {
+    std::string history;
+    int index = 0;
+    for (const auto& [year, draws] : runs) {
+        for (int i = 0; i < draws; ++i) {
+            history += std::to_string(year) + "/01/01\tBA\t" + std::to_string(++index) + "\t2\t3\t4\t5\n";
+        }
+    }
+    return history;
+}
+
+// The dialog's cursor state and its two moves: start-up and a step from what the screen says.
+struct Cursor {
+    explicit Cursor(std::string_view history) : drawCount(ParseHistory(draws, history)) {
+        current = drawCount;
+        Show();
+    }
+    void Step(std::int32_t typedYear, std::int32_t typedNumber, int delta) {
+        const int first = FirstDrawOfYear(draws, drawCount, typedYear, cachedYear, cachedYearFirst);
+        current = StepTarget(current, first, typedNumber, delta, drawCount);
+        Show();
+    }
+    void Show() { shown = DescribeDraw(draws, drawCount, current, cachedYear, cachedYearFirst); }
+
+    DrawArchive draws;
+    int drawCount = 0;
+    int current = 0;
+    std::int32_t cachedYear = 0;
+    std::int32_t cachedYearFirst = 0;
+    ShownDraw shown;
+};
+
+constexpr int kPrev = -1;
+constexpr int kNext = +1;
+
+// Three years; the last one has 15 draws.
+const std::string kThreeYears = HistoryOfYears({{2018, 3}, {2019, 1}, {2020, 15}});
+
+TEST(DrawCursor, StartUpShowsLastDrawWithItsNumberInTheYear) {
+    const Cursor cursor(kThreeYears);
+    EXPECT_EQ(cursor.drawCount, 19);
+    EXPECT_EQ(cursor.current, 19);
+    EXPECT_EQ(cursor.shown.year, 2020);
+    EXPECT_EQ(cursor.shown.drawOfYear, 15);
+    EXPECT_EQ(cursor.shown.date, "2020/01/01");
+    EXPECT_EQ(cursor.shown.numbers[0], 19);
+}
+
+struct StepCase {
+    const char* name;
+    std::int32_t typedYear;
+    std::int32_t typedNumber;
+    int delta;
+    int target;
+    std::int32_t shownYear;
+    std::int32_t shownNumber;
+};
+
+// Rows print as their name, so a failure says which case broke.
+void PrintTo(const StepCase& row, std::ostream* out) { *out << row.name; }
+
+constexpr std::int32_t kUnknownYear = 1990;
+constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kIntMin = std::numeric_limits<std::int32_t>::min();
+
+const std::vector<StepCase> kStepCases = {
+    {"FirstDrawBackStaysFirst", 2018, 1, kPrev, 1, 2018, 1},
+    {"LastDrawForwardStaysLast", 2020, 15, kNext, 19, 2020, 15},
+    {"NumberOneForwardIsSecondOfYear", 2018, 1, kNext, 2, 2018, 2},
+    {"NumberOneForwardInOneDrawYearIsNextYear", 2019, 1, kNext, 5, 2020, 1},
+    {"NumberOneBackIsDrawBeforeTheYear", 2020, 1, kPrev, 4, 2019, 1},
+    {"UnknownYearBackIsDrawBeforeNumber", kUnknownYear, 7, kPrev, 6, 2020, 2},
+    {"UnknownYearForwardIsDrawAfterNumber", kUnknownYear, 7, kNext, 8, 2020, 4},
+    {"UnknownYearBeyondEndHeldAtLast", kUnknownYear, 40, kNext, 19, 2020, 15},
+    {"UnknownYearBelowStartHeldAtFirst", kUnknownYear, 1, kPrev, 1, 2018, 1},
+    {"NumberBeyondItsYearRunsOn", 2018, 5, kNext, 6, 2020, 2},
+    {"NumberBeyondArchiveHeldAtLast", 2019, 100, kPrev, 19, 2020, 15},
+    {"NumberZeroBackMovesTwoBeforeYear", 2020, 0, kPrev, 3, 2018, 3},
+    {"NumberZeroBackNeverBelowFirst", 2018, 0, kPrev, 1, 2018, 1},
+    {"LargestNumberHeldAtLast", 2020, kIntMax, kNext, 19, 2020, 15},
+    {"SmallestNumberHeldAtFirst", 2020, kIntMin, kPrev, 1, 2018, 1},
+    {"YearZeroIsAnUnknownYear", 0, 3, kNext, 4, 2019, 1},
+};
+
+class StepCases : public testing::TestWithParam<StepCase> {};
+
+TEST_P(StepCases, ReachTheDrawNamedByTheScreen) {
+    const StepCase& c = GetParam();
+    Cursor cursor(kThreeYears);
+    cursor.Step(c.typedYear, c.typedNumber, c.delta);
+    EXPECT_EQ(cursor.current, c.target);
+    EXPECT_EQ(cursor.shown.year, c.shownYear);
+    EXPECT_EQ(cursor.shown.drawOfYear, c.shownNumber);
+    EXPECT_EQ(cursor.shown.numbers[0], c.target);
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawCursor, StepCases, testing::ValuesIn(kStepCases),
+                         [](const testing::TestParamInfo<StepCase>& row) { return row.param.name; });
+
+TEST(DrawCursor, StepsFromTheShownDrawWalkTheWholeArchive) {
+    Cursor cursor(kThreeYears);
+    for (int expected = 18; expected >= 1; --expected) {
+        cursor.Step(cursor.shown.year, cursor.shown.drawOfYear, kPrev);
+        ASSERT_EQ(cursor.current, expected);
+    }
+    for (int expected = 2; expected <= 19; ++expected) {
+        cursor.Step(cursor.shown.year, cursor.shown.drawOfYear, kNext);
+        ASSERT_EQ(cursor.current, expected);
+    }
+}
+
+TEST(DrawCursor, SingleDrawStaysOnItsDraw) {
+    Cursor cursor(HistoryOfYears({{2022, 1}}));
+    cursor.Step(2022, 1, kPrev);
+    EXPECT_EQ(cursor.current, 1);
+    cursor.Step(2022, 1, kNext);
+    EXPECT_EQ(cursor.current, 1);
+    EXPECT_EQ(cursor.shown.drawOfYear, 1);
+}
+
+TEST(DrawCursor, EmptyHistoryShowsTheDefaultDraw) {
+    Cursor cursor("");
+    ASSERT_EQ(cursor.drawCount, 1);
+    for (const int delta : {kPrev, kNext}) {
+        cursor.Step(cursor.shown.year, cursor.shown.drawOfYear, delta);
+        EXPECT_EQ(cursor.current, 1);
+        EXPECT_EQ(cursor.shown.year, 2021);
+        EXPECT_EQ(cursor.shown.drawOfYear, 1);
+        EXPECT_EQ(cursor.shown.date, "");
+        EXPECT_EQ(cursor.shown.numbers, (std::array<std::int32_t, kShownNumbers>{}));
+    }
+}
+
+TEST(DrawCursor, FailedHistoryShowsNoDrawAndDoesNotStep) {
+    const DrawArchive draws;
+    std::int32_t cachedYear = 0;
+    std::int32_t cachedYearFirst = 0;
+    constexpr int kFailed = -1;
+    const ShownDraw shown = DescribeDraw(draws, kFailed, kFailed, cachedYear, cachedYearFirst);
+    EXPECT_EQ(shown.year, 0);
+    EXPECT_EQ(shown.drawOfYear, 0);
+    EXPECT_EQ(shown.date, "");
+    EXPECT_EQ(shown.numbers, (std::array<std::int32_t, kShownNumbers>{}));
+    const int first = FirstDrawOfYear(draws, kFailed, 2021, cachedYear, cachedYearFirst);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(StepTarget(kFailed, first, 1, kNext, kFailed), kFailed);
+    EXPECT_EQ(StepTarget(kFailed, first, 1, kPrev, kFailed), kFailed);
+}
+
+TEST(DrawCursor, CountBeyondTheArchiveReadsNoMissingSlot) {
+    DrawArchive draws;
+    ASSERT_EQ(ParseHistory(draws, HistoryOfYears({{2018, 2}})), 2);
+    std::int32_t cachedYear = 0;
+    std::int32_t cachedYearFirst = 0;
+    const int pastTheSlots = draws.SlotCount() + 10;
+    EXPECT_EQ(FirstDrawOfYear(draws, pastTheSlots, 1990, cachedYear, cachedYearFirst), 1);
+    EXPECT_EQ(DescribeDraw(draws, pastTheSlots, pastTheSlots, cachedYear, cachedYearFirst).year, 0);
+    EXPECT_EQ(DescribeDraw(draws, 2, 0, cachedYear, cachedYearFirst).year, 0);
+}
+
+TEST(DrawCursor, YearInTwoRunsCountsFromItsFirstDraw) {
+    Cursor cursor(HistoryOfYears({{2019, 2}, {2020, 1}, {2019, 2}}));
+    EXPECT_EQ(cursor.shown.year, 2019);
+    EXPECT_EQ(cursor.shown.drawOfYear, 5);
+    cursor.Step(2019, 3, kNext);
+    EXPECT_EQ(cursor.current, 4);
+    EXPECT_EQ(cursor.shown.drawOfYear, 4);
+}
+
+TEST(FirstDrawOfYear, RemembersOnePairAndAnswersFromIt) {
+    DrawArchive draws;
+    ASSERT_EQ(ParseHistory(draws, kThreeYears), 19);
+    std::int32_t cachedYear = 1999;
+    std::int32_t cachedYearFirst = 42;
+    EXPECT_EQ(FirstDrawOfYear(draws, 19, 1999, cachedYear, cachedYearFirst), 42);
+    EXPECT_EQ(FirstDrawOfYear(draws, 19, 2020, cachedYear, cachedYearFirst), 5);
+    EXPECT_EQ(cachedYear, 2020);
+    EXPECT_EQ(cachedYearFirst, 5);
+    EXPECT_EQ(FirstDrawOfYear(draws, 19, 1999, cachedYear, cachedYearFirst), 1);
+}
+
+TEST(FirstDrawOfYear, ZeroedMemoRemembersNothing) {
+    DrawArchive draws;
+    ASSERT_EQ(ParseHistory(draws, "1/1\tBA\t1\n2/1\tBA\t2\n"), 2);
+    ASSERT_EQ(draws[1].year, 0);
+    std::int32_t cachedYear = 0;
+    std::int32_t cachedYearFirst = 0;
+    EXPECT_EQ(FirstDrawOfYear(draws, 2, 0, cachedYear, cachedYearFirst), 1);
+}
+
+TEST(DescribeDraw, PlacesEveryWheelRowInScreenOrder) {
+    std::string history;
+    for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
+        const std::string code(kWheelCodes[wheel]);
+        history += "2020/02/03\t" + code;
+        for (std::size_t place = 0; place < kNumbersPerWheel; ++place) {
+            history += '\t' + std::to_string(wheel * kNumbersPerWheel + place + 1);
+        }
+        history += '\n';
+    }
+    DrawArchive draws;
+    ASSERT_EQ(ParseHistory(draws, history), 1);
+    std::int32_t cachedYear = 0;
+    std::int32_t cachedYearFirst = 0;
+    const ShownDraw shown = DescribeDraw(draws, 1, 1, cachedYear, cachedYearFirst);
+    for (std::size_t place = 0; place < shown.numbers.size(); ++place) {
+        EXPECT_EQ(shown.numbers[place], static_cast<std::int32_t>(place + 1)) << place;
+    }
+}
+
+TEST(DescribeDraw, DateIsDecodedFromWindows1252) {
+    DrawArchive draws;
+    ASSERT_EQ(ParseHistory(draws, "2020/\x80\xE8/01\tBA\t1\n"), 1);
+    std::int32_t cachedYear = 0;
+    std::int32_t cachedYearFirst = 0;
+    const ShownDraw shown = DescribeDraw(draws, 1, 1, cachedYear, cachedYearFirst);
+    EXPECT_EQ(shown.date, "2020/\xE2\x82\xAC\xC3\xA8/01");
+    EXPECT_EQ(shown.year, 2020);
+}
+
+struct DecodeCase {
+    const char* name;
+    std::string bytes;
+    std::string utf8;
+};
+
+// Rows print as their name, so a failure says which case broke.
+void PrintTo(const DecodeCase& row, std::ostream* out) { *out << row.name; }
+
+const std::vector<DecodeCase> kDecodeCases = {
+    {"Empty", "", ""},
+    {"Ascii", "2026/08/21", "2026/08/21"},
+    {"EuroSign", "\x80", "\xE2\x82\xAC"},
+    {"SingleLowQuote", "\x82", "\xE2\x80\x9A"},
+    {"TradeMark", "\x99", "\xE2\x84\xA2"},
+    {"CapitalYWithDiaeresis", "\x9F", "\xC5\xB8"},
+    {"UndefinedKeepsControlCodePoints", "\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+    {"NoBreakSpace", "\xA0", "\xC2\xA0"},
+    {"LatinOneRange", "\xE8\xF9", "\xC3\xA8\xC3\xB9"},
+    {"LastByte", "\xFF", "\xC3\xBF"},
+};
+
+class DecodeCases : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeCases, GiveUtf8) { EXPECT_EQ(DecodeWindows1252(GetParam().bytes), GetParam().utf8); }
+
+INSTANTIATE_TEST_SUITE_P(Windows1252, DecodeCases, testing::ValuesIn(kDecodeCases),
+                         [](const testing::TestParamInfo<DecodeCase>& row) { return row.param.name; });
+
+TEST(Windows1252, AsciiAndLatinOneBytesKeepTheirValue) {
+    for (int byte = 1; byte < 256; ++byte) {
+        if (byte >= 0x80 && byte < 0xA0) continue;
+        std::string expected;
+        if (byte < 0x80) {
+            expected = std::string(1, static_cast<char>(byte));
+        } else {
+            expected = {static_cast<char>(0xC0 | (byte >> 6)), static_cast<char>(0x80 | (byte & 0x3F))};
+        }
+        EXPECT_EQ(DecodeWindows1252(std::string(1, static_cast<char>(byte))), expected) << byte;
+    }
+}
+
+}  // namespace
