@@ -26,6 +26,7 @@ constexpr std::uint32_t kButton = dk::kTabStop;
 constexpr std::uint32_t kField = dk::kBorder | dk::kTabStop;
 constexpr std::uint32_t kNumberField = kField | dk::kDigitsOnly | dk::kAutoHScroll;
 constexpr std::uint32_t kCounterField = kField | dk::kDigitsOnly | dk::kCentered;
+constexpr std::uint32_t kReportField = kField | dk::kMultiline | dk::kNoScrollBars;
 constexpr std::uint32_t kWheelLabel = dk::kNoWrap | dk::kVCentered;
 
 // Texts made at compile time for the generated rows, kept in static storage so the templates'
@@ -80,6 +81,18 @@ constexpr std::array<int, kNumbersPerWheel> kNumberColumnX = {72, 100, 127, 154,
 constexpr std::array<int, kNumbersPerWheel> kNazionaleColumnX = {72, 100, 128, 154, 182};
 constexpr int kNazionaleRowY = 209;
 
+struct Size {
+    int width;
+    int height;
+};
+constexpr Size kNumberFieldSize = {19, 15};
+constexpr Size kToggleSize = {12, 9};
+
+constexpr ControlTemplate GridRow(int id, dk::ControlKind kind, std::string_view caption, int x, int y,
+                                  Size size, std::uint32_t styles, std::string_view accessibleName = {}) {
+    return {id, kind, caption, x, y, size.width, size.height, styles, 0, accessibleName};
+}
+
 constexpr std::array<ControlTemplate, kShownNumbers> NumberFieldRows() {
     std::array<ControlTemplate, kShownNumbers> rows{};
     for (int r = 0; r < kWheelCount; ++r) {
@@ -89,16 +102,8 @@ constexpr std::array<ControlTemplate, kShownNumbers> NumberFieldRows() {
             const auto column = static_cast<std::size_t>(c);
             const int x = nazionale ? kNazionaleColumnX[column] : kNumberColumnX[column];
             const int y = nazionale ? kNazionaleRowY : 10 + 20 * r;
-            rows[i] = {ids::kFirstNumberField + static_cast<int>(i),
-                       kEdit,
-                       {},
-                       x,
-                       y,
-                       19,
-                       15,
-                       kNumberField,
-                       0,
-                       kNumberFieldNames[i]};
+            rows[i] = GridRow(ids::kFirstNumberField + static_cast<int>(i), kEdit, {}, x, y, kNumberFieldSize,
+                              kNumberField, kNumberFieldNames[i]);
         }
     }
     return rows;
@@ -109,14 +114,9 @@ constexpr std::array<ControlTemplate, kNumberCount> NumberToggleRows() {
     std::array<ControlTemplate, kNumberCount> rows{};
     for (int n = 1; n <= kNumberCount; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
-        rows[i] = {ids::kFirstToggle + n - 1,
-                   kPush,
-                   kNumberCaptions[i],
-                   309 + 12 * ((n - 1) % 10),
-                   6 + 9 * ((n - 1) / 10),
-                   12,
-                   9,
-                   kButton};
+        const int x = 309 + 12 * ((n - 1) % 10);
+        const int y = 6 + 9 * ((n - 1) / 10);
+        rows[i] = GridRow(ids::kFirstToggle + n - 1, kPush, kNumberCaptions[i], x, y, kToggleSize, kButton);
     }
     return rows;
 }
@@ -126,7 +126,8 @@ constexpr std::array<ControlTemplate, kWheelToggleCount> WheelToggleRows() {
     std::array<ControlTemplate, kWheelToggleCount> rows{};
     for (int k = 0; k < kWheelToggleCount; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        rows[i] = {ids::kFirstWheelToggle + k, kPush, kWheelCodes[i], 435, 6 + 9 * k, 12, 9, kButton};
+        const int y = 6 + 9 * k;
+        rows[i] = GridRow(ids::kFirstWheelToggle + k, kPush, kWheelCodes[i], 435, y, kToggleSize, kButton);
     }
     return rows;
 }
@@ -174,16 +175,7 @@ constexpr std::array kDrawRows = std::to_array<ControlTemplate>({
 });
 
 constexpr std::array kReportRows = std::to_array<ControlTemplate>({
-    {ids::kReport,
-     kEdit,
-     {},
-     309,
-     106,
-     120,
-     117,
-     kField | dk::kMultiline | dk::kNoScrollBars,
-     0,
-     "Resoconto vincite"},
+    {ids::kReport, kEdit, {}, 309, 106, 120, 117, kReportField, 0, "Resoconto vincite"},
     {ids::kAggiornaEstrazioni, kPush, "Aggiorna Estrazioni", 205, 84, 101, 14, kButton},
     {ids::kSalvaGiocata, kPush, "Salva Giocata", 310, 89, 118, 14, kButton},
 });

@@ -1,0 +1,54 @@
+#include "ui/resources/help_text.h"
+
+#include "gui_application.h"
+#include "ui/resources/templates.h"
+
+#include <QString>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The guide as the reader sees it, without the markup.
+QString ShownGuide() {
+    EnsureGuiApplication();
+    QTextDocument document;
+    document.setHtml(HelpGuideText());
+    return document.toPlainText();
+}
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+TEST(HelpGuide, HasItsTitle) {
+    EXPECT_EQ(HelpGuideTitle(), QStringLiteral("Guida di Quorvela"));
+    EXPECT_TRUE(ShownGuide().startsWith(HelpGuideTitle()));
+}
+
+TEST(HelpGuide, ExplainsEveryButtonAndBoxOfTheWindow) {
+    const QString guide = ShownGuide();
+    for (const dk::ControlTemplate& control : MainDialogTemplate().controls) {
+        const bool button = control.kind == dk::ControlKind::PushButton;
+        const bool box = control.kind == dk::ControlKind::GroupBox;
+        const bool toggle = control.id >= 1101 && control.id <= 1202;
+        // Annulla is never shown: Esc stands for it
+        if (!(button || box) || toggle || control.id == 2) continue;
+        QString caption = FromView(control.caption);
+        caption.remove(QLatin1Char('&'));
+        EXPECT_TRUE(guide.contains(caption)) << caption.toStdString();
+    }
+}
+
+TEST(HelpGuide, NamesTheKeysAndTheTwoFiles) {
+    const QString guide = ShownGuide();
+    for (const char* words :
+         {"Esc", "Invio", "F1", "storico.txt", "giocateLotto.txt", "rosso", "saldo", "ESTRATTO", "AMBO"}) {
+        EXPECT_TRUE(guide.contains(QLatin1String(words))) << words;
+    }
+}
+
+}  // namespace
