@@ -1,0 +1,175 @@
+#include "bets/win_evaluation.h"
+
+#include "draw_fixture.h"
+
+#include "case_name.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace {
+
+BetEntries Bet(const std::string& numbersText) {
+    BetEntries bet;
+    ParseNumberList(bet, numbersText);
+    return bet;
+}
+
+TEST(EvaluateBet, WorkedExampleWithTwoNumbers) {
+    const DrawArchive archive = MakeArchive(104, {
+                                                     {102, Wheel::BARI, {1, 5, 86, 87, 88}},
+                                                     {102, Wheel::NAPOLI, {12, 86, 87, 5, 88}},
+                                                     {103, Wheel::ROMA, {86, 87, 88, 89, 12}},
+                                                 });
+    EXPECT_EQ(EvaluateBet(archive, 100, 104, Bet("5.12.")),
+              "42.00 - AMBO dopo 2 estrazioni.. BA NA \r\n"
+              "40.00 - ESTRATTO dopo 3 estrazioni.. RO \r\n");
+}
+
+TEST(EvaluateBet, WorkedExampleWithOneNumber) {
+    const DrawArchive archive = MakeArchive(103, {
+                                                     {101, Wheel::MILANO, {5, 86, 87, 88, 89}},
+                                                     {103, Wheel::BARI, {86, 87, 5, 88, 89}},
+                                                     {103, Wheel::TORINO, {86, 87, 88, 89, 5}},
+                                                 });
+    EXPECT_EQ(EvaluateBet(archive, 100, 103, Bet("5.")),
+              "0.07 - ESTRATTO dopo 1 estrazioni.. MI \r\n"
+              "-1.86 - ESTRATTO dopo 3 estrazioni.. BA TO \r\n");
+}
+
+// One later draw (draw 2, the shown draw being 1) unless the case says otherwise.
+struct EvaluationCase {
+    const char* name;
+    std::string numbers;
+    std::vector<WheelNumbers> wheels;
+    std::string report;
+    int current = 1;
+    int drawCount = 2;
+    int archiveDraws = 0;  // when 0, the archive ends at drawCount
+};
+
+class EvaluateBetCase : public testing::TestWithParam<EvaluationCase> {};
+
+TEST_P(EvaluateBetCase, Report) {
+    const EvaluationCase& c = GetParam();
+    const DrawArchive archive = MakeArchive(c.archiveDraws > 0 ? c.archiveDraws : c.drawCount, c.wheels);
+    EXPECT_EQ(EvaluateBet(archive, c.current, c.drawCount, Bet(c.numbers)), c.report);
+}
+
+constexpr std::array<std::int32_t, kNumbersPerWheel> kNoNumbers{};
+constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+
+const EvaluationCase kEvaluationCases[] = {
+    {"LastDrawShown", "5.", {{2, Wheel::BARI, {5, 1, 2, 3, 4}}}, "", 2, 2},
+    {"EmptyNumbersText", "", {{2, Wheel::BARI, {5, 1, 2, 3, 4}}}, ""},
+    {"OneNumberOnTwoWheelsWinsOnce",
+     "5.",
+     {{2, Wheel::CAGLIARI, {5, 1, 2, 3, 4}}, {2, Wheel::VENEZIA, {1, 2, 3, 4, 5}}},
+     "0.07 - ESTRATTO dopo 1 estrazioni.. CA VE \r\n"},
+    {"TwoNumbersOneDrawnLoses",
+     "5.12.",
+     {{2, Wheel::GENOVA, {12, 1, 2, 3, 4}}},
+     "-2.00 - ESTRATTO dopo 1 estrazioni.. GE \r\n"},
+    {"AmboOnTwoWheelsWinsOnce",
+     "5.12.",
+     {{2, Wheel::BARI, {5, 12, 1, 2, 3}}, {2, Wheel::NAPOLI, {1, 2, 3, 12, 5}}},
+     "44.00 - AMBO dopo 1 estrazioni.. BA NA \r\n"},
+    {"FourNumbersTwoOnOneWheel",
+     "1.2.3.4.",
+     {{2, Wheel::PALERMO, {4, 70, 2, 71, 72}}},
+     "5.67 - AMBO dopo 1 estrazioni.. PA \r\n"},
+    // Three hits hold three winning pairs: 3 x 15.33 - 2.
+    {"TernoPaysItsThreePairs",
+     "5.12.33.",
+     {{2, Wheel::TORINO, {33, 5, 60, 12, 61}}},
+     "43.99 - TERNO dopo 1 estrazioni.. TO \r\n"},
+    {"QuaternaPaysItsSixPairs",
+     "1.2.3.4.",
+     {{2, Wheel::ROMA, {1, 2, 3, 4, 60}}},
+     "44.02 - QUATERNA dopo 1 estrazioni.. RO \r\n"},
+    {"CinquinaPaysItsTenPairs",
+     "1.2.3.4.5.",
+     {{2, Wheel::MILANO, {5, 4, 3, 2, 1}}},
+     "44.00 - CINQUINA dopo 1 estrazioni.. MI \r\n"},
+    {"TernoOfATenNumberBet",
+     "1.2.3.4.5.6.7.8.9.10.",
+     {{2, Wheel::FIRENZE, {10, 9, 8, 60, 61}}},
+     "1.06 - TERNO dopo 1 estrazioni.. FI \r\n"},
+    {"SixthAndSeventhOfSeven",
+     "1.2.3.4.5.60.70.",
+     {{2, Wheel::GENOVA, {60, 61, 62, 63, 70}}},
+     "0.19 - AMBO dopo 1 estrazioni.. GE \r\n"},
+    {"NationalWheelAlone",
+     "5.",
+     {{2, Wheel::NAZIONALE, {1, 2, 3, 4, 5}}},
+     "0.07 - ESTRATTO dopo 1 estrazioni.. RN \r\n"},
+    {"MissingWheelsNeverHit",
+     "5.",
+     {{2, Wheel::BARI, kNoNumbers}, {2, Wheel::ROMA, {5, 1, 2, 3, 4}}, {2, Wheel::NAZIONALE, kNoNumbers}},
+     "0.07 - ESTRATTO dopo 1 estrazioni.. RO \r\n"},
+    {"SilentDrawsStillCost",
+     "5.",
+     {{4, Wheel::BARI, {5, 1, 2, 3, 4}}},
+     "-3.93 - ESTRATTO dopo 3 estrazioni.. BA \r\n",
+     1,
+     5},
+    {"RepeatedBetNumberIsOneHit",
+     "5.5.",
+     {{2, Wheel::BARI, {5, 1, 2, 3, 4}}},
+     "-2.00 - ESTRATTO dopo 1 estrazioni.. BA \r\n"},
+    {"NumberDrawnTwiceIsOneHit",
+     "5.12.",
+     {{2, Wheel::BARI, {5, 5, 1, 2, 3}}},
+     "-2.00 - ESTRATTO dopo 1 estrazioni.. BA \r\n"},
+    {"RepeatedOnBothSidesNeverPassesCinquina",
+     "5.5.5.5.5.5.",
+     {{2, Wheel::BARI, {5, 5, 5, 5, 5}}},
+     "-2.00 - ESTRATTO dopo 1 estrazioni.. BA \r\n"},
+    {"NumbersBeyondTheRangeMatchAsGiven",
+     "95.2147483647.",
+     {{2, Wheel::BARI, {95, kTop, 95, -95, 0}}},
+     "44.00 - AMBO dopo 1 estrazioni.. BA \r\n"},
+    {"EntriesBelowOneAreNoNumbers",
+     "0.-5.7.",
+     {{2, Wheel::BARI, {0, -5, 1, 2, 3}}, {2, Wheel::ROMA, {7, 1, 2, 3, 4}}},
+     "0.07 - ESTRATTO dopo 1 estrazioni.. RO \r\n"},
+    {"DrawCountPastTheArchiveStopsAtItsEnd",
+     "5.",
+     {{3, Wheel::BARI, {5, 1, 2, 3, 4}}},
+     "-1.93 - ESTRATTO dopo 2 estrazioni.. BA \r\n",
+     1,
+     kTop,
+     3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, EvaluateBetCase, testing::ValuesIn(kEvaluationCases), CaseName());
+
+TEST(EvaluateBet, ShownDrawBeforeTheArchiveExaminesOnlyExistingSlots) {
+    const DrawArchive archive = MakeArchive(2, {{1, Wheel::BARI, {5, 1, 2, 3, 4}}});
+    EXPECT_EQ(EvaluateBet(archive, std::numeric_limits<std::int32_t>::min(), 2, Bet("5.")),
+              "-1.93 - ESTRATTO dopo 2147483649 estrazioni.. BA \r\n");
+}
+
+TEST(CountWheelHits, AppendsEveryWheelWithAHit) {
+    const DrawArchive archive = MakeArchive(3, {
+                                                   {3, Wheel::BARI, {7, 1, 2, 3, 4}},
+                                                   {3, Wheel::NAPOLI, {45, 7, 1, 2, 3}},
+                                                   {3, Wheel::VENEZIA, {7, 45, 1, 2, 3}},
+                                               });
+    std::string wheelList = "XX ";
+    EXPECT_EQ(CountWheelHits(archive, 3, Bet("7.45."), wheelList), 2);
+    EXPECT_EQ(wheelList, "XX BA NA VE ");
+}
+
+TEST(CountWheelHits, SlotThatDoesNotExistHasNoHits) {
+    const DrawArchive archive = MakeArchive(3, {});
+    std::string wheelList;
+    EXPECT_EQ(CountWheelHits(archive, 4, Bet("86."), wheelList), 0);
+    EXPECT_EQ(CountWheelHits(archive, -1, Bet("86."), wheelList), 0);
+    EXPECT_EQ(wheelList, "");
+    EXPECT_EQ(CountWheelHits(archive, 3, Bet("86."), wheelList), 1);
+}
+
+}  // namespace
