@@ -79,8 +79,9 @@ TEST_P(StrayLine, JoinsTheNeighbourThatLacksItsWheelEarlierFirst) {
 
     const ConvertedHistory converted = ConvertOfficialText(text);
     if (row.drawGettingIt == 0) {
-        EXPECT_EQ(converted.error,
-                  "Riga 3: la riga di Roma del 1962/06/02 non ha un'estrazione vicina a cui manchi quella ruota.");
+        EXPECT_EQ(
+            converted.error,
+            "Riga 3: la riga di Roma del 1962/06/02 non ha un'estrazione vicina a cui manchi quella ruota.");
         return;
     }
     ASSERT_TRUE(converted.ok()) << converted.error;
@@ -115,7 +116,8 @@ TEST(Conversion, RefusesAWheelTwiceInOneDraw) {
         "1939/01/07\tBA\t1\t2\t3\t4\t5\n"
         "1939/01/07\tFI\t6\t7\t8\t9\t10\n"
         "1939/01/07\tFI\t11\t12\t13\t14\t15\n");
-    EXPECT_EQ(converted.error, "Riga 3: la ruota di Firenze compare due volte nell'estrazione del 07/01/1939.");
+    EXPECT_EQ(converted.error,
+              "Riga 3: la ruota di Firenze compare due volte nell'estrazione del 07/01/1939.");
 }
 
 TEST(Conversion, CountsEveryBariLineAsADrawLikeTheReader) {
@@ -130,7 +132,8 @@ TEST(Conversion, CountsEveryBariLineAsADrawLikeTheReader) {
 
 TEST(Conversion, RefusesATextWithoutBariLines) {
     EXPECT_EQ(ConvertOfficialText("").error, "L'archivio non contiene estrazioni.");
-    EXPECT_EQ(ConvertOfficialText("1939/01/07\tFI\t1\t2\t3\t4\t5\n").error, "L'archivio non contiene estrazioni.");
+    EXPECT_EQ(ConvertOfficialText("1939/01/07\tFI\t1\t2\t3\t4\t5\n").error,
+              "L'archivio non contiene estrazioni.");
 }
 
 }  // namespace

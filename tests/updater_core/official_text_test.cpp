@@ -28,14 +28,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FaultRow{"DayThatDoesNotExist", std::string(kGoodLine) + "1939/02/30\tBA\t1\t2\t3\t4\t5\n",
                  "Riga 2: data non valida \"1939/02/30\"."},
-        FaultRow{"NotALeapYear", "1939/02/29\tBA\t1\t2\t3\t4\t5\n", "Riga 1: data non valida \"1939/02/29\"."},
-        FaultRow{"MonthThirteen", "1939/13/01\tBA\t1\t2\t3\t4\t5\n", "Riga 1: data non valida \"1939/13/01\"."},
+        FaultRow{"NotALeapYear", "1939/02/29\tBA\t1\t2\t3\t4\t5\n",
+                 "Riga 1: data non valida \"1939/02/29\"."},
+        FaultRow{"MonthThirteen", "1939/13/01\tBA\t1\t2\t3\t4\t5\n",
+                 "Riga 1: data non valida \"1939/13/01\"."},
         FaultRow{"DateOfTheHistoryFormat", "07/01/1939\tBA\t1\t2\t3\t4\t5\n",
                  "Riga 1: data non valida \"07/01/1939\"."},
-        FaultRow{"DashesInTheDate", "1939-01-07\tBA\t1\t2\t3\t4\t5\n", "Riga 1: data non valida \"1939-01-07\"."},
+        FaultRow{"DashesInTheDate", "1939-01-07\tBA\t1\t2\t3\t4\t5\n",
+                 "Riga 1: data non valida \"1939-01-07\"."},
         FaultRow{"UnknownCode", std::string(kGoodLine) + "1939/01/07\tXX\t1\t2\t3\t4\t5\n",
                  "Riga 2: ruota sconosciuta \"XX\"."},
-        FaultRow{"RomaUnderTheHistoryCode", "1939/01/07\tRO\t1\t2\t3\t4\t5\n", "Riga 1: ruota sconosciuta \"RO\"."},
+        FaultRow{"RomaUnderTheHistoryCode", "1939/01/07\tRO\t1\t2\t3\t4\t5\n",
+                 "Riga 1: ruota sconosciuta \"RO\"."},
         FaultRow{"LowerCaseCode", "1939/01/07\tba\t1\t2\t3\t4\t5\n", "Riga 1: ruota sconosciuta \"ba\"."},
         FaultRow{"NumberNinetyOne", "1939/01/07\tBA\t1\t2\t91\t4\t5\n",
                  "Riga 1: numero non valido \"91\" (ammessi da 1 a 90)."},
@@ -45,22 +49,26 @@ INSTANTIATE_TEST_SUITE_P(
                  "Riga 1: numero non valido \"100\" (ammessi da 1 a 90)."},
         FaultRow{"SignedNumber", "1939/01/07\tBA\t1\t-2\t3\t4\t5\n",
                  "Riga 1: numero non valido \"-2\" (ammessi da 1 a 90)."},
-        FaultRow{"EmptyNumber", "1939/01/07\tBA\t1\t\t3\t4\t5\n", "Riga 1: numero non valido \"\" (ammessi da 1 a 90)."},
-        FaultRow{"RepeatedNumber", "1939/01/07\tBA\t12\t2\t3\t12\t5\n", "Riga 1: il numero 12 compare due volte."},
+        FaultRow{"EmptyNumber", "1939/01/07\tBA\t1\t\t3\t4\t5\n",
+                 "Riga 1: numero non valido \"\" (ammessi da 1 a 90)."},
+        FaultRow{"RepeatedNumber", "1939/01/07\tBA\t12\t2\t3\t12\t5\n",
+                 "Riga 1: il numero 12 compare due volte."},
         FaultRow{"FourNumbers", "1939/01/07\tBA\t1\t2\t3\t4\n",
                  "Riga 1: attesi una data, una ruota e cinque numeri separati da TAB."},
         FaultRow{"SixNumbers", "1939/01/07\tBA\t1\t2\t3\t4\t5\t6\n",
                  "Riga 1: attesi una data, una ruota e cinque numeri separati da TAB."},
         FaultRow{"SpacesInsteadOfTabs", "1939/01/07 BA 1 2 3 4 5\n",
                  "Riga 1: attesi una data, una ruota e cinque numeri separati da TAB."},
-        FaultRow{"DatesGoingBackwards", std::string(kGoodLine) + "1939/01/14\tBA\t1\t2\t3\t4\t5\n" +
-                                            "1939/01/13\tFI\t1\t2\t3\t4\t5\n",
-                 "Riga 3: la data 1939/01/13 viene prima di quella della riga precedente (1939/01/14)."},
+        FaultRow{
+            "DatesGoingBackwards",
+            std::string(kGoodLine) + "1939/01/14\tBA\t1\t2\t3\t4\t5\n" + "1939/01/13\tFI\t1\t2\t3\t4\t5\n",
+            "Riga 3: la data 1939/01/13 viene prima di quella della riga precedente (1939/01/14)."},
         FaultRow{"BlankLineInside", std::string(kGoodLine) + "\n" + kGoodLine, "Riga 2: riga vuota."}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OfficialText, ReadsLinesWithTheirNumbersAndDates) {
-    const OfficialText parsed = ParseOfficialText("1939/01/07\tBA\t58\t22\t47\t49\t69\r\n2005/05/04\tRN\t1\t9\t90\t45\t3");
+    const OfficialText parsed =
+        ParseOfficialText("1939/01/07\tBA\t58\t22\t47\t49\t69\r\n2005/05/04\tRN\t1\t9\t90\t45\t3");
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     ASSERT_EQ(parsed.lines.size(), 2u);
     EXPECT_EQ(parsed.lines[0].date, 19390107);
@@ -71,7 +79,9 @@ TEST(OfficialText, ReadsLinesWithTheirNumbersAndDates) {
 }
 
 TEST(OfficialText, AcceptsAByteOrderMarkTrailingBlanksAndLeapDays) {
-    const OfficialText parsed = ParseOfficialText("\xEF\xBB\xBF" "2024/02/29\tRM\t1\t2\t3\t4\t5 \n\r\n\n");
+    const OfficialText parsed = ParseOfficialText(
+        "\xEF\xBB\xBF"
+        "2024/02/29\tRM\t1\t2\t3\t4\t5 \n\r\n\n");
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     ASSERT_EQ(parsed.lines.size(), 1u);
     EXPECT_EQ(parsed.lines[0].wheel, Wheel::ROMA);

@@ -93,8 +93,9 @@ TEST(RealArchive, LaterEditionExtendsTheEarlierByElevenDraws) {
     EXPECT_EQ(plan.newDraws, 11);
     EXPECT_EQ(plan.totalDraws, kDrawsAugust21);
     EXPECT_EQ(plan.history.substr(0, earlier.history.size()), earlier.history);
-    EXPECT_EQ(OutcomeText(plan),
-              "Archivio aggiornato: 11 nuove estrazioni (ultima del 21/08/2026). Riavviare Quorvela per vederle.");
+    EXPECT_EQ(
+        OutcomeText(plan),
+        "Archivio aggiornato: 11 nuove estrazioni (ultima del 21/08/2026). Riavviare Quorvela per vederle.");
     EXPECT_EQ(DetailsText(plan), "5 righe isolate attribuite all'estrazione vicina.");
 
     // The operator's text itself in storico.txt is compared after the same conversion.
@@ -105,9 +106,10 @@ TEST(RealArchive, LaterEditionExtendsTheEarlierByElevenDraws) {
 
     // Going back to the earlier edition would drop the newest draws.
     const UpdatePlan backwards = PlanUpdate(august1, plan.history);
-    EXPECT_EQ(backwards.error,
-              "L'estrazione n. 7355 del 04/08/2026 già presente in storico.txt manca nel nuovo archivio: nessuna "
-              "modifica.");
+    EXPECT_EQ(
+        backwards.error,
+        "L'estrazione n. 7355 del 04/08/2026 già presente in storico.txt manca nel nuovo archivio: nessuna "
+        "modifica.");
 }
 
 }  // namespace

@@ -18,14 +18,17 @@ std::string Official(std::initializer_list<const char*> draws) {
     return text;
 }
 
-std::string History(std::initializer_list<const char*> draws) { return ConvertOfficialText(Official(draws)).history; }
+std::string History(std::initializer_list<const char*> draws) {
+    return ConvertOfficialText(Official(draws)).history;
+}
 
 TEST(UpdatePlan, CreatesAMissingHistory) {
     const UpdatePlan plan = PlanUpdate(Official({kFirstDraw, kSecondDraw}), std::nullopt);
     ASSERT_TRUE(plan.ok()) << plan.error;
     EXPECT_EQ(plan.kind, UpdatePlan::Kind::Create);
     EXPECT_EQ(plan.history, History({kFirstDraw, kSecondDraw}));
-    EXPECT_EQ(OutcomeText(plan), "Archivio creato: 2 estrazioni (ultima del 01/08/2026). Riavviare Quorvela per vederle.");
+    EXPECT_EQ(OutcomeText(plan),
+              "Archivio creato: 2 estrazioni (ultima del 01/08/2026). Riavviare Quorvela per vederle.");
 }
 
 TEST(UpdatePlan, FillsAnEmptyHistory) {
@@ -42,18 +45,21 @@ TEST(UpdatePlan, AppendsTheNewDraws) {
     EXPECT_EQ(plan.kind, UpdatePlan::Kind::Append);
     EXPECT_EQ(plan.newDraws, 2);
     EXPECT_EQ(plan.history.substr(0, existing.size()), existing);
-    EXPECT_EQ(OutcomeText(plan),
-              "Archivio aggiornato: 2 nuove estrazioni (ultima del 04/08/2026). Riavviare Quorvela per vederle.");
+    EXPECT_EQ(
+        OutcomeText(plan),
+        "Archivio aggiornato: 2 nuove estrazioni (ultima del 04/08/2026). Riavviare Quorvela per vederle.");
 }
 
 TEST(UpdatePlan, SaysOneNewDrawInTheSingular) {
     const UpdatePlan plan = PlanUpdate(Official({kFirstDraw, kSecondDraw}), History({kFirstDraw}));
-    EXPECT_EQ(OutcomeText(plan),
-              "Archivio aggiornato: 1 nuova estrazione (ultima del 01/08/2026). Riavviare Quorvela per vederla.");
+    EXPECT_EQ(
+        OutcomeText(plan),
+        "Archivio aggiornato: 1 nuova estrazione (ultima del 01/08/2026). Riavviare Quorvela per vederla.");
 }
 
 TEST(UpdatePlan, LeavesAnUpToDateHistoryAlone) {
-    const UpdatePlan plan = PlanUpdate(Official({kFirstDraw, kSecondDraw}), History({kFirstDraw, kSecondDraw}));
+    const UpdatePlan plan =
+        PlanUpdate(Official({kFirstDraw, kSecondDraw}), History({kFirstDraw, kSecondDraw}));
     ASSERT_TRUE(plan.ok()) << plan.error;
     EXPECT_FALSE(plan.NeedsWriting());
     EXPECT_EQ(OutcomeText(plan), "Archivio già aggiornato.");
@@ -75,28 +81,33 @@ TEST(UpdatePlan, RefusesAnArchiveThatChangesAnOldDraw) {
     const UpdatePlan plan =
         PlanUpdate(Official({kFirstDraw, changed.c_str(), kThirdDraw}), History({kFirstDraw, kSecondDraw}));
     EXPECT_FALSE(plan.NeedsWriting());
-    EXPECT_EQ(plan.error,
-              "L'estrazione n. 2 del 01/08/2026 già presente in storico.txt è diversa nel nuovo archivio: nessuna "
-              "modifica.");
+    EXPECT_EQ(
+        plan.error,
+        "L'estrazione n. 2 del 01/08/2026 già presente in storico.txt è diversa nel nuovo archivio: nessuna "
+        "modifica.");
 }
 
 TEST(UpdatePlan, RefusesAnArchiveThatShiftsTheDraws) {
     // A draw inserted before the saved ones would move every index after it.
-    const UpdatePlan plan = PlanUpdate(Official({kFirstDraw, kSecondDraw, kThirdDraw}), History({kFirstDraw, kThirdDraw}));
-    EXPECT_EQ(plan.error,
-              "L'estrazione n. 2 del 04/08/2026 già presente in storico.txt è diversa nel nuovo archivio: nessuna "
-              "modifica.");
+    const UpdatePlan plan =
+        PlanUpdate(Official({kFirstDraw, kSecondDraw, kThirdDraw}), History({kFirstDraw, kThirdDraw}));
+    EXPECT_EQ(
+        plan.error,
+        "L'estrazione n. 2 del 04/08/2026 già presente in storico.txt è diversa nel nuovo archivio: nessuna "
+        "modifica.");
 }
 
 TEST(UpdatePlan, RefusesAnArchiveThatDropsADraw) {
     const UpdatePlan plan = PlanUpdate(Official({kFirstDraw}), History({kFirstDraw, kSecondDraw}));
-    EXPECT_EQ(plan.error,
-              "L'estrazione n. 2 del 01/08/2026 già presente in storico.txt manca nel nuovo archivio: nessuna "
-              "modifica.");
+    EXPECT_EQ(
+        plan.error,
+        "L'estrazione n. 2 del 01/08/2026 già presente in storico.txt manca nel nuovo archivio: nessuna "
+        "modifica.");
 }
 
 TEST(UpdatePlan, ComparesAHistoryInTheOperatorsFormatAfterConvertingIt) {
-    const UpdatePlan same = PlanUpdate(Official({kFirstDraw, kSecondDraw}), Official({kFirstDraw, kSecondDraw}));
+    const UpdatePlan same =
+        PlanUpdate(Official({kFirstDraw, kSecondDraw}), Official({kFirstDraw, kSecondDraw}));
     ASSERT_TRUE(same.ok()) << same.error;
     EXPECT_EQ(same.kind, UpdatePlan::Kind::Convert);
     EXPECT_EQ(same.history, History({kFirstDraw, kSecondDraw}));
@@ -109,15 +120,17 @@ TEST(UpdatePlan, ComparesAHistoryInTheOperatorsFormatAfterConvertingIt) {
 TEST(UpdatePlan, RefusesAnUnreadableHistoryInTheOperatorsFormat) {
     const UpdatePlan plan =
         PlanUpdate(Official({kFirstDraw}), std::string_view("2026/07/30\tBA\t1\t2\t3\t4\t95\n"));
-    EXPECT_EQ(plan.error,
-              "il file storico.txt attuale non è valido (Riga 1: numero non valido \"95\" (ammessi da 1 a 90).)");
+    EXPECT_EQ(
+        plan.error,
+        "il file storico.txt attuale non è valido (Riga 1: numero non valido \"95\" (ammessi da 1 a 90).)");
     EXPECT_EQ(OutcomeText(plan).rfind("Aggiornamento non riuscito: ", 0), 0u);
 }
 
 TEST(UpdatePlan, PassesOnAFaultOfTheNewArchive) {
     const UpdatePlan plan = PlanUpdate("2026/07/30\tBA\t1\t2\t3\t4\t91\n", std::nullopt);
     EXPECT_FALSE(plan.NeedsWriting());
-    EXPECT_EQ(OutcomeText(plan), "Aggiornamento non riuscito: Riga 1: numero non valido \"91\" (ammessi da 1 a 90).");
+    EXPECT_EQ(OutcomeText(plan),
+              "Aggiornamento non riuscito: Riga 1: numero non valido \"91\" (ammessi da 1 a 90).");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "updater/core/update_texts.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -20,7 +21,15 @@ public:
 
     int Count() const { return static_cast<int>(m_dates.size()); }
     std::int32_t DateOf(int draw) const { return m_dates[static_cast<std::size_t>(draw)]; }
-    bool Has(int draw, Wheel wheel) const { return (m_wheels[static_cast<std::size_t>(draw)] & Bit(wheel)) != 0; }
+    bool Has(int draw, Wheel wheel) const {
+        return (m_wheels[static_cast<std::size_t>(draw)] & Bit(wheel)) != 0;
+    }
+
+    void Reserve(std::size_t draws) {
+        m_result.draws.reserve(draws);
+        m_dates.reserve(draws);
+        m_wheels.reserve(draws);
+    }
 
     void Begin(const OfficialLine& bari) {
         DrawRecord& record = m_result.draws.emplace_back();
@@ -40,7 +49,9 @@ public:
     }
 
 private:
-    static std::uint16_t Bit(Wheel wheel) { return static_cast<std::uint16_t>(1u << static_cast<unsigned>(wheel)); }
+    static std::uint16_t Bit(Wheel wheel) {
+        return static_cast<std::uint16_t>(1u << static_cast<unsigned>(wheel));
+    }
 
     GroupedDraws& m_result;
     std::vector<std::int32_t> m_dates;
@@ -53,6 +64,8 @@ GroupedDraws GroupIntoDraws(std::span<const OfficialLine> lines) {
     GroupedDraws result;
     DrawBuilder builder(result);
     std::vector<PendingLine> pending;
+    builder.Reserve(static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [](const OfficialLine& line) { return line.wheel == Wheel::BARI; })));
 
     int current = kNoDraw;
     for (const OfficialLine& line : lines) {

@@ -5,45 +5,60 @@
 #include "updater/core/draw_grouping.h"
 #include "updater/core/official_text.h"
 
-#include <array>
+#include <algorithm>
 
 namespace {
 
-// Date, code, five numbers of two digits, their separators and the line feed.
-constexpr std::size_t kLongestLine = 10 + 1 + 2 + kNumbersPerWheel * 3 + 1;
-
 bool HasWheel(const DrawRecord& draw, std::size_t wheel) { return draw.numbers[wheel][0] != 0; }
 
-void AppendNumber(std::string& out, std::int32_t value) {
-    if (value < 0) {
-        out += '-';
-        value = -value;
+// Numbers of the history are 1 to 90 when written by the conversion; anything else a reader kept
+// is written as it stands.
+char* PutNumber(char* out, std::int32_t value) {
+    if (value > 0 && value < 100) {
+        if (value >= 10) *out++ = static_cast<char>('0' + value / 10);
+        *out++ = static_cast<char>('0' + value % 10);
+        return out;
     }
-    std::array<char, 12> digits{};
-    std::size_t count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (count > 0) out += digits[--count];
+    const std::string text = std::to_string(value);
+    return std::copy(text.begin(), text.end(), out);
+}
+
+std::size_t NumberWidth(std::int32_t value) {
+    if (value > 0 && value < 100) return value >= 10 ? 2 : 1;
+    return std::to_string(value).size();
+}
+
+// The exact size of the written history, so the text is allocated once.
+std::size_t HistorySize(std::span<const DrawRecord> draws) {
+    std::size_t size = 0;
+    for (const DrawRecord& draw : draws) {
+        const std::size_t lineStart = draw.Date().size() + 1 + 2 + 1;  // date, TAB, code, line feed
+        for (std::size_t wheel = 0; wheel < static_cast<std::size_t>(kWheelCount); ++wheel) {
+            if (!HasWheel(draw, wheel)) continue;
+            size += lineStart;
+            for (const std::int32_t number : draw.numbers[wheel]) size += 1 + NumberWidth(number);
+        }
+    }
+    return size;
 }
 
 }  // namespace
 
 std::string WriteHistory(std::span<const DrawRecord> draws) {
-    std::string out;
-    out.reserve(draws.size() * kWheelCount * kLongestLine);
+    std::string out(HistorySize(draws), '\0');
+    char* put = out.data();
     for (const DrawRecord& draw : draws) {
+        const std::string_view date = draw.Date();
         for (std::size_t wheel = 0; wheel < static_cast<std::size_t>(kWheelCount); ++wheel) {
             if (!HasWheel(draw, wheel)) continue;
-            out += draw.Date();
-            out += '\t';
-            out += kWheelCodes[wheel];
+            put = std::copy(date.begin(), date.end(), put);
+            *put++ = '\t';
+            put = std::copy(kWheelCodes[wheel].begin(), kWheelCodes[wheel].end(), put);
             for (const std::int32_t number : draw.numbers[wheel]) {
-                out += '\t';
-                AppendNumber(out, number);
+                *put++ = '\t';
+                put = PutNumber(put, number);
             }
-            out += '\n';
+            *put++ = '\n';
         }
     }
     return out;

@@ -81,7 +81,8 @@ std::string ParseLine(std::string_view line, int lineNumber, OfficialLine& parse
     for (;;) {
         const std::size_t tab = line.find('\t', start);
         if (count == fields.size()) return update_texts::LineLayout(lineNumber);
-        fields[count++] = line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
+        fields[count++] =
+            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
         if (tab == std::string_view::npos) break;
         start = tab + 1;
     }
@@ -107,7 +108,9 @@ bool OnlyBlanksFrom(std::string_view text, std::size_t at) {
     return text.find_first_not_of(" \t\r\n", at) == std::string_view::npos;
 }
 
-std::string TwoDigits(int value) { return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)}; }
+std::string TwoDigits(int value) {
+    return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+}
 
 std::string FourDigits(int value) { return TwoDigits(value / 100) + TwoDigits(value % 100); }
 

@@ -7,7 +7,9 @@
 
 namespace {
 
-bool SameDraw(const DrawRecord& a, const DrawRecord& b) { return a.Date() == b.Date() && a.numbers == b.numbers; }
+bool SameDraw(const DrawRecord& a, const DrawRecord& b) {
+    return a.Date() == b.Date() && a.numbers == b.numbers;
+}
 
 }  // namespace
 

@@ -9,7 +9,12 @@ namespace {
 
 std::string LinePrefix(int line) { return "Riga " + std::to_string(line) + ": "; }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append(1, '"').append(text).append(1, '"');
+    return quoted;
+}
 
 // "ROMA" becomes "Roma".
 std::string WheelName(Wheel wheel) {
@@ -45,8 +50,8 @@ std::string RepeatedNumber(int line, int number) {
 }
 
 std::string DateBackwards(int line, std::int32_t date, std::int32_t previousDate) {
-    return LinePrefix(line) + "la data " + OfficialDateText(date) + " viene prima di quella della riga precedente (" +
-           OfficialDateText(previousDate) + ").";
+    return LinePrefix(line) + "la data " + OfficialDateText(date) +
+           " viene prima di quella della riga precedente (" + OfficialDateText(previousDate) + ").";
 }
 
 std::string WheelTwice(int line, Wheel wheel, std::int32_t drawDate) {
@@ -76,8 +81,8 @@ std::string ExistingUnreadable(std::string_view reason) {
 }
 
 std::string Created(int draws, std::string_view lastDate) {
-    return "Archivio creato: " + GroupedThousands(draws) + " estrazioni (ultima del " + std::string(lastDate) +
-           "). " + std::string(kRestartToSee);
+    return "Archivio creato: " + GroupedThousands(draws) + " estrazioni (ultima del " +
+           std::string(lastDate) + "). " + std::string(kRestartToSee);
 }
 
 std::string Updated(int newDraws, std::string_view lastDate) {
@@ -90,8 +95,8 @@ std::string Updated(int newDraws, std::string_view lastDate) {
 }
 
 std::string Converted(int draws, std::string_view lastDate) {
-    return "Archivio convertito nel formato di Quorvela: " + GroupedThousands(draws) + " estrazioni (ultima del " +
-           std::string(lastDate) + "). " + std::string(kRestartToSee);
+    return "Archivio convertito nel formato di Quorvela: " + GroupedThousands(draws) +
+           " estrazioni (ultima del " + std::string(lastDate) + "). " + std::string(kRestartToSee);
 }
 
 std::string UpToDate() { return "Archivio già aggiornato."; }
@@ -110,7 +115,8 @@ std::string GroupedThousands(int value) {
     for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
         digits.insert(static_cast<std::size_t>(at), 1, '.');
     }
-    return value < 0 ? "-" + digits : digits;
+    if (value < 0) digits.insert(0, 1, '-');
+    return digits;
 }
 
 }  // namespace update_texts

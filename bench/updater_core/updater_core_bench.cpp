@@ -1,0 +1,100 @@
+// Converting the operator's archive, every check included, against the program reading the
+// converted history with LoadHistory: the updater should cost no more than a few program starts.
+#include "archive/draw_archive.h"
+#include "archive/history_reader.h"
+#include "archive/message_sink.h"
+#include "updater/core/history_text.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr double kTargetRatio = 3.0;
+const std::filesystem::path kOfficialFile =
+    std::filesystem::path(QUORVELA_SHARED_DATA_DIR) / "storico-ufficiale-2026-08-01.txt";
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+class SilentSink : public MessageSink {
+public:
+    void ShowMessage(std::string_view) override {}
+};
+
+std::filesystem::path HistoryFolder() {
+    static const std::filesystem::path folder = [] {
+        auto path = std::filesystem::temp_directory_path() / "quorvela-updater-bench";
+        std::filesystem::create_directories(path);
+        std::ofstream(path / kHistoryFileName, std::ios::binary)
+            << ConvertOfficialText(ReadFile(kOfficialFile)).history;
+        return path;
+    }();
+    return folder;
+}
+
+// Reading the file is part of both sides: the program reads storico.txt, the updater the archive.
+void BM_ConvertOfficialArchive(benchmark::State& state) {
+    for (auto _ : state) {
+        const ConvertedHistory converted = ConvertOfficialText(ReadFile(kOfficialFile));
+        if (!converted.ok()) state.SkipWithError(converted.error.c_str());
+        benchmark::DoNotOptimize(converted.history.data());
+    }
+}
+BENCHMARK(BM_ConvertOfficialArchive)->Unit(benchmark::kMillisecond);
+
+void BM_LoadHistory(benchmark::State& state) {
+    const std::filesystem::path folder = HistoryFolder();
+    SilentSink sink;
+    for (auto _ : state) {
+        DrawArchive archive;
+        benchmark::DoNotOptimize(LoadHistory(archive, folder, sink));
+    }
+}
+BENCHMARK(BM_LoadHistory)->Unit(benchmark::kMillisecond);
+
+// Keeps the console table and remembers each benchmark's time per iteration.
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    double Time(const std::string& name) const {
+        const auto found = m_seconds.find(name);
+        return found == m_seconds.end() ? 0.0 : found->second;
+    }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::filesystem::exists(kOfficialFile)) {
+        std::printf("skipped: %s is not present\n", kOfficialFile.string().c_str());
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double load = reporter.Time("BM_LoadHistory");
+    if (load > 0) {
+        std::printf("ratio convert_vs_load_history %.2f target %.0f\n",
+                    reporter.Time("BM_ConvertOfficialArchive") / load, kTargetRatio);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() / "quorvela-updater-bench", ignored);
+    benchmark::Shutdown();
+    return 0;
+}
