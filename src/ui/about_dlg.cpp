@@ -1,0 +1,7 @@
+#include "ui/about_dlg.h"
+
+#include "ui/resources/templates.h"
+
+CAboutDlg::CAboutDlg(QWidget* parent) : dk::Dialog(AboutDialogTemplate(), parent) {}
+
+CAboutDlg::~CAboutDlg() = default;

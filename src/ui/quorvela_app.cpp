@@ -1,0 +1,13 @@
+#include "ui/quorvela_app.h"
+
+#include "ui/quorvela_dlg.h"
+
+CQuorvelaApp::CQuorvelaApp(int& argc, char** argv) : QApplication(argc, argv) {}
+
+CQuorvelaApp::~CQuorvelaApp() = default;
+
+bool CQuorvelaApp::InitInstance() {
+    CQuorvelaDlg dialog;
+    dialog.DoModal();
+    return false;
+}

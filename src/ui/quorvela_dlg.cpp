@@ -1,0 +1,156 @@
+#include "ui/quorvela_dlg.h"
+
+#include "archive/history_reader.h"
+#include "browse/draw_cursor.h"
+#include "dialogkit/data_exchange.h"
+#include "dialogkit/fonts.h"
+#include "dialogkit/resources.h"
+#include "platform/executable_path.h"
+#include "ui/about_dlg.h"
+#include "ui/help_guide.h"
+#include "ui/message_sink_box.h"
+#include "ui/resources/artwork.h"
+#include "ui/resources/control_ids.h"
+#include "ui/resources/templates.h"
+
+#include <QAbstractButton>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr int kDateMaxChars = 10;
+constexpr int kSystemCommandMask = ~0xF;
+
+constexpr int kNumbersFontPoints = 24;
+constexpr int kToggleFontPoints = 10;
+constexpr int kSelectedToggleFontPoints = 20;
+constexpr int kBetTextFontPoints = 18;
+
+const QString kAboutMenuText = QStringLiteral("&Informazioni su Quorvela...");
+
+// The controls look up the program's pictures while the dialog base builds them, so the pictures
+// are registered before the template is handed over.
+const dk::DialogTemplate& MainTemplateWithResources() {
+    static const bool registered = [] {
+        RegisterProgramResources();
+        return true;
+    }();
+    static_cast<void>(registered);
+    return MainDialogTemplate();
+}
+
+std::filesystem::path PathOf(const QString& folder) { return std::filesystem::path(folder.toStdU16String()); }
+
+QString RunningExecutableFolder() {
+    const std::u8string path = ExecutablePath().u8string();
+    const std::u8string folder = ExecutableFolderOf(std::string(path.begin(), path.end())).u8string();
+    return QString::fromUtf8(reinterpret_cast<const char*>(folder.data()),
+                             static_cast<qsizetype>(folder.size()));
+}
+
+}  // namespace
+
+CQuorvelaDlg::CQuorvelaDlg(std::optional<QString> exeFolder, QWidget* parent)
+    : dk::Dialog(MainTemplateWithResources(), parent),
+      m_hIcon(dk::ResourceIcon(ids::kProgramIcon)),
+      m_exeFolderOverride(std::move(exeFolder)) {
+    MapCommand(ids::kPrevDraw, [this] { OnPrevDraw(); });
+    MapCommand(ids::kNextDraw, [this] { OnNextDraw(); });
+    MapCommand(ids::kPrevisione, [this] { OnPrevisione(); });
+    MapCommand(ids::kVincite, [this] { OnVincite(); });
+    MapCommandRange(ids::kFirstToggle, ids::kLastToggle, [this](int id) { OnToggleButton(id); });
+    MapCommand(ids::kAggiornaEstrazioni, [this] { OnAggiornaEstrazioni(); });
+    MapCommand(ids::kSalvaGiocata, [this] { OnSalvaGiocata(); });
+    MapCommand(ids::kHelp, [this] { OnHelp(); });
+}
+
+CQuorvelaDlg::~CQuorvelaDlg() = default;
+
+bool CQuorvelaDlg::OnInitDialog() {
+    dk::Dialog::OnInitDialog();
+
+    AppendWindowMenuItem(ids::kAboutCommand, kAboutMenuText);
+    setWindowIcon(m_hIcon);
+
+    m_strExeDir = m_exeFolderOverride ? *m_exeFolderOverride : RunningExecutableFolder();
+
+    if (auto* close = qobject_cast<QAbstractButton*>(GetDlgItem(dk::IDOK))) {
+        close->setIcon(dk::ResourceIcon(ids::kCloseBitmap));
+    }
+
+    CreateFonts();
+    for (std::size_t k = 0; k < m_astrWheelCodes.size(); ++k) {
+        m_astrWheelCodes[k] =
+            QString::fromUtf8(kWheelCodes[k].data(), static_cast<qsizetype>(kWheelCodes[k].size()));
+    }
+    StartUp();
+    return true;
+}
+
+void CQuorvelaDlg::CreateFonts() {
+    const int dpi = dk::LogicalDpiY(*this);
+    m_font24 = dk::CreateBoldFont(kNumbersFontPoints, dpi);
+    m_font10 = dk::CreateBoldFont(kToggleFontPoints, dpi);
+    m_font20 = dk::CreateBoldFont(kSelectedToggleFontPoints, dpi);
+    m_font18 = dk::CreateBoldFont(kBetTextFontPoints, dpi);
+
+    SetControlFont(ids::kReport, m_font10);
+    for (int id = ids::kFirstNumberField; id <= ids::kLastNumberField; ++id) SetControlFont(id, m_font24);
+    for (const int id : {ids::kDrawOfYear, ids::kYear, ids::kDate}) SetControlFont(id, m_font24);
+    for (const int id : {ids::kNumbersText, ids::kWheelsText}) SetControlFont(id, m_font18);
+    for (int id = ids::kFirstToggle; id <= ids::kLastToggle; ++id) SetControlFont(id, m_font10);
+}
+
+// The last draw of the history is shown first; the memo of the year lookup starts empty.
+void CQuorvelaDlg::StartUp() {
+    m_nQueueShown = 0;
+    m_nCachedYear = 0;
+    m_nCachedYearFirst = 0;
+    MessageBoxSink messages(this);
+    m_nDrawCount = LoadHistory(m_draws, PathOf(m_strExeDir), messages);
+    m_nCurrent = m_nDrawCount;
+    ShowDraw(m_nCurrent);
+}
+
+void CQuorvelaDlg::DoDataExchange(dk::DataExchange& dx) {
+    dx.Text(ids::kDate, m_strDate);
+    dx.MaxChars(ids::kDate, m_strDate, kDateMaxChars);
+    for (int i = 0; i < kShownNumbers; ++i) {
+        dx.Text(ids::kFirstNumberField + i, m_anShown[static_cast<std::size_t>(i)]);
+    }
+    dx.Text(ids::kNumbersText, m_strNumbers);
+    dx.Text(ids::kReport, m_strReport);
+    dx.Text(ids::kWheelsText, m_strWheels);
+    // The year and the number are exchanged last, so a bad field above them leaves the step where it was.
+    dx.Text(ids::kYear, m_nYear);
+    dx.Text(ids::kDrawOfYear, m_nDrawOfYear);
+}
+
+void CQuorvelaDlg::OnSysCommand(int id) {
+    if ((id & kSystemCommandMask) == ids::kAboutCommand) {
+        CAboutDlg about(this);
+        about.DoModal();
+        return;
+    }
+    dk::Dialog::OnSysCommand(id);
+}
+
+void CQuorvelaDlg::OnHelp() { ShowHelpGuide(this); }
+
+void CQuorvelaDlg::ShowDraw(int index) {
+    const ShownDraw shown = DescribeDraw(m_draws, m_nDrawCount, index, m_nCachedYear, m_nCachedYearFirst);
+    m_nYear = shown.year;
+    m_nDrawOfYear = shown.drawOfYear;
+    m_strDate = QString::fromStdString(shown.date);
+    m_anShown = shown.numbers;
+    UpdateData(false);
+    RepaintNumberFields();
+}
+
+void CQuorvelaDlg::RepaintNumberFields() {
+    for (int id = ids::kFirstNumberField; id <= ids::kLastNumberField; ++id) {
+        if (QWidget* field = GetDlgItem(id)) field->update();
+    }
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+// The main window. Every click takes the same road: the screen is copied into the members
+// (UpdateData(true)), the logic works on the members (browse/, bets/), and the members are copied
+// back to the screen (UpdateData(false)). The 55 number fields then repaint, and OnCtlColor turns
+// red those whose archive number belongs to the bet.
+
+#include "archive/draw_archive.h"
+#include "archive/wheel.h"
+#include "bets/bet_texts.h"
+#include "bets/number_list.h"
+#include "dialogkit/dialog.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class CQuorvelaDlg : public dk::Dialog {
+    Q_OBJECT
+public:
+    // exeFolder stands in for the executable's folder (storico.txt and bin/ are looked up there);
+    // without it the folder of the running executable is used.
+    explicit CQuorvelaDlg(std::optional<QString> exeFolder = std::nullopt, QWidget* parent = nullptr);
+    ~CQuorvelaDlg() override;
+
+    // What the window works on, for its tests.
+    int DrawCount() const { return m_nDrawCount; }
+    int CurrentDraw() const { return m_nCurrent; }
+    const QString& ExeDir() const { return m_strExeDir; }
+    const QFont& SelectedToggleFont() const { return m_font20; }
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(dk::DataExchange& dx) override;
+    std::optional<QColor> OnCtlColor(QWidget* control) override;
+    void OnSysCommand(int id) override;
+
+private:
+    void ShowDraw(int index);
+    void OnPrevDraw();
+    void OnNextDraw();
+    void StepDraw(int delta);
+    void OnToggleButton(int id);
+    void RebuildBetTexts(int k);
+    void OnSalvaGiocata();
+    void OnPrevisione();
+    void OnVincite();
+    void OnAggiornaEstrazioni();
+    void OnHelp();
+
+    void CreateFonts();
+    void StartUp();
+    // Number fields decide their colour only when they paint; this makes them do so now.
+    void RepaintNumberFields();
+
+    DrawArchive m_draws;
+    BetEntries m_anBet{};
+    QFont m_font24;
+    QFont m_font10;
+    QFont m_font20;
+    QFont m_font18;
+    std::array<QString, kWheelCodes.size()> m_astrWheelCodes;
+    std::int32_t m_nDrawCount = 0;
+    QString m_strExeDir;
+    std::string m_strQueueNumbers;
+    std::string m_strQueueWheels;
+    std::int32_t m_nQueueShown = 0;
+    std::int32_t m_nCachedYearFirst = 0;
+    ToggleFlags m_abSelected{};
+    std::int32_t m_nCurrent = 0;
+    std::int32_t m_nCachedYear = 0;
+    QString m_strDate;
+    std::array<std::int32_t, kShownNumbers> m_anShown{};
+    QString m_strNumbers;
+    QString m_strReport;
+    QString m_strWheels;
+    std::int32_t m_nYear = 0;
+    std::int32_t m_nDrawOfYear = 0;
+    QIcon m_hIcon;
+
+    std::optional<QString> m_exeFolderOverride;
+};

@@ -1,0 +1,103 @@
+// The command handlers and the colour decision of the main window. Each one copies the screen in,
+// calls the logic and copies the members out.
+
+#include "ui/quorvela_dlg.h"
+
+#include "bets/highlight.h"
+#include "bets/journal.h"
+#include "bets/win_evaluation.h"
+#include "browse/draw_cursor.h"
+#include "ui/message_sink_box.h"
+#include "ui/resources/control_ids.h"
+#include "ui/updater_launch.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kStepBack = -1;
+constexpr int kStepForward = 1;
+
+const QColor kHighlightColor(255, 0, 0);
+
+QString ScreenText(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+void CQuorvelaDlg::OnPrevDraw() { StepDraw(kStepBack); }
+
+void CQuorvelaDlg::OnNextDraw() { StepDraw(kStepForward); }
+
+// The step starts from the year and number on the screen, not from the draw shown, so a typed
+// year and number choose where it goes.
+void CQuorvelaDlg::StepDraw(int delta) {
+    UpdateData(true);
+    const int first = FirstDrawOfYear(m_draws, m_nDrawCount, m_nYear, m_nCachedYear, m_nCachedYearFirst);
+    m_nCurrent = StepTarget(m_nCurrent, first, m_nDrawOfYear, delta, m_nDrawCount);
+    ShowDraw(m_nCurrent);
+}
+
+void CQuorvelaDlg::OnToggleButton(int id) {
+    const int k = id - ids::kFirstToggle;
+    FlipToggle(m_abSelected, k);
+    RebuildBetTexts(k);
+}
+
+// The texts follow from the flags alone, so a recalled bet gives way to the flags at the next toggle.
+void CQuorvelaDlg::RebuildBetTexts(int k) {
+    const bool selected = m_abSelected[static_cast<std::size_t>(k)] == 1;
+    SetControlFont(ids::kFirstToggle + k, selected ? m_font20 : m_font10);
+    m_strNumbers = ScreenText(BuildNumbersText(m_abSelected));
+    m_strWheels = ScreenText(BuildWheelsText(m_abSelected));
+    UpdateData(false);
+    RepaintNumberFields();
+}
+
+void CQuorvelaDlg::OnSalvaGiocata() {
+    UpdateData(true);
+    MessageBoxSink messages(this);
+    if (AppendBet(m_nCurrent, m_strNumbers.toStdString(), m_strWheels.toStdString(), messages) == 1) {
+        messages.ShowMessage(kBetSavedMessage);
+    }
+}
+
+void CQuorvelaDlg::OnPrevisione() {
+    MessageBoxSink messages(this);
+    const RecalledBet bet =
+        RecallNextBet(m_nCurrent, m_nQueueShown, m_strQueueNumbers, m_strQueueWheels, messages);
+    m_strNumbers = ScreenText(bet.numbers);
+    m_strWheels = ScreenText(bet.wheels);
+    UpdateData(false);
+    RepaintNumberFields();
+}
+
+void CQuorvelaDlg::OnVincite() {
+    UpdateData(true);
+    ParseNumberList(m_anBet, m_strNumbers.toStdString());
+    m_strReport = ScreenText(EvaluateBet(m_draws, m_nCurrent, m_nDrawCount, m_anBet));
+    UpdateData(false);
+    RepaintNumberFields();
+}
+
+// An unknown folder starts nothing: the updater is never looked for at the root or in the working folder.
+void CQuorvelaDlg::OnAggiornaEstrazioni() {
+    if (m_strExeDir.isEmpty()) return;
+    const QString updater = UpdaterPathUnder(m_strExeDir);
+    if (QFileInfo(updater).isFile()) StartDetached(updater);
+}
+
+// Every query copies the screen in, so what the user types reaches the members before a later
+// copy the other way could overwrite it. Only the 55 number fields ever turn red, and only for the
+// archive's copy of the shown draw, not for what the fields show.
+std::optional<QColor> CQuorvelaDlg::OnCtlColor(QWidget* control) {
+    UpdateDataSilently();
+    ParseNumberList(m_anBet, m_strNumbers.toStdString());
+    if (m_nDrawCount < 1 || !m_draws.HasSlot(m_nCurrent)) return std::nullopt;
+    const auto marked = FieldsToHighlight(m_draws[m_nCurrent], m_anBet);
+    for (int i = 0; i < kShownNumbers; ++i) {
+        if (marked[static_cast<std::size_t>(i)] && GetDlgItem(ids::kFirstNumberField + i) == control) {
+            return kHighlightColor;
+        }
+    }
+    return std::nullopt;
+}
