@@ -1,5 +1,7 @@
 #include "ui/resources/templates.h"
 
+#include "template_checks.h"
+
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -10,12 +12,7 @@ using dk::ControlKind;
 
 TEST(AboutTemplate, IsTemplate100WithItsCaptionSizeAndFont) {
     const dk::DialogTemplate& tmpl = AboutDialogTemplate();
-    EXPECT_EQ(tmpl.id, 100);
-    EXPECT_EQ(tmpl.caption, "Informazioni su Quorvela");
-    EXPECT_EQ(tmpl.cx, 170);
-    EXPECT_EQ(tmpl.cy, 62);
-    EXPECT_EQ(tmpl.fontFace, "MS Shell Dlg");
-    EXPECT_EQ(tmpl.fontPoints, 8);
+    EXPECT_EQ(WindowOf(tmpl), Window(100, "Informazioni su Quorvela", 170, 62, "MS Shell Dlg", 8));
     ASSERT_EQ(tmpl.controls.size(), 4u);
 }
 
@@ -23,27 +20,18 @@ TEST(AboutTemplate, ShowsTheProgramIconFirst) {
     const dk::ControlTemplate& icon = AboutDialogTemplate().controls[0];
     EXPECT_EQ(icon.kind, ControlKind::Icon);
     EXPECT_EQ(icon.resourceId, 128);
-    EXPECT_EQ(icon.x, 14);
-    EXPECT_EQ(icon.y, 14);
-    EXPECT_EQ(icon.cx, 21);
-    EXPECT_EQ(icon.cy, 20);
+    EXPECT_EQ(RectOf(icon), (std::array{14, 14, 21, 20}));
 }
 
 TEST(AboutTemplate, NamesTheVersionAndTheMakerOnOneLineEach) {
     const dk::ControlTemplate& version = AboutDialogTemplate().controls[1];
     EXPECT_EQ(version.kind, ControlKind::Label);
     EXPECT_EQ(version.caption, "Quorvela versione 1.0");
-    EXPECT_EQ(version.x, 42);
-    EXPECT_EQ(version.y, 14);
-    EXPECT_EQ(version.cx, 114);
-    EXPECT_EQ(version.cy, 8);
+    EXPECT_EQ(RectOf(version), (std::array{42, 14, 114, 8}));
 
     const dk::ControlTemplate& notice = AboutDialogTemplate().controls[2];
     EXPECT_EQ(notice.kind, ControlKind::Label);
-    EXPECT_EQ(notice.x, 42);
-    EXPECT_EQ(notice.y, 26);
-    EXPECT_EQ(notice.cx, 114);
-    EXPECT_EQ(notice.cy, 8);
+    EXPECT_EQ(RectOf(notice), (std::array{42, 26, 114, 8}));
     const QString text =
         QString::fromUtf8(notice.caption.data(), static_cast<qsizetype>(notice.caption.size()));
     EXPECT_TRUE(text.startsWith(QChar(0x00A9))) << text.toStdString();  // a real copyright sign, not mojibake
@@ -58,10 +46,7 @@ TEST(AboutTemplate, EndsWithTheDefaultOkButtonThatStartsAGroup) {
     EXPECT_EQ(ok.id, 1);
     EXPECT_EQ(ok.kind, ControlKind::PushButton);
     EXPECT_EQ(ok.caption, "OK");
-    EXPECT_EQ(ok.x, 113);
-    EXPECT_EQ(ok.y, 41);
-    EXPECT_EQ(ok.cx, 50);
-    EXPECT_EQ(ok.cy, 14);
+    EXPECT_EQ(RectOf(ok), (std::array{113, 41, 50, 14}));
     EXPECT_EQ(ok.styles, dk::kDefaultButton | dk::kGroupStart | dk::kTabStop);
 }
 

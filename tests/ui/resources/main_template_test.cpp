@@ -1,5 +1,7 @@
 #include "ui/resources/templates.h"
 
+#include "template_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -29,12 +31,7 @@ const ControlTemplate& ControlAt(std::size_t order) {
 
 TEST(MainTemplate, IsTemplate102WithItsCaptionSizeAndFont) {
     const dk::DialogTemplate& tmpl = MainDialogTemplate();
-    EXPECT_EQ(tmpl.id, 102);
-    EXPECT_EQ(tmpl.caption, "Quorvela 2.3");
-    EXPECT_EQ(tmpl.cx, 463);
-    EXPECT_EQ(tmpl.cy, 237);
-    EXPECT_EQ(tmpl.fontFace, "MS Sans Serif");
-    EXPECT_EQ(tmpl.fontPoints, 14);
+    EXPECT_EQ(WindowOf(tmpl), Window(102, "Quorvela 2.3", 463, 237, "MS Sans Serif", 14));
     EXPECT_EQ(tmpl.controls.size(), kControlCount);
 }
 
@@ -57,10 +54,7 @@ TEST_P(MainTemplateRow, MatchesTheLayout) {
     EXPECT_EQ(control.id, row.id);
     EXPECT_EQ(control.kind, row.kind);
     EXPECT_EQ(control.caption, row.caption);
-    EXPECT_EQ(control.x, row.x);
-    EXPECT_EQ(control.y, row.y);
-    EXPECT_EQ(control.cx, row.cx);
-    EXPECT_EQ(control.cy, row.cy);
+    EXPECT_EQ(RectOf(control), (std::array{row.x, row.y, row.cx, row.cy}));
     EXPECT_EQ(control.styles, row.styles);
     EXPECT_EQ(control.resourceId, row.resourceId);
 }
@@ -122,10 +116,9 @@ TEST(MainTemplateGrid, NumberFieldsSitOnTheirWheelRowAndPlaceColumn) {
             EXPECT_EQ(field.id, 1001 + 5 * r + c);
             EXPECT_EQ(field.kind, kEdit);
             EXPECT_TRUE(field.caption.empty());
-            EXPECT_EQ(field.x, r == 10 ? kNazionaleColumnX[column] : kColumnX[column]);
-            EXPECT_EQ(field.y, r == 10 ? 209 : 10 + 20 * r);
-            EXPECT_EQ(field.cx, 19);
-            EXPECT_EQ(field.cy, 15);
+            const int x = r == 10 ? kNazionaleColumnX[column] : kColumnX[column];
+            const int y = r == 10 ? 209 : 10 + 20 * r;
+            EXPECT_EQ(RectOf(field), (std::array{x, y, 19, 15}));
             EXPECT_EQ(field.styles, dk::kBorder | dk::kTabStop | dk::kDigitsOnly | dk::kAutoHScroll);
             EXPECT_EQ(field.accessibleName,
                       std::string(kWheelNames[static_cast<std::size_t>(r)]) + " " + std::to_string(c + 1));
@@ -140,10 +133,7 @@ TEST(MainTemplateGrid, NumberTogglesRunTenToARow) {
         EXPECT_EQ(toggle.id, 1100 + n);
         EXPECT_EQ(toggle.kind, kPush);
         EXPECT_EQ(toggle.caption, std::to_string(n));
-        EXPECT_EQ(toggle.x, 309 + 12 * ((n - 1) % 10));
-        EXPECT_EQ(toggle.y, 6 + 9 * ((n - 1) / 10));
-        EXPECT_EQ(toggle.cx, 12);
-        EXPECT_EQ(toggle.cy, 9);
+        EXPECT_EQ(RectOf(toggle), (std::array{309 + 12 * ((n - 1) % 10), 6 + 9 * ((n - 1) / 10), 12, 9}));
         EXPECT_EQ(toggle.styles, kButton);
     }
 }
@@ -157,10 +147,7 @@ TEST(MainTemplateGrid, WheelTogglesFormOneColumnFromBaToTt) {
         EXPECT_EQ(toggle.id, 1191 + k);
         EXPECT_EQ(toggle.kind, kPush);
         EXPECT_EQ(toggle.caption, kCodes[static_cast<std::size_t>(k)]);
-        EXPECT_EQ(toggle.x, 435);
-        EXPECT_EQ(toggle.y, 6 + 9 * k);
-        EXPECT_EQ(toggle.cx, 12);
-        EXPECT_EQ(toggle.cy, 9);
+        EXPECT_EQ(RectOf(toggle), (std::array{435, 6 + 9 * k, 12, 9}));
         EXPECT_EQ(toggle.styles, kButton);
     }
 }
