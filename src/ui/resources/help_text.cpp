@@ -4,13 +4,14 @@ namespace {
 
 // One page of simple HTML, which a plain text view can show as well as a rich one.
 constexpr char kGuide[] = R"(<h2>Guida di Quorvela</h2>
-<p>Quorvela mostra le estrazioni del Lotto una alla volta, compone una giocata, la salva e la
-confronta con le estrazioni successive.</p>
+<p>Quorvela mostra le estrazioni del Lotto una alla volta e aiuta a comporre una giocata, a
+salvarla e a confrontarla con le estrazioni successive.</p>
 
 <h3>L'estrazione mostrata</h3>
 <p>A sinistra ci sono le undici ruote, da BARI a NAZIONALE, ciascuna con i suoi cinque numeri
 estratti. Il riquadro <b>Concorso</b> ha due campi: a sinistra il numero dell'estrazione
-nel suo anno, a destra l'anno; il riquadro <b>Data</b> ne mostra la data. All'avvio compare l'ultima estrazione dell'archivio.</p>
+nel suo anno, a destra l'anno; il riquadro <b>Data</b> ne mostra la data. All'avvio compare
+l'ultima estrazione dell'archivio.</p>
 <p>I pulsanti <b>&lt;</b> e <b>&gt;</b> passano all'estrazione precedente e a quella successiva.
 Il passo parte da quello che dicono i campi del Concorso: per andare a un'estrazione scelta,
 scrivete l'anno e il numero nell'anno, poi premete <b>&lt;</b> o <b>&gt;</b> per fermarvi sulla
