@@ -157,12 +157,12 @@ void Dialog::CreateControls() {
         previous = widget;
     }
     // A label's mnemonic moves the focus to the next control that can take it.
-    for (std::size_t index = 0; index < m_controlList.size(); ++index) {
-        auto* label = qobject_cast<QLabel*>(m_controlList[index].widget);
+    for (auto labelAt = m_controlList.begin(); labelAt != m_controlList.end(); ++labelAt) {
+        auto* label = qobject_cast<QLabel*>(labelAt->widget);
         if (label == nullptr || !HasMnemonic(label->text())) continue;
-        const auto next =
-            std::find_if(m_controlList.begin() + static_cast<std::ptrdiff_t>(index) + 1, m_controlList.end(),
-                         [](const Control& c) { return c.widget->focusPolicy() != Qt::NoFocus; });
+        const auto next = std::find_if(labelAt + 1, m_controlList.end(), [](const Control& c) {
+            return c.widget->focusPolicy() != Qt::NoFocus && (c.tmpl->styles & kHidden) == 0;
+        });
         if (next != m_controlList.end()) {
             label->setBuddy(next->widget);
         } else {
@@ -226,7 +226,6 @@ void Dialog::Start() {
     if (!m_open) return;  // OnInitDialog may already have ended the dialog
     CentreWindow();
     show();
-    raise();
     activateWindow();
     if (!focusFirst) return;
     for (const Control& control : m_controlList) {
