@@ -80,6 +80,6 @@ std::string OutcomeText(const UpdatePlan& plan) {
 }
 
 std::string DetailsText(const UpdatePlan& plan) {
-    if (!plan.ok() || plan.attachedLines == 0) return {};
+    if (!plan.NeedsWriting() || plan.attachedLines == 0) return {};
     return update_texts::AttachedLines(plan.attachedLines);
 }

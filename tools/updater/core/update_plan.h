@@ -31,6 +31,7 @@ std::string CheckPrefix(std::span<const DrawRecord> existing, std::span<const Dr
 // `existing` is the current storico.txt, or nothing when there is none.
 UpdatePlan PlanUpdate(std::string_view officialText, std::optional<std::string_view> existing);
 
-// The outcome for the user: what was done, or why nothing was; then the note on stray lines.
+// The outcome for the user: what was done, or why nothing was; then, when storico.txt is
+// written, how many stray lines were attached.
 std::string OutcomeText(const UpdatePlan& plan);
 std::string DetailsText(const UpdatePlan& plan);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "source_fetcher.h"
+#include "update_options.h"
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+struct UpdateResult {
+    bool ok = false;
+    QString text;     // the outcome for the user
+    QString details;  // e.g. how many stray lines were attached; may be empty
+};
+
+// One run of the updater: lock → fetch (each source in turn) → unzip → check and convert →
+// compare with the saved draws → replace storico.txt atomically. Any failure leaves storico.txt
+// as it was. Runs on the event loop of the thread that owns it.
+class UpdateJob : public QObject {
+    Q_OBJECT
+public:
+    explicit UpdateJob(UpdateOptions options, QObject* parent = nullptr);
+    ~UpdateJob() override;
+
+    void Start();
+    void Cancel();
+    bool Running() const { return m_running; }
+
+signals:
+    void Progress(int percent, const QString& step);
+    void Finished(const UpdateResult& result);
+
+private:
+    void TryNextSource();
+    void OnFetched(const QByteArray& bytes);
+    void OnFetchFailed(const QString& reason);
+    void Finish(bool ok, const QString& text, const QString& details = {});
+
+    UpdateOptions m_options;
+    SourceFetcher m_fetcher;
+    std::unique_ptr<QLockFile> m_lock;
+    int m_nextSource = 0;
+    QString m_lastFetchError;
+    bool m_running = false;
+};
+
+// Percent of the progress bar at each step of the work.
+inline constexpr int kDownloadEndsAt = 60;
+inline constexpr int kUnzipAt = 65;
+inline constexpr int kCheckAt = 75;
+inline constexpr int kWriteAt = 90;
+inline constexpr int kDoneAt = 100;
