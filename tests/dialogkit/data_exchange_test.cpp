@@ -25,7 +25,6 @@ const QString kTooLongMessage = QStringLiteral("Non immettere più di 10 caratte
 class DataExchangeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureApplication();
         dialog = std::make_unique<TestDialog>();
         dialog->Start();
         messages.Take();  // nothing of the start-up counts

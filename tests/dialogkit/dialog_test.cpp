@@ -5,6 +5,7 @@
 #include "test_dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QImage>
@@ -29,7 +30,6 @@ using namespace test_dialog;
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureApplication();
         dialog = std::make_unique<TestDialog>();
         dialog->Start();
         messages.Take();

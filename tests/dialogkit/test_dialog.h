@@ -3,7 +3,6 @@
 #include "dialogkit/data_exchange.h"
 #include "dialogkit/dialog.h"
 
-#include <QApplication>
 #include <QColor>
 #include <QString>
 
@@ -127,14 +126,5 @@ struct RowName {
         return row.param.name;
     }
 };
-
-// One application for the whole test program, offscreen.
-inline void EnsureApplication() {
-    if (QApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "dialogkit_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-}
 
 }  // namespace test_dialog

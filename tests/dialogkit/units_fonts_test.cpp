@@ -39,7 +39,6 @@ INSTANTIATE_TEST_SUITE_P(
     RowName());
 
 TEST(Fonts, BoldCenturySchoolbookOrItsTwin) {
-    test_dialog::EnsureApplication();
     const QFont font = dk::CreateBoldFont(20, 120);
     EXPECT_EQ(font.pixelSize(), 33);
     EXPECT_EQ(font.weight(), QFont::Bold);
@@ -52,7 +51,6 @@ TEST(Fonts, BoldCenturySchoolbookOrItsTwin) {
 }
 
 TEST(Fonts, LogicalDpiOfWidget) {
-    test_dialog::EnsureApplication();
     QWidget widget;
     EXPECT_EQ(dk::LogicalDpiY(widget), widget.logicalDpiY());
     EXPECT_GT(dk::LogicalDpiY(widget), 0);
@@ -66,7 +64,6 @@ TEST(DialogUnits, MapLikeTheDialogManager) {
 }
 
 TEST(DialogUnits, BaseUnitsFromTheAlphabet) {
-    test_dialog::EnsureApplication();
     const QFont font = dk::TemplateFont("MS Sans Serif", 14);
     const QFontMetrics metrics(font);
     const int alphabet =
