@@ -159,11 +159,11 @@ void Dialog::CreateControls() {
     // A label's mnemonic moves the focus to the next control that can take it.
     for (auto labelAt = m_controlList.begin(); labelAt != m_controlList.end(); ++labelAt) {
         auto* label = qobject_cast<QLabel*>(labelAt->widget);
-        if (label == nullptr || !HasMnemonic(label->text())) continue;
+        if (label == nullptr || !label->text().contains(u'&')) continue;
         const auto next = std::find_if(labelAt + 1, m_controlList.end(), [](const Control& c) {
             return c.widget->focusPolicy() != Qt::NoFocus && (c.tmpl->styles & kHidden) == 0;
         });
-        if (next != m_controlList.end()) {
+        if (HasMnemonic(label->text()) && next != m_controlList.end()) {
             label->setBuddy(next->widget);
         } else {
             label->setText(WithoutMnemonic(label->text()));

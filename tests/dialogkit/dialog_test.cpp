@@ -52,6 +52,8 @@ TEST_F(DialogTest, ControlsFollowTheTemplate) {
     EXPECT_EQ(Button(dk::IDCANCEL)->focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(dialog->GetDlgItem(kLabel)->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(qobject_cast<QLabel*>(dialog->GetDlgItem(kLabel))->buddy(), Edit(kDate));
+    EXPECT_EQ(qobject_cast<QLabel*>(dialog->GetDlgItem(kAmpersandLabel))->text(),
+              QStringLiteral("Lotto & Co"));
     // The group box lies below the fields it frames: a click inside it reaches the field.
     const QPoint inField = Edit(kFirst)->geometry().center();
     EXPECT_EQ(dialog->childAt(inField), Edit(kFirst));

@@ -21,6 +21,7 @@
 namespace test_dialog {
 
 inline constexpr int kLabel = 90;
+inline constexpr int kAmpersandLabel = 91;
 inline constexpr int kDate = 100;
 inline constexpr int kFirst = 101;  // integer
 inline constexpr int kName = 103;
@@ -38,6 +39,7 @@ inline constexpr std::uint32_t kField = dk::kBorder | dk::kTabStop;
 
 inline constexpr std::array kControls = {
     dk::ControlTemplate{kLabel, dk::ControlKind::Label, "&Data", 5, 5, 40, 10},
+    dk::ControlTemplate{kAmpersandLabel, dk::ControlKind::Label, "Lotto && Co", 120, 5, 60, 10},
     dk::ControlTemplate{dk::kNoId, dk::ControlKind::GroupBox, "Campi", 2, 2, 196, 120},
     dk::ControlTemplate{dk::kHelpCommand, dk::ControlKind::PushButton, "&?", 150, 130, 40, 14,
                         dk::kTabStop | dk::kHidden, 0, "Guida"},
