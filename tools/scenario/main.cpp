@@ -11,6 +11,7 @@
 //                   empty), as typed keys: focus, select all, Backspace, then the characters
 //   key ID KEY      focuses control ID and presses Enter, Escape, Space or F1
 //   command ID      a window-menu command, such as 16 for the About box
+//   close           the window's close box
 //   dump            prints one JSON object on one line (below)
 //   file NAME       prints {"file":NAME,"exists":bool,"text":...} for NAME in the working folder
 //   wait NAME       the same, after waiting up to ten seconds for NAME to appear (for programs

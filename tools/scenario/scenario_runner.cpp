@@ -91,6 +91,7 @@ bool ScenarioRunner::Run(const QString& rawLine, QString& error) {
     if (verb == QLatin1String("home")) return Home(rest.trimmed(), error);
     if (verb == QLatin1String("cwd")) return Cwd(rest.trimmed(), error);
     if (verb == QLatin1String("start")) return Start(error);
+    if (verb == QLatin1String("close")) return CloseBox(error);
     if (verb == QLatin1String("dump")) {
         Dump();
         return true;
@@ -206,6 +207,16 @@ bool ScenarioRunner::Key(int id, const QString& keyName, QString& error) {
     }
     error = QStringLiteral("unknown key: ") + keyName;
     return false;
+}
+
+bool ScenarioRunner::CloseBox(QString& error) {
+    if (!m_dialog) {
+        error = QStringLiteral("the window is not started");
+        return false;
+    }
+    m_dialog->close();
+    Settle();
+    return true;
 }
 
 bool ScenarioRunner::Command(int id, QString& error) {

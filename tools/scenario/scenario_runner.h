@@ -29,6 +29,7 @@ private:
     bool Type(int id, const QString& text, QString& error);
     bool Key(int id, const QString& keyName, QString& error);
     bool Command(int id, QString& error);
+    bool CloseBox(QString& error);
     void Dump();
     void ReportFile(const QString& name, bool waitForIt);
 
