@@ -72,7 +72,7 @@ TEST_P(IntegerScanTest, ReadsLikePercentD) {
         return;
     }
     EXPECT_FALSE(read);
-    EXPECT_EQ(messages.captions, QStringList{dk::ProgramCaption()});
+    EXPECT_EQ(messages.captions, QStringList{QStringLiteral("dialogkit_test")});  // the executable's name
     EXPECT_EQ(messages.Take(), QStringList{kIntegerMessage});
     EXPECT_EQ(dialog->m.first, -111);  // the failing member and the later ones keep their values
     EXPECT_EQ(dialog->m.name, QStringLiteral("old name"));

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -203,6 +204,21 @@ TEST_F(DialogTest, WindowMenuItemReachesOnSysCommand) {
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(2, 2), dialog->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(dialog.get(), &rightClick);
     EXPECT_EQ(dialog->commands, (std::vector<std::pair<char, int>>{{'M', kMenuCommand}}));
+}
+
+TEST(MessageBox, WithoutPresenterIsAModalWarningWithOk) {
+    QString seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        seen = QStringLiteral("%1|%2|%3|%4")
+                   .arg(box->windowTitle(), box->text())
+                   .arg(box->icon() == QMessageBox::Warning)
+                   .arg(box->standardButtons() == QMessageBox::Ok);
+        box->button(QMessageBox::Ok)->click();
+    });
+    dk::ShowMessageBox(nullptr, QStringLiteral("Prova"));
+    EXPECT_EQ(seen, QStringLiteral("dialogkit_test|Prova|1|1"));
 }
 
 int ExactlyRedPixels(QWidget* control) {
