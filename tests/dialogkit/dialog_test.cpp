@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -44,6 +45,10 @@ protected:
 
 TEST_F(DialogTest, ControlsFollowTheTemplate) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Prova"));
+    EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    const QPoint screenCentre = dialog->screen()->availableGeometry().center();
+    EXPECT_NEAR(dialog->frameGeometry().center().x(), screenCentre.x(), 1);
+    EXPECT_NEAR(dialog->frameGeometry().center().y(), screenCentre.y(), 1);
     EXPECT_EQ(dialog->size(), dk::DialogUnitsToPixels(dialog->baseUnits(), 0, 0, 200, 170).size());
     EXPECT_EQ(Edit(kFirst)->geometry(), dk::DialogUnitsToPixels(dialog->baseUnits(), 50, 20, 60, 12));
     EXPECT_EQ(Edit(kFirst)->objectName(), QStringLiteral("ctl_101"));
