@@ -1,0 +1,97 @@
+#include "main_window_fixture.h"
+
+#include <QLineEdit>
+
+
+// The ways of ending the window, and the copy of the screen that "Chiudi" and Enter depend on.
+namespace {
+
+constexpr int kChiudi = 1;
+constexpr int kYear = 1064;
+constexpr int kFirstNumber = 1001;
+
+class Closing : public MainWindowTest {
+protected:
+    void SetUp() override {
+        HistoryBuilder history;
+        history.AddYear(2024, 5);
+        history.WriteTo(home.path());
+        Start();
+    }
+};
+
+enum class Path { ChiudiClicked, SpaceAtStart, EnterAtStart, EnterInYearField, EscapeInYearField, CloseBox };
+
+struct CloseRow {
+    const char* name;
+    Path path;
+};
+
+class ClosingPaths : public Closing, public ::testing::WithParamInterface<CloseRow> {
+protected:
+    void Act() {
+        switch (GetParam().path) {
+            case Path::ChiudiClicked: Click(kChiudi); break;
+            case Path::SpaceAtStart: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); break;
+            case Path::EnterAtStart: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); break;
+            case Path::EnterInYearField: Key(kYear, Qt::Key_Return); break;
+            case Path::EscapeInYearField: Key(kYear, Qt::Key_Escape); break;
+            case Path::CloseBox: dialog->close(); break;
+        }
+        Settle();
+    }
+};
+
+TEST_P(ClosingPaths, EndTheWindowWithoutAMessage) {
+    ASSERT_TRUE(dialog->IsOpen());
+    Act();
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ClosingPaths,
+                         ::testing::Values(CloseRow{"ChiudiClicked", Path::ChiudiClicked},
+                                           CloseRow{"SpaceOnChiudiAtStart", Path::SpaceAtStart},
+                                           CloseRow{"EnterOnChiudiAtStart", Path::EnterAtStart},
+                                           CloseRow{"EnterInYearField", Path::EnterInYearField},
+                                           CloseRow{"EscapeInYearField", Path::EscapeInYearField},
+                                           CloseRow{"CloseBox", Path::CloseBox}),
+                         RowName());
+
+TEST_F(Closing, ChiudiWithAnEmptiedNumberFieldWarnsSelectsTheFieldAndStaysOpen) {
+    const int field = kFirstNumber + 7;
+    Type(field, QString());
+    Click(kChiudi);
+
+    EXPECT_TRUE(dialog->IsOpen());
+    EXPECT_EQ(messages.Take(), QStringList{QStringLiteral("Immettere un valore integer.")});
+    EXPECT_EQ(QApplication::focusWidget(), Item(field));
+
+    // Esc then ends it at once, without another message.
+    Key(field, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(Closing, AFailedCopySelectsTheWholeTextOfTheField) {
+    // A year field with letters cannot be typed (digits only), so the date field's limit is the
+    // other failure a user can reach: the program's own eleven characters are refused.
+    auto* date = qobject_cast<QLineEdit*>(Item(1065));
+    ASSERT_NE(date, nullptr);
+    date->setMaxLength(32767);
+    date->setText(QStringLiteral("2024/01/015"));
+    Click(kChiudi);
+
+    EXPECT_TRUE(dialog->IsOpen());
+    EXPECT_EQ(messages.Take(), QStringList{QStringLiteral("Non immettere più di 10 caratteri.")});
+    EXPECT_EQ(QApplication::focusWidget(), date);
+    EXPECT_EQ(date->selectedText(), date->text());
+}
+
+TEST_F(Closing, TypingIntoTheDateStopsAtTenCharacters) {
+    Type(1065, QStringLiteral("2024/01/0159"));
+    EXPECT_EQ(Text(1065), QStringLiteral("2024/01/01"));
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "history_builder.h"
+#include "temp_folder.h"
+
+#include "dialogkit/message_box.h"
+#include "ui/quorvela_dlg.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// Test names from the rows of a table that carry a `name`.
+struct RowName {
+    template <class Row>
+    std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
+        return row.param.name;
+    }
+};
+
+// One application for the whole test program, made on first use.
+inline void EnsureApplication() {
+    if (QCoreApplication::instance() != nullptr) return;
+    static int argc = 1;
+    static char name[] = "quorvela_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+}
+
+inline QString ToQString(const std::filesystem::path& path) {
+    return QString::fromStdU16String(path.u16string());
+}
+
+// Closes every modal window that opens over the main window (About box, guide) with its OK
+// button, and keeps their captions.
+class ModalCloser {
+public:
+    explicit ModalCloser(const QWidget* mainWindow) : m_main(mainWindow) {
+        constexpr int kPollMs = 20;
+        m_timer.setInterval(kPollMs);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { CloseOne(); });
+        m_timer.start();
+    }
+    QStringList captions;
+
+private:
+    void CloseOne() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == m_main) return;
+        captions << modal->windowTitle();
+        for (auto* button : modal->findChildren<QAbstractButton*>()) {
+            if (button->text().remove(QLatin1Char('&')) == QLatin1String("OK") && button->isVisible()) {
+                button->click();
+                return;
+            }
+        }
+        modal->close();
+    }
+    const QWidget* m_main;
+    QTimer m_timer;
+};
+
+// The real main window over a temporary home (the executable's folder) and working folder.
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() : m_previousCwd(QDir::currentPath()) {
+        EnsureApplication();
+        QDir::setCurrent(ToQString(cwd.path()));
+    }
+    ~MainWindowTest() override { QDir::setCurrent(m_previousCwd); }
+
+    // Builds the window with `folder` as the executable's folder (home by default) and starts it.
+    CQuorvelaDlg& Start(std::optional<QString> folder = std::nullopt) {
+        dialog = std::make_unique<CQuorvelaDlg>(folder ? folder : std::optional<QString>(ToQString(home.path())));
+        dialog->Start();
+        dialog->activateWindow();
+        Settle();
+        return *dialog;
+    }
+
+    void Settle() {
+        QCoreApplication::processEvents();
+        if (dialog && dialog->IsOpen() && QApplication::activeWindow() == nullptr) dialog->activateWindow();
+        QCoreApplication::processEvents();
+    }
+
+    QWidget* Item(int id) const {
+        QWidget* item = dialog->GetDlgItem(id);
+        EXPECT_NE(item, nullptr) << "no control " << id;
+        return item;
+    }
+
+    QString Text(int id) const {
+        QWidget* item = Item(id);
+        if (auto* line = qobject_cast<QLineEdit*>(item)) return line->text();
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(item)) return plain->toPlainText();
+        return {};
+    }
+
+    void Click(int id) {
+        QTest::mouseClick(Item(id), Qt::LeftButton);
+        Settle();
+    }
+
+    // The user replaces the whole text of an edit by typing.
+    void Type(int id, const QString& text) {
+        QWidget* edit = Item(id);
+        dialog->activateWindow();
+        edit->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+        Settle();
+    }
+
+    void Key(int id, Qt::Key key) {
+        QWidget* control = Item(id);
+        dialog->activateWindow();
+        control->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(control, key);
+        Settle();
+    }
+
+    TempFolder home;
+    TempFolder cwd;
+    dk::RecordingMessageBoxes messages;
+    std::unique_ptr<CQuorvelaDlg> dialog;
+
+private:
+    QString m_previousCwd;
+};
