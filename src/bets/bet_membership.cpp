@@ -1,12 +1,13 @@
 #include "bets/bet_membership.h"
 
 #include <algorithm>
-#include <bit>
 
 BetMembership::BetMembership(const BetEntries& bet) {
+    int distinct = 0;
     for (const std::int32_t number : bet) {
         if (InRange(number)) {
-            m_words[static_cast<std::size_t>(number / kWordBits)] |= std::uint64_t{1} << (number % kWordBits);
+            auto& bit = m_bitOf[static_cast<std::size_t>(number)];
+            if (bit == 0) bit = static_cast<NumberBits>(1U << distinct++);
         } else if (number > kLastInRange && !ContainsBeyond(number)) {
             m_beyond[static_cast<std::size_t>(m_beyondCount++)] = number;
         }
@@ -19,25 +20,20 @@ bool BetMembership::ContainsBeyond(std::int32_t number) const {
 }
 
 bool BetMembership::Contains(std::int32_t number) const {
-    if (InRange(number)) {
-        return (m_words[static_cast<std::size_t>(number / kWordBits)] >> (number % kWordBits)) & 1U;
-    }
+    if (InRange(number)) return m_bitOf[static_cast<std::size_t>(number)] != 0;
     return number > kLastInRange && ContainsBeyond(number);
 }
 
-int BetMembership::HitsOnWheel(const std::array<std::int32_t, kNumbersPerWheel>& drawn) const {
-    // The wheel's numbers in the same bit layout: the common bits are the distinct hits.
-    Words wheel{};
-    int beyondHits = 0;
-    for (std::size_t place = 0; place < drawn.size(); ++place) {
-        const std::int32_t number = drawn[place];
-        if (InRange(number)) {
-            wheel[static_cast<std::size_t>(number / kWordBits)] |= std::uint64_t{1} << (number % kWordBits);
-        } else if (m_beyondCount > 0 && number > kLastInRange && ContainsBeyond(number) &&
-                   std::find(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(place), number) ==
-                       drawn.begin() + static_cast<std::ptrdiff_t>(place)) {
-            ++beyondHits;
+int BetMembership::HitsOnUnusualWheel(const std::array<std::int32_t, kNumbersPerWheel>& drawn) const {
+    unsigned bits = 0;
+    int beyond = 0;
+    for (auto place = drawn.begin(); place != drawn.end(); ++place) {
+        if (InRange(*place)) {
+            bits |= m_bitOf[static_cast<std::size_t>(*place)];
+        } else if (*place > kLastInRange && ContainsBeyond(*place) &&
+                   std::find(drawn.begin(), place, *place) == place) {
+            ++beyond;
         }
     }
-    return std::popcount(wheel[0] & m_words[0]) + std::popcount(wheel[1] & m_words[1]) + beyondHits;
+    return kBitCount[bits] + beyond;
 }

@@ -4,11 +4,13 @@
 #include "bets/number_list.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 // The distinct numbers of a bet (its entries of 1 or more), held so that a drawn number is looked
-// up in constant time: a bit per number for the lottery's range, a short list for anything above it
-// that a hand-edited journal line may carry.
+// up in constant time: each distinct number of the lottery's range has a bit of its own in a table
+// indexed by the number, and a short list keeps anything above the range that a hand-edited journal
+// line may carry. Counting a wheel ORs the bits of its numbers, so repeats collapse by themselves.
 class BetMembership {
 public:
     explicit BetMembership(const BetEntries& bet);
@@ -16,19 +18,45 @@ public:
     bool Contains(std::int32_t number) const;
 
     // How many distinct bet numbers are among the five numbers of one wheel: a number drawn twice
-    // or repeated in the bet counts once, so the result never exceeds five.
-    int HitsOnWheel(const std::array<std::int32_t, kNumbersPerWheel>& drawn) const;
+    // or repeated in the bet counts once, so the result never exceeds five. Inline: the evaluation
+    // calls it eleven times per draw.
+    int HitsOnWheel(const std::array<std::int32_t, kNumbersPerWheel>& drawn) const {
+        // The bits of the bet numbers among the drawn ones: a number drawn twice sets its bit twice.
+        // The mask keeps every lookup inside the table; a wheel with a number that the mask changed
+        // (negative, or past the table) is counted again the careful way.
+        std::uint32_t all = 0;
+        unsigned bits = 0;
+        for (const std::int32_t number : drawn) {
+            all |= static_cast<std::uint32_t>(number);
+            bits |= m_bitOf[static_cast<std::uint32_t>(number) & kTableMask];
+        }
+        if (all > kTableMask || m_beyondCount > 0) return HitsOnUnusualWheel(drawn);
+        return kBitCount[bits];
+    }
 
 private:
     static constexpr std::int32_t kLastInRange = 90;
-    static constexpr int kWordBits = 64;
-    using Words = std::array<std::uint64_t, 2>;
-    static_assert(kLastInRange < kWordBits * 2);
+    using NumberBits = std::uint16_t;
+    static_assert(kBetEntries <= 16, "every distinct number needs a bit of NumberBits");
 
     static bool InRange(std::int32_t number) { return number >= 1 && number <= kLastInRange; }
     bool ContainsBeyond(std::int32_t number) const;
+    int HitsOnUnusualWheel(const std::array<std::int32_t, kNumbersPerWheel>& drawn) const;
 
-    Words m_words{};
+    // The count of set bits of every combination of the bet's bits.
+    static constexpr std::size_t kCombinations = std::size_t{1} << kBetEntries;
+    static constexpr std::array<std::uint8_t, kCombinations> kBitCount = [] {
+        std::array<std::uint8_t, kCombinations> counts{};
+        for (unsigned bits = 0; bits < kCombinations; ++bits) {
+            counts[bits] = static_cast<std::uint8_t>(std::popcount(bits));
+        }
+        return counts;
+    }();
+
+    // Indexed by the number; entry 0 and those past kLastInRange stay empty.
+    static constexpr std::uint32_t kTableMask = 127;
+    static_assert(kLastInRange <= kTableMask);
+    std::array<NumberBits, kTableMask + 1> m_bitOf{};
     std::array<std::int32_t, kBetEntries> m_beyond{};
     int m_beyondCount = 0;
 };

@@ -18,6 +18,18 @@ constexpr double kStake = 2.0;
 constexpr std::array<std::string_view, kNumbersPerWheel + 1> kCategoryNames = {
     "NESSUNA VINCITA", "ESTRATTO", "AMBO", "TERNO", "QUATERNA", "CINQUINA"};
 
+// Each wheel of a wheel list: its code and a blank, padded to four bytes so that one store puts it
+// in place (the next entry overwrites the padding).
+constexpr std::size_t kWheelEntrySize = 3;
+constexpr std::size_t kWheelEntryStore = 4;
+constexpr auto kWheelEntries = [] {
+    std::array<std::array<char, kWheelEntryStore>, kWheelCount> entries{};
+    for (std::size_t wheel = 0; wheel < entries.size(); ++wheel) {
+        entries[wheel] = {kWheelCodes[wheel][0], kWheelCodes[wheel][1], ' ', ' '};
+    }
+    return entries;
+}();
+
 constexpr int kSingleHit = 1;
 constexpr int kPairHit = 2;
 
@@ -27,14 +39,18 @@ int CountBetNumbers(const BetEntries& bet) {
 }
 
 int HitsOfDraw(const DrawRecord& draw, const BetMembership& membership, std::string& wheelList) {
+    // The codes are gathered without a branch per wheel, whose outcome no predictor could guess.
+    std::array<char, kWheelCount * kWheelEntrySize + kWheelEntryStore - kWheelEntrySize> names;
+    std::size_t length = 0;
     int best = 0;
-    for (int wheel = 0; wheel < kWheelCount; ++wheel) {
-        const int hits = membership.HitsOnWheel(draw.numbers[static_cast<std::size_t>(wheel)]);
-        if (hits == 0) continue;
-        wheelList += kWheelCodes[static_cast<std::size_t>(wheel)];
-        wheelList += ' ';
+    for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
+        const int hits = membership.HitsOnWheel(draw.numbers[wheel]);
+        std::copy_n(kWheelEntries[wheel].begin(), kWheelEntryStore,
+                    names.begin() + static_cast<std::ptrdiff_t>(length));
+        length += hits > 0 ? kWheelEntrySize : 0;
         best = std::max(best, hits);
     }
+    wheelList.append(names.data(), length);
     return best;
 }
 
@@ -69,11 +85,23 @@ void AppendLine(std::string& report, double balance, int best, std::int64_t dist
     report += "\r\n";
 }
 
+// Callers ask draw after draw about the same bet, and building its table costs more than examining
+// a draw, so the table of the last bet asked about is kept.
+const BetMembership& MembershipOf(const BetEntries& bet) {
+    thread_local BetEntries lastBet{};
+    thread_local BetMembership lastMembership(lastBet);
+    if (bet != lastBet) {
+        lastBet = bet;
+        lastMembership = BetMembership(bet);
+    }
+    return lastMembership;
+}
+
 }  // namespace
 
 int CountWheelHits(const DrawArchive& archive, int drawIndex, const BetEntries& bet, std::string& wheelList) {
     if (!archive.HasSlot(drawIndex)) return 0;
-    return HitsOfDraw(archive[drawIndex], BetMembership(bet), wheelList);
+    return HitsOfDraw(archive[drawIndex], MembershipOf(bet), wheelList);
 }
 
 std::string EvaluateBet(const DrawArchive& archive, int currentDraw, int drawCount, const BetEntries& bet) {

@@ -131,6 +131,12 @@ const EvaluationCase kEvaluationCases[] = {
      "95.2147483647.",
      {{2, Wheel::BARI, {95, kTop, 95, -95, 0}}},
      "44.00 - AMBO dopo 1 estrazioni.. BA \r\n"},
+    // 133 and -123 share their low seven bits with 5.
+    {"NumbersThatOnlyLookLikeTheBet", "5.", {{2, Wheel::BARI, {133, -123, 1, 2, 3}}}, ""},
+    {"UnusualWheelStillCounts",
+     "5.12.",
+     {{2, Wheel::BARI, {133, 12, -123, 5, 3}}},
+     "44.00 - AMBO dopo 1 estrazioni.. BA \r\n"},
     {"EntriesBelowOneAreNoNumbers",
      "0.-5.7.",
      {{2, Wheel::BARI, {0, -5, 1, 2, 3}}, {2, Wheel::ROMA, {7, 1, 2, 3, 4}}},

@@ -1,0 +1,121 @@
+// CountWheelHits over every draw of the official archive for a ten-number bet, against the floor of
+// reading each of the archive's numbers once; and the whole evaluation of "Vincite" from the first
+// draw with the same bet.
+#include "archive/history_reader.h"
+#include "bets/win_evaluation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+const std::filesystem::path kEdition =
+    std::filesystem::path(QUORVELA_SHARED_DATA_DIR) / "storico-ufficiale-2026-08-21.txt";
+constexpr double kCountTarget = 3.0;
+constexpr BetEntries kTenNumbers = {3, 14, 25, 36, 47, 58, 69, 72, 81, 90};
+constexpr int kFirstDraw = 1;
+
+struct LoadedArchive {
+    DrawArchive draws;
+    int drawCount = 0;
+};
+
+const LoadedArchive& Archive() {
+    static const LoadedArchive loaded = [] {
+        LoadedArchive result;
+        std::ifstream in(kEdition, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        result.drawCount = ParseHistory(result.draws, bytes);
+        return result;
+    }();
+    return loaded;
+}
+
+double g_floorSeconds = 0;
+double g_countSeconds = 0;
+double g_evaluateSeconds = 0;
+
+// The floor: every number of every draw read once.
+void BM_ReadEveryNumber(benchmark::State& state) {
+    const LoadedArchive& archive = Archive();
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        for (int draw = 1; draw <= archive.drawCount; ++draw) {
+            for (const auto& wheel : archive.draws[draw].numbers) {
+                for (const std::int32_t number : wheel) sum += number;
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["draws"] = archive.drawCount;
+}
+
+void BM_CountWheelHits(benchmark::State& state) {
+    const LoadedArchive& archive = Archive();
+    std::string wheelList;
+    for (auto _ : state) {
+        int hits = 0;
+        for (int draw = 1; draw <= archive.drawCount; ++draw) {
+            wheelList.clear();
+            hits += CountWheelHits(archive.draws, draw, kTenNumbers, wheelList);
+        }
+        benchmark::DoNotOptimize(hits);
+        benchmark::DoNotOptimize(wheelList);
+    }
+}
+
+void BM_EvaluateBet(benchmark::State& state) {
+    const LoadedArchive& archive = Archive();
+    std::size_t reportSize = 0;
+    for (auto _ : state) {
+        const std::string report = EvaluateBet(archive.draws, kFirstDraw, archive.drawCount, kTenNumbers);
+        reportSize = report.size();
+        benchmark::DoNotOptimize(report.data());
+    }
+    state.counters["report_bytes"] = static_cast<double>(reportSize);
+}
+
+// Keeps the mean time of each benchmark as the harness reports it.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            // Processor time: the work is all in memory, and other jobs may share the machine.
+            const double seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (run.benchmark_name().starts_with("BM_ReadEveryNumber")) g_floorSeconds = seconds;
+            if (run.benchmark_name().starts_with("BM_CountWheelHits")) g_countSeconds = seconds;
+            if (run.benchmark_name().starts_with("BM_EvaluateBet")) g_evaluateSeconds = seconds;
+        }
+    }
+};
+
+}  // namespace
+
+BENCHMARK(BM_ReadEveryNumber)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_CountWheelHits)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_EvaluateBet)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!std::filesystem::exists(kEdition)) {
+        std::fprintf(stderr, "missing %s\n", kEdition.string().c_str());
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::printf("ratio count_wheel_hits_vs_read_floor %.3f target %g\n", g_countSeconds / g_floorSeconds,
+                kCountTarget);
+    // The evaluation's time from the first draw, in milliseconds (a "Vincite" click must stay well
+    // under 100 ms, most of which is left to showing the report).
+    std::printf("time evaluate_bet_from_first_draw_ms %.3f\n", g_evaluateSeconds * 1e3);
+    return 0;
+}
