@@ -4,6 +4,7 @@
 #include "update_options.h"
 
 #include <QLockFile>
+#include <QMetaType>
 #include <QObject>
 #include <QString>
 
@@ -14,6 +15,7 @@ struct UpdateResult {
     QString text;     // the outcome for the user
     QString details;  // e.g. how many stray lines were attached; may be empty
 };
+Q_DECLARE_METATYPE(UpdateResult)
 
 // One run of the updater: lock → fetch (each source in turn) → unzip → check and convert →
 // compare with the saved draws → replace storico.txt atomically. Any failure leaves storico.txt

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QSettings>
 
+// Resources of a static library are registered by hand.
+static void RegisterShippedSettings() { Q_INIT_RESOURCE(caricavo); }
+
 namespace {
 
 constexpr const char* kShippedSettings = ":/caricavo/caricavo.ini";
@@ -14,6 +17,7 @@ constexpr const char* kHistoryFileName = "storico.txt";
 }  // namespace
 
 QStringList SourcesFromSettings(const QString& settingsPath) {
+    RegisterShippedSettings();
     if (!QFile::exists(settingsPath) && QFile::copy(QString::fromLatin1(kShippedSettings), settingsPath)) {
         // Resources are read-only; the copy is the user's to edit.
         QFile::setPermissions(settingsPath, QFile::permissions(settingsPath) | QFileDevice::WriteOwner);

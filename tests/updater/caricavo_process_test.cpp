@@ -1,0 +1,124 @@
+// The real program, run as the program's folder and scripts run it.
+// The archive's headers come before Qt's, whose "slots" keyword is a macro.
+#include "archive/draw_archive.h"
+#include "archive/history_reader.h"
+#include "updater/core/history_text.h"
+#include "updater_fixture.h"
+
+#include <QProcess>
+
+namespace {
+
+constexpr int kProcessWaitMs = 60'000;
+
+struct ProcessRun {
+    int exitCode = -1;
+    bool crashed = false;
+    std::string output;
+};
+
+ProcessRun Finish(QProcess& process) {
+    EXPECT_TRUE(process.waitForFinished(kProcessWaitMs));
+    return {process.exitCode(), process.exitStatus() == QProcess::CrashExit,
+            process.readAllStandardOutput().toStdString()};
+}
+
+ProcessRun RunCaricavo(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    return Finish(process);
+}
+
+// Through a shell, so a limit can be put on the size of the files the program writes.
+ProcessRun RunWithFileSizeLimit(const QString& shellPrelude, const QStringList& arguments) {
+    QString command = shellPrelude + QStringLiteral("; exec \"$0\"");
+    for (int i = 0; i < arguments.size(); ++i) command += QStringLiteral(" \"$%1\"").arg(i + 1);
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  QStringList{QStringLiteral("-c"), command, QString::fromUtf8(CARICAVO_PATH)} + arguments);
+    return Finish(process);
+}
+
+TEST_F(UpdaterTest, QuietRunCreatesTheHistoryInTheProgramsFolder) {
+    // The program's folder with the updater in bin/, as installed.
+    const std::filesystem::path bin = m_folder / "bin";
+    std::filesystem::create_directory(bin);
+    std::filesystem::copy_file(CARICAVO_PATH, bin / "Caricavo");
+    m_server.Set(QStringLiteral("/storico.zip"), {HttpReply::Kind::Serve, Editions::Get().zipAugust1});
+
+    const ProcessRun run =
+        RunCaricavo(QPath(bin / "Caricavo"), {QStringLiteral("--quiet"), QStringLiteral("--source"),
+                                              m_server.Url(QStringLiteral("/storico.zip"))});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(
+        run.output,
+        "Archivio creato: 7.354 estrazioni (ultima del 01/08/2026). Riavviare Quorvela per vederle. 5 righe "
+        "isolate attribuite all'estrazione vicina.\n");
+    DrawArchive archive;
+    EXPECT_EQ(ParseHistory(archive, ReadBytes(m_folder / "storico.txt")), 7354);
+    // The list of sources is left beside the updater for the user to change.
+    EXPECT_NE(ReadBytes(bin / "caricavo.ini").find("https://www.brightstarlottery.it/"), std::string::npos);
+}
+
+TEST_F(UpdaterTest, QuietRunFailsWithANonZeroExitAndOneLine) {
+    const ProcessRun run =
+        RunCaricavo(QString::fromUtf8(CARICAVO_PATH), {QStringLiteral("--quiet"), QStringLiteral("--source"),
+                                                       m_server.Url(QStringLiteral("/storico.zip")),
+                                                       QStringLiteral("--history"), QPath(m_history)});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.output.rfind("Aggiornamento non riuscito: ", 0), 0u) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1);
+    EXPECT_FALSE(std::filesystem::exists(m_history));
+}
+
+class FullDisk : public UpdaterTest, public testing::WithParamInterface<const char*> {};
+
+// A disk that fills up while storico.txt is written: with the signal ignored the write fails and
+// the program reports it; with the signal's default the program is killed in the middle of it.
+TEST_P(FullDisk, LeavesTheOldHistory) {
+    const std::string before = ConvertOfficialText(Editions::Get().august1).history;
+    WriteBytes(m_history, before);
+    const ProcessRun run = RunWithFileSizeLimit(
+        QString::fromUtf8(GetParam()),
+        {QStringLiteral("--quiet"), QStringLiteral("--source"), QPath(SharedDataFile(kEditionAugust21)),
+         QStringLiteral("--history"), QPath(m_history)});
+    EXPECT_TRUE(run.crashed || run.exitCode != 0) << run.output;
+    EXPECT_EQ(ReadBytes(m_history), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Caricavo, FullDisk,
+                         testing::Values("ulimit -f 1024; trap '' XFSZ", "ulimit -f 1024"),
+                         [](const auto& row) {
+                             return std::string(row.index == 0 ? "WriteFails" : "ProgramKilled");
+                         });
+
+TEST_F(UpdaterTest, ASecondCopyNeverWritesWhileTheFirstRuns) {
+    const std::string before = ConvertOfficialText(Editions::Get().august1).history;
+    WriteBytes(m_history, before);
+    m_server.Set(QStringLiteral("/storico.zip"), {HttpReply::Kind::Silent, {}});
+
+    QProcess first;
+    first.start(QString::fromUtf8(CARICAVO_PATH),
+                {QStringLiteral("--quiet"), QStringLiteral("--source"),
+                 m_server.Url(QStringLiteral("/storico.zip")), QStringLiteral("--history"), QPath(m_history),
+                 QStringLiteral("--timeout-ms"), QStringLiteral("5000")});
+    ASSERT_TRUE(first.waitForStarted());
+    for (int i = 0; i < 100 && !std::filesystem::exists(m_folder / "storico.txt.lock"); ++i)
+        QThread::msleep(50);
+    ASSERT_TRUE(std::filesystem::exists(m_folder / "storico.txt.lock"));
+
+    const ProcessRun second =
+        RunCaricavo(QString::fromUtf8(CARICAVO_PATH),
+                    {QStringLiteral("--quiet"), QStringLiteral("--source"),
+                     QPath(SharedDataFile(kEditionAugust21)), QStringLiteral("--history"), QPath(m_history)});
+    EXPECT_NE(second.exitCode, 0);
+    EXPECT_EQ(second.output, "Aggiornamento già in corso.\n");
+    EXPECT_EQ(ReadBytes(m_history), before);
+
+    const ProcessRun firstRun = Finish(first);
+    EXPECT_NE(firstRun.exitCode, 0);
+    EXPECT_NE(firstRun.output.find("nessuna risposta"), std::string::npos) << firstRun.output;
+    EXPECT_EQ(ReadBytes(m_history), before);
+}
+
+}  // namespace
