@@ -56,12 +56,12 @@ std::optional<UpdateOptions> OptionsFromCommandLine(const QStringList& arguments
 
     UpdateOptions options;
     options.quiet = parser.isSet(quiet);
+    // Read even when --source replaces them, so the user always finds the list beside the updater.
+    options.sources =
+        SourcesFromSettings(QDir(updaterFolder).filePath(QString::fromLatin1(kSettingsFileName)));
     if (parser.isSet(source)) {
         options.sources = QStringList{parser.value(source)};
         options.sourceGiven = true;
-    } else {
-        options.sources =
-            SourcesFromSettings(QDir(updaterFolder).filePath(QString::fromLatin1(kSettingsFileName)));
     }
     options.historyPath =
         parser.isSet(history)
