@@ -2,9 +2,11 @@
 
 #include "archive/draw_archive.h"
 #include "archive/wheel.h"
+#include "bets/number_list.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Numbers that no bet of the tests plays, for the places a case does not care about.
@@ -30,4 +32,11 @@ inline DrawArchive MakeArchive(int lastDraw, const std::vector<WheelNumbers>& wh
             given.numbers;
     }
     return archive;
+}
+
+// The bet of a numbers text, as the evaluation and the highlighting get it.
+inline BetEntries Bet(const std::string& numbersText) {
+    BetEntries bet;
+    ParseNumberList(bet, numbersText);
+    return bet;
 }

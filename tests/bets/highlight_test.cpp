@@ -12,12 +12,6 @@ std::size_t Field(Wheel wheel, int place) {
     return static_cast<std::size_t>(WheelPosition(wheel) * kNumbersPerWheel + place);
 }
 
-BetEntries Bet(const std::string& numbersText) {
-    BetEntries bet;
-    ParseNumberList(bet, numbersText);
-    return bet;
-}
-
 TEST(FieldsToHighlight, BetNumbersOnEveryWheelWhereTheyCameOut) {
     const DrawArchive archive = MakeArchive(1, {
                                                    {1, Wheel::BARI, {7, 1, 2, 3, 4}},

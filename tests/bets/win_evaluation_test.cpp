@@ -11,12 +11,6 @@
 
 namespace {
 
-BetEntries Bet(const std::string& numbersText) {
-    BetEntries bet;
-    ParseNumberList(bet, numbersText);
-    return bet;
-}
-
 TEST(EvaluateBet, WorkedExampleWithTwoNumbers) {
     const DrawArchive archive = MakeArchive(104, {
                                                      {102, Wheel::BARI, {1, 5, 86, 87, 88}},
