@@ -4,15 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 namespace {
 
-// The same history with a TAB added at the end of every line that starts with a digit. A trailing
-// TAB only opens an ignored or empty field, so the archive must not change; but such lines no longer
-// have the official layout, which the reader reads by position, and go through the general splitting.
+// A TAB after a line's text changes nothing that the reader stores, except when the text ends in
+// the code field (exactly one TAB), whose empty field it would then cut. Only lines that start with
+// a digit get one, so that empty lines stay empty.
+bool TakesTrailingTab(std::string_view line) {
+    const std::string_view text = line.substr(0, line.find('\0'));
+    return !text.empty() && text[0] >= '0' && text[0] <= '9' &&
+           std::count(text.begin(), text.end(), '\t') != 1;
+}
+
+// The same history with a TAB after the text of lines: the archive must not change, but such lines
+// no longer have the official layout, which the reader reads by position, and go the general way.
 std::string WithTrailingTabs(std::string_view history) {
     std::string result;
     std::size_t start = 0;
@@ -23,7 +32,7 @@ std::string WithTrailingTabs(std::string_view history) {
         std::size_t textEnd = end;
         if (lineFeed && textEnd > start && history[textEnd - 1] == '\r') --textEnd;
         result.append(history.substr(start, textEnd - start));
-        if (history[start] >= '0' && history[start] <= '9') result += '\t';
+        if (TakesTrailingTab(history.substr(start, textEnd - start))) result += '\t';
         result.append(history.substr(textEnd, end - textEnd));
         if (lineFeed) result += '\n';
         start = end + 1;
@@ -57,6 +66,7 @@ TEST(OfficialLayout, ReadsLikeTheGeneralSplitting) {
         "21/01/2023\t\t1\t2\t3\t4\t5\n"         // an empty code
         "21/01\r2023\tVE\t1\t2\t3\t4\t5\n"      // a carriage return inside the date
         "21/01/2023\tMI\t1\t2\t3\t4\t5\r\r\n"   // a carriage return that is part of the line
+        "2024/12/30\t\n"                        // an empty code field at the end keeps the code
         "2024/12/31\tBA\t1\t2\t3\t4\t5\n"
         "2024/12/31\tTO\t9\t8\t7\t6\t5\n"
         "2024/12/31\tPA\t9\t8\t7\t6\t5\n"

@@ -1,0 +1,74 @@
+// Bytes in, archive out: the reader must stay within every field and slot whatever the history
+// holds, and read an official-looking line by position exactly as it would split it.
+#include "archive/history_reader.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+void CheckArchive(const DrawArchive& archive, int result) {
+    Require(result >= 1);
+    Require(archive.HasSlot(0) && archive.HasSlot(result));
+    for (int slot = 1; slot <= result; ++slot) {
+        Require(archive[slot].index == slot);
+        Require(std::memchr(archive[slot].date.data(), '\0', archive[slot].date.size()) != nullptr);
+    }
+    Require(archive[0].index == 0 || archive[0].index == 1);
+}
+
+// A TAB after a line's text changes nothing that the reader stores, except when the text ends in
+// the code field (exactly one TAB), whose empty field it would then cut. Only lines that start with
+// a digit get one, so that empty lines stay empty.
+bool TakesTrailingTab(std::string_view line) {
+    const std::string_view text = line.substr(0, line.find('\0'));
+    return !text.empty() && text[0] >= '0' && text[0] <= '9' &&
+           std::count(text.begin(), text.end(), '\t') != 1;
+}
+
+// The same history with a TAB after the text of lines, which takes them off the by-position
+// reading. Lines near the length limit are left alone, since the TAB would move the cut.
+bool AddTrailingTabs(std::string_view history, std::string& result) {
+    constexpr std::size_t kRoomBelowLimit = 197;
+    std::size_t start = 0;
+    while (start < history.size()) {
+        std::size_t end = history.find('\n', start);
+        const bool lineFeed = end != std::string_view::npos;
+        if (!lineFeed) end = history.size();
+        std::size_t textEnd = end;
+        if (lineFeed && textEnd > start && history[textEnd - 1] == '\r') --textEnd;
+        if (textEnd - start > kRoomBelowLimit) return false;
+        result.append(history.substr(start, textEnd - start));
+        if (TakesTrailingTab(history.substr(start, textEnd - start))) result += '\t';
+        result.append(history.substr(textEnd, end - textEnd));
+        if (lineFeed) result += '\n';
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view history(reinterpret_cast<const char*>(data), size);
+    DrawArchive archive;
+    const int result = ParseHistory(archive, history);
+    CheckArchive(archive, result);
+
+    std::string split;
+    if (AddTrailingTabs(history, split)) {
+        DrawArchive bySplitting;
+        Require(ParseHistory(bySplitting, split) == result);
+        for (int slot = 0; slot <= result; ++slot) Require(bySplitting[slot] == archive[slot]);
+    }
+    return 0;
+}
