@@ -6,11 +6,12 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace {
 
-// The payout of one winning pair (for one number, of the single number), by count of bet numbers.
+// What one winning pair pays (for a one-number bet, what its number pays), by count of bet numbers.
 constexpr std::array<double, kBetEntries + 1> kPayoutFactor = {0,    2.07, 46,   15.33, 7.67, 4.6,
                                                                3.07, 2.19, 1.64, 1.28,  1.02};
 constexpr double kStake = 2.0;
@@ -54,8 +55,9 @@ int HitsOfDraw(const DrawRecord& draw, const BetMembership& membership, std::str
     return best;
 }
 
-// What one draw adds to the balance. Three or more hits on a wheel hold that many winning pairs, each
-// paid the factor of one pair; the draw still wins only once, however many wheels reach the count.
+// What one draw adds to the balance. A wheel with three or more hits holds best * (best - 1) / 2
+// winning pairs, each paid the factor of one pair; the draw still wins only once, however many wheels
+// reach the count.
 double DrawScore(int numbersInBet, int best, double factor) {
     if (numbersInBet == 1 && best == kSingleHit) return factor - kStake;
     if (numbersInBet >= 2 && best >= kPairHit) {
@@ -67,7 +69,8 @@ double DrawScore(int numbersInBet, int best, double factor) {
 
 // The balance with two decimals and always a full stop, whatever the locale says.
 void AppendBalance(std::string& report, double balance) {
-    std::array<char, 64> text{};
+    // Room for any double in fixed notation: up to 309 integer digits, sign, point and two decimals.
+    std::array<char, std::numeric_limits<double>::max_exponent10 + 16> text{};
     const auto result =
         std::to_chars(text.data(), text.data() + text.size(), balance, std::chars_format::fixed, 2);
     report.append(text.data(), result.ptr);
