@@ -27,7 +27,9 @@ TEST_P(AboutBox, WindowMenuCommandOpensItModallyAndLeavesTheWindowAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, AboutBox, ::testing::Values(16, 17, 24, 31, 15, 32, 0xF060),
-                         [](const ::testing::TestParamInfo<int>& row) { return "Command" + std::to_string(row.param); });
+                         [](const ::testing::TestParamInfo<int>& row) {
+                             return "Command" + std::to_string(row.param);
+                         });
 
 class HelpGuide : public AboutBox {};
 
@@ -35,7 +37,8 @@ TEST_F(HelpGuide, HelpButtonAndF1OpenTheBuiltInGuideWithoutAMessage) {
     ModalCloser closer(dialog.get());
     Click(57670);
     Key(1064, Qt::Key_F1);
-    EXPECT_EQ(closer.captions, (QStringList{QStringLiteral("Guida di Quorvela"), QStringLiteral("Guida di Quorvela")}));
+    EXPECT_EQ(closer.captions,
+              (QStringList{QStringLiteral("Guida di Quorvela"), QStringLiteral("Guida di Quorvela")}));
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_TRUE(dialog->IsOpen());
 }

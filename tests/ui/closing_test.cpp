@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 
-
 // The ways of ending the window, and the copy of the screen that "Chiudi" and Enter depend on.
 namespace {
 
@@ -31,12 +30,24 @@ class ClosingPaths : public Closing, public ::testing::WithParamInterface<CloseR
 protected:
     void Act() {
         switch (GetParam().path) {
-            case Path::ChiudiClicked: Click(kChiudi); break;
-            case Path::SpaceAtStart: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); break;
-            case Path::EnterAtStart: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); break;
-            case Path::EnterInYearField: Key(kYear, Qt::Key_Return); break;
-            case Path::EscapeInYearField: Key(kYear, Qt::Key_Escape); break;
-            case Path::CloseBox: dialog->close(); break;
+            case Path::ChiudiClicked:
+                Click(kChiudi);
+                break;
+            case Path::SpaceAtStart:
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                break;
+            case Path::EnterAtStart:
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                break;
+            case Path::EnterInYearField:
+                Key(kYear, Qt::Key_Return);
+                break;
+            case Path::EscapeInYearField:
+                Key(kYear, Qt::Key_Escape);
+                break;
+            case Path::CloseBox:
+                dialog->close();
+                break;
         }
         Settle();
     }

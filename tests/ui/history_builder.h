@@ -24,7 +24,8 @@ public:
         for (std::size_t w = 0; w < kCodes.size(); ++w) {
             Wheel numbers{};
             for (std::size_t i = 0; i < numbers.size(); ++i) {
-                numbers[i] = 60 + static_cast<std::int32_t>((static_cast<std::size_t>(index) + w * 5 + i) % 31);
+                numbers[i] =
+                    60 + static_cast<std::int32_t>((static_cast<std::size_t>(index) + w * 5 + i) % 31);
             }
             draw.wheels[w] = numbers;
         }
@@ -39,8 +40,9 @@ public:
 
     // Sets place `place` of wheel `wheel` (0 = Bari ... 10 = Nazionale) of draw `index`.
     void Set(int index, int wheel, int place, std::int32_t number) {
-        m_draws.at(static_cast<std::size_t>(index - 1)).wheels.at(static_cast<std::size_t>(wheel)).at(
-            static_cast<std::size_t>(place)) = number;
+        m_draws.at(static_cast<std::size_t>(index - 1))
+            .wheels.at(static_cast<std::size_t>(wheel))
+            .at(static_cast<std::size_t>(place)) = number;
     }
 
     // Leaves a wheel out of a draw: the archive then holds five zeros there.

@@ -82,7 +82,8 @@ protected:
 
     // Builds the window with `folder` as the executable's folder (home by default) and starts it.
     CQuorvelaDlg& Start(std::optional<QString> folder = std::nullopt) {
-        dialog = std::make_unique<CQuorvelaDlg>(folder ? folder : std::optional<QString>(ToQString(home.path())));
+        dialog =
+            std::make_unique<CQuorvelaDlg>(folder ? folder : std::optional<QString>(ToQString(home.path())));
         dialog->Start();
         dialog->activateWindow();
         Settle();

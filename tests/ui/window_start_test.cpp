@@ -44,9 +44,7 @@ TEST_F(WindowStart, HasItsCaptionAndIsCentredOnTheScreen) {
     EXPECT_LE(std::abs(offset.y()), 2);
 }
 
-TEST_F(WindowStart, FocusIsOnChiudi) {
-    EXPECT_EQ(QApplication::focusWidget(), Item(kChiudi));
-}
+TEST_F(WindowStart, FocusIsOnChiudi) { EXPECT_EQ(QApplication::focusWidget(), Item(kChiudi)); }
 
 TEST_F(WindowStart, ChiudiShowsThePictureAndHelpIsShownWhileAnnullaStaysHidden) {
     auto* chiudi = qobject_cast<QAbstractButton*>(Item(kChiudi));

@@ -1,0 +1,114 @@
+#include "main_window_fixture.h"
+
+#include <QFile>
+
+// The bet composer and the journal driven by clicks on the real buttons.
+namespace {
+
+constexpr int kNumbersText = 1066;
+constexpr int kWheelsText = 1067;
+constexpr int kSalva = 57672;
+constexpr int kPrevisione = 1212;
+constexpr int kPrev = 1210;
+
+int NumberToggle(int n) { return 1100 + n; }
+int WheelToggle(int k) { return 1191 + k; }
+
+class Bets : public MainWindowTest {
+protected:
+    void SetUp() override {
+        HistoryBuilder history;
+        history.AddYear(2024, 6);
+        history.WriteTo(home.path());
+        Start();
+    }
+    bool Large(int id) const {
+        return Item(id)->font().pixelSize() == dialog->SelectedToggleFont().pixelSize();
+    }
+    QString Journal() const {
+        QFile file(ToQString(cwd / "giocateLotto.txt"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    std::pair<QString, QString> Bet() const { return {Text(kNumbersText), Text(kWheelsText)}; }
+};
+
+TEST_F(Bets, ClicksInAnyOrderGiveNumbersAscendingAndWheelsInTableOrder) {
+    for (const int id :
+         {NumberToggle(33), WheelToggle(7), NumberToggle(5), WheelToggle(0), NumberToggle(12)}) {
+        Click(id);
+    }
+    EXPECT_EQ(Bet(), std::make_pair(QStringLiteral("5.12.33."), QStringLiteral("BA.RO.")));
+}
+
+TEST_F(Bets, SecondClickGivesBackTextsAndFont) {
+    const int toggle = NumberToggle(42);
+    const QFont before = Item(toggle)->font();
+    Click(toggle);
+    EXPECT_TRUE(Large(toggle));
+    Click(toggle);
+    EXPECT_FALSE(Large(toggle));
+    EXPECT_EQ(Item(toggle)->font().pixelSize(), before.pixelSize());
+    EXPECT_EQ(Bet(), std::make_pair(QString(), QString()));
+}
+
+TEST_F(Bets, AllNumbersAndAllWheelsGiveTheLongestTexts) {
+    for (int n = 1; n <= 90; ++n) Click(NumberToggle(n));
+    for (int k = 0; k < 12; ++k) Click(WheelToggle(k));
+    EXPECT_EQ(Text(kNumbersText).size(), 261);
+    EXPECT_EQ(Text(kWheelsText), QStringLiteral("BA.CA.FI.GE.MI.NA.PA.RO.TO.VE.RN.TT."));
+    for (int id = 1101; id <= 1202; ++id) EXPECT_TRUE(Large(id)) << "toggle " << id;
+}
+
+TEST_F(Bets, SaveRefusesEmptyTextsThenSavesAgainstTheShownDraw) {
+    Click(kSalva);
+    Click(NumberToggle(5));
+    Click(kSalva);
+    Click(WheelToggle(0));
+    Click(kSalva);
+    EXPECT_EQ(messages.Take(),
+              (QStringList{QStringLiteral("Inserisci i numeri..."), QStringLiteral("Inserisci la ruota..."),
+                           QStringLiteral("Giocata Salvata..")}));
+    EXPECT_EQ(Journal(), QStringLiteral("6\t5.\tBA.\t\n"));
+}
+
+TEST_F(Bets, RecallCyclesThroughTheShownDrawsBetsThenAnEmptyShowing) {
+    Click(kPrevisione);
+    EXPECT_EQ(messages.Take(), QStringList{QStringLiteral("File giocateLotto.txt non aperto")});
+
+    Click(NumberToggle(5));
+    Click(WheelToggle(0));
+    Click(kSalva);
+    Click(NumberToggle(12));
+    Click(kSalva);
+    Click(kPrev);
+    Click(kSalva);  // a bet of draw 5 between
+    Click(1211);
+    Click(NumberToggle(33));
+    Click(kSalva);
+    messages.Take();
+
+    const std::pair<QString, QString> expected[] = {
+        {QStringLiteral("5."), QStringLiteral("BA.")},       {QStringLiteral("5.12."), QStringLiteral("BA.")},
+        {QStringLiteral("5.12.33."), QStringLiteral("BA.")}, {QString(), QString()},
+        {QStringLiteral("5."), QStringLiteral("BA.")},
+    };
+    for (const auto& bet : expected) {
+        Click(kPrevisione);
+        EXPECT_EQ(Bet(), bet);
+    }
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(Bets, ToggleAfterARecallShowsTheTextsOfTheFlags) {
+    Click(NumberToggle(7));
+    Click(WheelToggle(3));
+    Click(kSalva);
+    Click(NumberToggle(8));  // flags now 7 and 8
+    Click(kPrevisione);
+    EXPECT_EQ(Bet(), std::make_pair(QStringLiteral("7."), QStringLiteral("GE.")));
+    EXPECT_TRUE(Large(NumberToggle(8)));  // the recall leaves the fonts alone
+    Click(WheelToggle(11));
+    EXPECT_EQ(Bet(), std::make_pair(QStringLiteral("7.8."), QStringLiteral("GE.TT.")));
+}
+
+}  // namespace
