@@ -61,6 +61,9 @@ void UpdateWindow::ShowOutcome(const UpdateResult& result) {
     m_outcome->setText(result.text);
     m_details->setText(result.details);
     m_details->setVisible(!result.details.isEmpty());
+    // A wrapped outcome needs more height than the window had while working.
+    layout()->activate();
+    resize(width(), qMax(height(), heightForWidth(width())));
     m_close->setFocus();
     emit JobFinished();
 }
