@@ -29,15 +29,6 @@ struct RowName {
     }
 };
 
-// One application for the whole test program, made on first use.
-inline void EnsureApplication() {
-    if (QCoreApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "quorvela_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-}
-
 inline QString ToQString(const std::filesystem::path& path) {
     return QString::fromStdU16String(path.u16string());
 }
@@ -74,10 +65,7 @@ private:
 // The real main window over a temporary home (the executable's folder) and working folder.
 class MainWindowTest : public ::testing::Test {
 protected:
-    MainWindowTest() : m_previousCwd(QDir::currentPath()) {
-        EnsureApplication();
-        QDir::setCurrent(ToQString(cwd.path()));
-    }
+    MainWindowTest() : m_previousCwd(QDir::currentPath()) { QDir::setCurrent(ToQString(cwd.path())); }
     ~MainWindowTest() override { QDir::setCurrent(m_previousCwd); }
 
     // Builds the window with `folder` as the executable's folder (home by default) and starts it.
