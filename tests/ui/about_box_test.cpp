@@ -5,12 +5,7 @@ namespace {
 
 class AboutBox : public MainWindowTest, public ::testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        HistoryBuilder history;
-        history.AddYear(2024, 2);
-        history.WriteTo(home.path());
-        Start();
-    }
+    void SetUp() override { StartWithYears({{2024, 2}}); }
 };
 
 TEST_P(AboutBox, WindowMenuCommandOpensItModallyAndLeavesTheWindowAsItWas) {

@@ -16,12 +16,7 @@ int WheelToggle(int k) { return 1191 + k; }
 
 class Bets : public MainWindowTest {
 protected:
-    void SetUp() override {
-        HistoryBuilder history;
-        history.AddYear(2024, 6);
-        history.WriteTo(home.path());
-        Start();
-    }
+    void SetUp() override { StartWithYears({{2024, 6}}); }
     bool Large(int id) const {
         return Item(id)->font().pixelSize() == dialog->SelectedToggleFont().pixelSize();
     }

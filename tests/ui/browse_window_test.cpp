@@ -11,14 +11,7 @@ constexpr int kDrawOfYear = 1063;
 // Draws 1-2: 2022, 3-5: 2023, 6-20: 2024 (fifteen).
 class Browse : public MainWindowTest {
 protected:
-    void SetUp() override {
-        HistoryBuilder history;
-        history.AddYear(2022, 2);
-        history.AddYear(2023, 3);
-        history.AddYear(2024, 15);
-        history.WriteTo(home.path());
-        Start();
-    }
+    void SetUp() override { StartWithYears({{2022, 2}, {2023, 3}, {2024, 15}}); }
     std::pair<QString, QString> YearAndNumber() const { return {Text(kYear), Text(kDrawOfYear)}; }
 };
 

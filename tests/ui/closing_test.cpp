@@ -11,12 +11,7 @@ constexpr int kFirstNumber = 1001;
 
 class Closing : public MainWindowTest {
 protected:
-    void SetUp() override {
-        HistoryBuilder history;
-        history.AddYear(2024, 5);
-        history.WriteTo(home.path());
-        Start();
-    }
+    void SetUp() override { StartWithYears({{2024, 5}}); }
 };
 
 enum class Path { ChiudiClicked, SpaceAtStart, EnterAtStart, EnterInYearField, EscapeInYearField, CloseBox };

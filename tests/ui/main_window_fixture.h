@@ -17,9 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 // Test names from the rows of a table that carry a `name`.
 struct RowName {
@@ -76,6 +78,14 @@ protected:
         dialog->activateWindow();
         Settle();
         return *dialog;
+    }
+
+    // Writes a history of whole years (year, count of draws) and starts on it.
+    CQuorvelaDlg& StartWithYears(std::initializer_list<std::pair<int, int>> years) {
+        HistoryBuilder history;
+        for (const auto& [year, count] : years) history.AddYear(year, count);
+        history.WriteTo(home.path());
+        return Start();
     }
 
     void Settle() {

@@ -47,10 +47,7 @@ TEST_F(Updater, EveryPressStartsTheUpdaterInTheWorkingFolderWithoutArguments) {
 }
 
 TEST_F(Updater, MissingUpdaterDoesNothingAndSaysNothing) {
-    HistoryBuilder history;
-    history.AddYear(2024, 2);
-    history.WriteTo(home.path());
-    Start();
+    StartWithYears({{2024, 2}});
     Click(kAggiorna);
     QTest::qWait(kNoStartGraceMs);
     EXPECT_TRUE(Runs().isEmpty());

@@ -18,13 +18,7 @@ constexpr int kHelpButton = 57670;
 
 class WindowStart : public MainWindowTest {
 protected:
-    void SetUp() override {
-        HistoryBuilder history;
-        history.AddYear(2023, 3);
-        history.AddYear(2024, 4);
-        history.WriteTo(home.path());
-        Start();
-    }
+    void SetUp() override { StartWithYears({{2023, 3}, {2024, 4}}); }
 };
 
 TEST_F(WindowStart, OpensOnTheLastDrawWithCountAndCursorEqual) {
