@@ -7,10 +7,15 @@
 
 #include <benchmark/benchmark.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -19,10 +24,18 @@ constexpr double kTargetRatio = 3.0;
 const std::filesystem::path kOfficialFile =
     std::filesystem::path(QUORVELA_SHARED_DATA_DIR) / "storico-ufficiale-2026-08-01.txt";
 
-std::string ReadFile(const std::filesystem::path& path) {
+// The whole file, into room left uninitialised as the program's reader does.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+    std::string_view View() const { return {data.get(), size}; }
+};
+
+FileBytes ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    FileBytes bytes{nullptr, static_cast<std::size_t>(std::filesystem::file_size(path))};
+    bytes.data = std::make_unique_for_overwrite<char[]>(bytes.size);
+    in.read(bytes.data.get(), static_cast<std::streamsize>(bytes.size));
     return bytes;
 }
 
@@ -36,7 +49,7 @@ std::filesystem::path HistoryFolder() {
         auto path = std::filesystem::temp_directory_path() / "quorvela-updater-bench";
         std::filesystem::create_directories(path);
         std::ofstream(path / kHistoryFileName, std::ios::binary)
-            << ConvertOfficialText(ReadFile(kOfficialFile)).history;
+            << ConvertOfficialText(ReadFile(kOfficialFile).View()).history;
         return path;
     }();
     return folder;
@@ -45,7 +58,7 @@ std::filesystem::path HistoryFolder() {
 // Reading the file is part of both sides: the program reads storico.txt, the updater the archive.
 void BM_ConvertOfficialArchive(benchmark::State& state) {
     for (auto _ : state) {
-        const ConvertedHistory converted = ConvertOfficialText(ReadFile(kOfficialFile));
+        const ConvertedHistory converted = ConvertOfficialText(ReadFile(kOfficialFile).View());
         if (!converted.ok()) state.SkipWithError(converted.error.c_str());
         benchmark::DoNotOptimize(converted.history.data());
     }
@@ -78,6 +91,14 @@ private:
     std::map<std::string, double> m_seconds;
 };
 
+void KeepFreedMemory() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBytes = 512 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBytes);
+    mallopt(M_TRIM_THRESHOLD, kLargeBytes);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +106,10 @@ int main(int argc, char** argv) {
         std::printf("skipped: %s is not present\n", kOfficialFile.string().c_str());
         return 0;
     }
+    // Both sides allocate a few MiB per run. Freed memory stays with the process, so the loop times
+    // the work instead of the page faults of memory handed back and taken again at every iteration,
+    // which a single run of either program pays once (and which are slow under virtualisation).
+    KeepFreedMemory();
     benchmark::Initialize(&argc, argv);
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -63,6 +63,16 @@ INSTANTIATE_TEST_SUITE_P(
             "DatesGoingBackwards",
             std::string(kGoodLine) + "1939/01/14\tBA\t1\t2\t3\t4\t5\n" + "1939/01/13\tFI\t1\t2\t3\t4\t5\n",
             "Riga 3: la data 1939/01/13 viene prima di quella della riga precedente (1939/01/14)."},
+        // Lines under the date of the line before are read by a shorter road; faults must still show.
+        FaultRow{"NumberNinetyOneUnderTheSameDate",
+                 std::string(kGoodLine) + "1939/01/07\tFI\t1\t2\t3\t4\t91\n",
+                 "Riga 2: numero non valido \"91\" (ammessi da 1 a 90)."},
+        FaultRow{"RepeatedNumberUnderTheSameDate", std::string(kGoodLine) + "1939/01/07\tFI\t9\t2\t3\t9\t5\n",
+                 "Riga 2: il numero 9 compare due volte."},
+        FaultRow{"UnknownCodeUnderTheSameDate", std::string(kGoodLine) + "1939/01/07\tRO\t1\t2\t3\t4\t5\n",
+                 "Riga 2: ruota sconosciuta \"RO\"."},
+        FaultRow{"SixNumbersUnderTheSameDate", std::string(kGoodLine) + "1939/01/07\tFI\t1\t2\t3\t4\t5\t6\n",
+                 "Riga 2: attesi una data, una ruota e cinque numeri separati da TAB."},
         FaultRow{"BlankLineInside", std::string(kGoodLine) + "\n" + kGoodLine, "Riga 2: riga vuota."}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -86,6 +96,20 @@ TEST(OfficialText, AcceptsAByteOrderMarkTrailingBlanksAndLeapDays) {
     ASSERT_EQ(parsed.lines.size(), 1u);
     EXPECT_EQ(parsed.lines[0].wheel, Wheel::ROMA);
     EXPECT_EQ(parsed.lines[0].date, 20240229);
+}
+
+TEST(OfficialText, ReadsUnusualButValidLinesUnderTheSameDate) {
+    const OfficialText parsed = ParseOfficialText(std::string(kGoodLine) +
+                                                  "1939/01/07\tFI\t05\t2\t3\t4\t5\r\n"
+                                                  "1939/01/07\tMI\t1\t2\t3\t4\t90\t\n"
+                                                  "1939/01/07\tNA\t1\t2\t3\t4\t89");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    ASSERT_EQ(parsed.lines.size(), 4u);
+    EXPECT_EQ(parsed.lines[1].numbers[0], 5);
+    EXPECT_EQ(parsed.lines[2].numbers[4], 90);
+    EXPECT_EQ(parsed.lines[3].wheel, Wheel::NAPOLI);
+    EXPECT_EQ(parsed.lines[3].lineNumber, 4);
+    EXPECT_EQ(parsed.lines[3].date, 19390107);
 }
 
 TEST(OfficialText, TellsTheOperatorsFormatFromTheProgramsFormat) {

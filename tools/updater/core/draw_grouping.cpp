@@ -2,7 +2,6 @@
 
 #include "updater/core/update_texts.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -11,24 +10,22 @@ constexpr int kNoDraw = -1;
 
 // A line that could not join the draw of its date while reading, with the draw read before it.
 struct PendingLine {
-    const OfficialLine* line;
+    OfficialLine line;
     int previousDraw;
 };
 
 class DrawBuilder {
 public:
-    explicit DrawBuilder(GroupedDraws& result) : m_result(result) {}
+    DrawBuilder(GroupedDraws& result, std::size_t expectedDraws) : m_result(result) {
+        m_result.draws.reserve(expectedDraws);
+        m_dates.reserve(expectedDraws);
+        m_wheels.reserve(expectedDraws);
+    }
 
     int Count() const { return static_cast<int>(m_dates.size()); }
     std::int32_t DateOf(int draw) const { return m_dates[static_cast<std::size_t>(draw)]; }
     bool Has(int draw, Wheel wheel) const {
         return (m_wheels[static_cast<std::size_t>(draw)] & Bit(wheel)) != 0;
-    }
-
-    void Reserve(std::size_t draws) {
-        m_result.draws.reserve(draws);
-        m_dates.reserve(draws);
-        m_wheels.reserve(draws);
     }
 
     void Begin(const OfficialLine& bari) {
@@ -60,15 +57,14 @@ private:
 
 }  // namespace
 
-GroupedDraws GroupIntoDraws(std::span<const OfficialLine> lines) {
+GroupedDraws GroupIntoDraws(OfficialLineReader& reader, std::size_t expectedDraws) {
     GroupedDraws result;
-    DrawBuilder builder(result);
+    DrawBuilder builder(result, expectedDraws);
     std::vector<PendingLine> pending;
-    builder.Reserve(static_cast<std::size_t>(std::count_if(
-        lines.begin(), lines.end(), [](const OfficialLine& line) { return line.wheel == Wheel::BARI; })));
 
     int current = kNoDraw;
-    for (const OfficialLine& line : lines) {
+    OfficialLine line;
+    while (reader.Next(line)) {
         if (line.wheel == Wheel::BARI) {
             builder.Begin(line);
             current = builder.Count() - 1;
@@ -79,8 +75,12 @@ GroupedDraws GroupIntoDraws(std::span<const OfficialLine> lines) {
             }
             builder.Put(current, line);
         } else {
-            pending.push_back({&line, current});
+            pending.push_back({line, current});
         }
+    }
+    if (!reader.error().empty()) {
+        result.error = reader.error();
+        return result;
     }
     if (builder.Count() == 0) {
         result.error = update_texts::NoDraws();
@@ -88,23 +88,24 @@ GroupedDraws GroupIntoDraws(std::span<const OfficialLine> lines) {
     }
 
     // Only now is it known which wheels each draw lacks.
-    for (const auto& [line, previous] : pending) {
+    for (const auto& [strayLine, previous] : pending) {
+        const OfficialLine* const stray = &strayLine;
         const int next = previous + 1 < builder.Count() ? previous + 1 : kNoDraw;
-        if (next != kNoDraw && builder.DateOf(next) == line->date) {
+        if (next != kNoDraw && builder.DateOf(next) == stray->date) {
             // A line of the draw's own date that comes before its Bari line.
-            if (builder.Has(next, line->wheel)) {
-                result.error = update_texts::WheelTwice(line->lineNumber, line->wheel, line->date);
+            if (builder.Has(next, stray->wheel)) {
+                result.error = update_texts::WheelTwice(stray->lineNumber, stray->wheel, stray->date);
                 return result;
             }
-            builder.Put(next, *line);
-        } else if (previous != kNoDraw && !builder.Has(previous, line->wheel)) {
-            builder.Put(previous, *line);
+            builder.Put(next, *stray);
+        } else if (previous != kNoDraw && !builder.Has(previous, stray->wheel)) {
+            builder.Put(previous, *stray);
             ++result.attachedLines;
-        } else if (next != kNoDraw && !builder.Has(next, line->wheel)) {
-            builder.Put(next, *line);
+        } else if (next != kNoDraw && !builder.Has(next, stray->wheel)) {
+            builder.Put(next, *stray);
             ++result.attachedLines;
         } else {
-            result.error = update_texts::StrayLineRefused(line->lineNumber, line->wheel, line->date);
+            result.error = update_texts::StrayLineRefused(stray->lineNumber, stray->wheel, stray->date);
             return result;
         }
     }

@@ -3,7 +3,6 @@
 #include "archive/draw_record.h"
 #include "updater/core/official_text.h"
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -19,4 +18,6 @@ struct GroupedDraws {
     bool ok() const { return error.empty(); }
 };
 
-GroupedDraws GroupIntoDraws(std::span<const OfficialLine> lines);
+// Reads every line of `reader`; a fault of a line ends the grouping with that fault. `expectedDraws`
+// is room to reserve, so the draws do not move while they fill.
+GroupedDraws GroupIntoDraws(OfficialLineReader& reader, std::size_t expectedDraws = 0);

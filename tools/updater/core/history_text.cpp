@@ -6,77 +6,73 @@
 #include "updater/core/official_text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 bool HasWheel(const DrawRecord& draw, std::size_t wheel) { return draw.numbers[wheel][0] != 0; }
 
-// Numbers of the history are 1 to 90 when written by the conversion; anything else a reader kept
-// is written as it stands.
-char* PutNumber(char* out, std::int32_t value) {
-    if (value > 0 && value < 100) {
-        if (value >= 10) *out++ = static_cast<char>('0' + value / 10);
-        *out++ = static_cast<char>('0' + value % 10);
-        return out;
+// A line of the history into `out`, which has room for any numbers; gives the end of the line.
+char* PutLine(char* out, std::string_view date, WheelCode code,
+              const std::array<std::int32_t, kNumbersPerWheel>& numbers) {
+    if (date.size() == kDateCapacity) {
+        std::memcpy(out, date.data(), kDateCapacity);  // the usual case, copied without a loop
+        out += kDateCapacity;
+    } else {
+        out = std::copy(date.begin(), date.end(), out);
     }
-    const std::string text = std::to_string(value);
-    return std::copy(text.begin(), text.end(), out);
-}
-
-std::size_t NumberWidth(std::int32_t value) {
-    if (value > 0 && value < 100) return value >= 10 ? 2 : 1;
-    return std::to_string(value).size();
-}
-
-// The exact size of the written history, so the text is allocated once.
-std::size_t HistorySize(std::span<const DrawRecord> draws) {
-    std::size_t size = 0;
-    for (const DrawRecord& draw : draws) {
-        const std::size_t lineStart = draw.Date().size() + 1 + 2 + 1;  // date, TAB, code, line feed
-        for (std::size_t wheel = 0; wheel < static_cast<std::size_t>(kWheelCount); ++wheel) {
-            if (!HasWheel(draw, wheel)) continue;
-            size += lineStart;
-            for (const std::int32_t number : draw.numbers[wheel]) size += 1 + NumberWidth(number);
+    *out++ = '\t';
+    out = std::copy(code.begin(), code.end(), out);
+    for (const std::int32_t number : numbers) {
+        *out++ = '\t';
+        if (number > 0 && number < 100) {
+            if (number >= 10) *out++ = static_cast<char>('0' + number / 10);
+            *out++ = static_cast<char>('0' + number % 10);
+        } else {
+            const std::string text = std::to_string(number);
+            out = std::copy(text.begin(), text.end(), out);
         }
     }
-    return size;
+    *out++ = '\n';
+    return out;
 }
+
+// Date, code, five numbers of any 32-bit value with their TABs, line feed.
+constexpr std::size_t kLongestLine = kDateCapacity + 1 + 2 + kNumbersPerWheel * 12 + 1;
+// The lines of the operator's archive are at most this long in the program's format.
+constexpr std::size_t kUsualLine = 10 + 1 + 2 + kNumbersPerWheel * 3 + 1;
+
+// Eleven lines of about 28 bytes, less a margin: enough room for the draws of the operator's text.
+constexpr std::size_t kOfficialDrawBytes = 280;
 
 }  // namespace
 
 std::string WriteHistory(std::span<const DrawRecord> draws) {
-    std::string out(HistorySize(draws), '\0');
-    char* put = out.data();
+    // Written in place; room grows only for numbers wider than the archive's.
+    std::string out(draws.size() * kWheelCount * kUsualLine + kLongestLine, '\0');
+    std::size_t used = 0;
     for (const DrawRecord& draw : draws) {
         const std::string_view date = draw.Date();
         for (std::size_t wheel = 0; wheel < static_cast<std::size_t>(kWheelCount); ++wheel) {
             if (!HasWheel(draw, wheel)) continue;
-            put = std::copy(date.begin(), date.end(), put);
-            *put++ = '\t';
-            put = std::copy(kWheelCodes[wheel].begin(), kWheelCodes[wheel].end(), put);
-            for (const std::int32_t number : draw.numbers[wheel]) {
-                *put++ = '\t';
-                put = PutNumber(put, number);
-            }
-            *put++ = '\n';
+            if (out.size() - used < kLongestLine) out.resize(out.size() * 2);
+            used = static_cast<std::size_t>(
+                PutLine(out.data() + used, date, kWheelCodes[wheel], draw.numbers[wheel]) - out.data());
         }
     }
+    out.resize(used);
     return out;
 }
 
 ConvertedHistory ConvertOfficialText(std::string_view officialText) {
     ConvertedHistory result;
-    OfficialText parsed = ParseOfficialText(officialText);
-    if (!parsed.ok()) {
-        result.error = std::move(parsed.error);
-        return result;
-    }
-    result.lineCount = static_cast<int>(parsed.lines.size());
-    GroupedDraws grouped = GroupIntoDraws(parsed.lines);
+    OfficialLineReader reader(officialText);
+    GroupedDraws grouped = GroupIntoDraws(reader, officialText.size() / kOfficialDrawBytes + 1);
     if (!grouped.ok()) {
         result.error = std::move(grouped.error);
         return result;
     }
+    result.lineCount = reader.LinesRead();
     result.attachedLines = grouped.attachedLines;
     result.draws = std::move(grouped.draws);
     result.history = WriteHistory(result.draws);

@@ -57,8 +57,9 @@ std::int32_t ParseDate(std::string_view field) {
 }
 
 bool ParseWheel(std::string_view field, Wheel& wheel) {
+    if (field.size() != 2) return false;
     for (const auto& [code, named] : kOfficialCodes) {
-        if (field == code) {
+        if (field[0] == code[0] && field[1] == code[1]) {
             wheel = named;
             return true;
         }
@@ -104,6 +105,42 @@ std::string ParseLine(std::string_view line, int lineNumber, OfficialLine& parse
     return {};
 }
 
+// A line exactly as the operator writes it, under the same date text as the line before (so that
+// date is already checked): code, then five numbers of one or two digits without leading zero, one
+// TAB between fields, a line feed or the end of the text. Gives the bytes taken, line feed included,
+// or 0 for anything else, which goes the long way through ParseLine, the one that names faults.
+std::size_t ReadCanonicalLine(std::string_view rest, std::string_view previousDateText,
+                              std::int32_t previousDate, OfficialLine& parsed) {
+    constexpr std::size_t kShortest =
+        kDateLength + 4 + kNumbersPerWheel * 2;  // "D\tCC" then "\tN" five times
+    if (rest.size() < kShortest || previousDateText.size() != kDateLength ||
+        std::memcmp(rest.data(), previousDateText.data(), kDateLength) != 0 || rest[kDateLength] != '\t' ||
+        rest[kDateLength + 3] != '\t' || !ParseWheel(rest.substr(kDateLength + 1, 2), parsed.wheel)) {
+        return 0;
+    }
+    std::uint64_t seen[2] = {0, 0};
+    std::size_t at = kDateLength + 4;
+    for (std::size_t i = 0; i < parsed.numbers.size(); ++i) {
+        if (at >= rest.size() || rest[at] < '1' || rest[at] > '9') return 0;
+        int value = rest[at++] - '0';
+        if (at < rest.size() && IsDigit(rest[at])) value = value * 10 + (rest[at++] - '0');
+        if (value > kHighestNumber) return 0;
+        std::uint64_t& word = seen[value / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (value % 64);
+        if ((word & bit) != 0) return 0;
+        word |= bit;
+        parsed.numbers[i] = static_cast<std::uint8_t>(value);
+        const bool last = i + 1 == parsed.numbers.size();
+        if (at == rest.size()) {
+            if (!last) return 0;
+        } else if (rest[at++] != (last ? '\n' : '\t')) {
+            return 0;
+        }
+    }
+    parsed.date = previousDate;
+    return at;
+}
+
 bool OnlyBlanksFrom(std::string_view text, std::size_t at) {
     return text.find_first_not_of(" \t\r\n", at) == std::string_view::npos;
 }
@@ -116,38 +153,49 @@ std::string FourDigits(int value) { return TwoDigits(value / 100) + TwoDigits(va
 
 }  // namespace
 
+OfficialLineReader::OfficialLineReader(std::string_view text) : m_text(text) {
+    if (m_text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        m_text.remove_prefix(kByteOrderMark.size());
+}
+
+bool OfficialLineReader::Next(OfficialLine& parsed) {
+    if (m_at >= m_text.size() || !m_error.empty()) return false;
+    ++m_lineNumber;
+    // Most lines are written exactly as the operator writes them, under the date of the line before.
+    if (const std::size_t taken =
+            ReadCanonicalLine(m_text.substr(m_at), m_previousDateText, m_previousDate, parsed)) {
+        parsed.lineNumber = m_lineNumber;
+        m_at += taken;
+        return true;
+    }
+    const std::size_t lineStart = m_at;
+    const std::size_t end = std::min(m_text.find('\n', m_at), m_text.size());
+    std::string_view line = m_text.substr(m_at, end - m_at);
+    m_at = end + 1;
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
+        line.remove_suffix(1);
+    }
+    if (line.empty()) {
+        if (!OnlyBlanksFrom(m_text, lineStart)) m_error = update_texts::BlankLine(m_lineNumber);
+        m_at = m_text.size();
+        return false;
+    }
+    m_error = ParseLine(line, m_lineNumber, parsed);
+    if (m_error.empty() && parsed.date < m_previousDate) {
+        m_error = update_texts::DateBackwards(m_lineNumber, parsed.date, m_previousDate);
+    }
+    if (!m_error.empty()) return false;
+    m_previousDate = parsed.date;
+    m_previousDateText = line.substr(0, kDateLength);
+    return true;
+}
+
 OfficialText ParseOfficialText(std::string_view text) {
     OfficialText result;
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
-    // A line of the archive is about 28 bytes; reserving avoids most regrowth.
-    result.lines.reserve(text.size() / 26 + 1);
-
-    std::int32_t previousDate = 0;
-    int lineNumber = 0;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        ++lineNumber;
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        std::string_view line = text.substr(at, end - at);
-        const std::size_t lineStart = at;
-        at = end + 1;
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
-            line.remove_suffix(1);
-        }
-        if (line.empty()) {
-            if (OnlyBlanksFrom(text, lineStart)) break;
-            result.error = update_texts::BlankLine(lineNumber);
-            return result;
-        }
-        OfficialLine& parsed = result.lines.emplace_back();
-        result.error = ParseLine(line, lineNumber, parsed);
-        if (!result.ok()) return result;
-        if (parsed.date < previousDate) {
-            result.error = update_texts::DateBackwards(lineNumber, parsed.date, previousDate);
-            return result;
-        }
-        previousDate = parsed.date;
-    }
+    OfficialLineReader reader(text);
+    OfficialLine line;
+    while (reader.Next(line)) result.lines.push_back(line);
+    result.error = reader.error();
     return result;
 }
 

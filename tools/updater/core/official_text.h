@@ -17,6 +17,27 @@ struct OfficialLine {
     std::array<std::uint8_t, kNumbersPerWheel> numbers{};
 };
 
+// Reads the lines one at a time, checking each: a real date, a known wheel code, five distinct
+// numbers from 1 to 90, dates never going backwards. Line ends may be LF or CR LF; blank lines may
+// only close the text.
+class OfficialLineReader {
+public:
+    explicit OfficialLineReader(std::string_view text);
+
+    // False at the end of the text or at the first fault, which error() then tells.
+    bool Next(OfficialLine& line);
+    const std::string& error() const { return m_error; }
+    int LinesRead() const { return m_lineNumber; }
+
+private:
+    std::string_view m_text;
+    std::size_t m_at = 0;
+    int m_lineNumber = 0;
+    std::int32_t m_previousDate = 0;
+    std::string_view m_previousDateText;
+    std::string m_error;
+};
+
 struct OfficialText {
     std::vector<OfficialLine> lines;
     std::string error;  // the first fault found, in Italian with its line number; empty when none
@@ -24,8 +45,7 @@ struct OfficialText {
     bool ok() const { return error.empty(); }
 };
 
-// Reads and checks every line: a real date, a known wheel code, five distinct numbers from 1 to 90,
-// dates never going backwards. Line ends may be LF or CR LF; blank lines may only close the text.
+// Every line at once, as OfficialLineReader reads them.
 OfficialText ParseOfficialText(std::string_view text);
 
 // True when the text's first line starts with an official date ("YYYY/MM/DD" and a TAB).
