@@ -100,7 +100,7 @@ TEST(OfficialText, AcceptsAByteOrderMarkTrailingBlanksAndLeapDays) {
 
 TEST(OfficialText, ReadsUnusualButValidLinesUnderTheSameDate) {
     const OfficialText parsed = ParseOfficialText(std::string(kGoodLine) +
-                                                  "1939/01/07\tFI\t05\t2\t3\t4\t5\r\n"
+                                                  "1939/01/07\tFI\t05\t2\t3\t4\t6\r\n"
                                                   "1939/01/07\tMI\t1\t2\t3\t4\t90\t\n"
                                                   "1939/01/07\tNA\t1\t2\t3\t4\t89");
     ASSERT_TRUE(parsed.ok()) << parsed.error;
