@@ -1,5 +1,4 @@
 // The real program, run as the program's folder and scripts run it.
-// The archive's headers come before Qt's, whose "slots" keyword is a macro.
 #include "archive/draw_archive.h"
 #include "archive/history_reader.h"
 #include "updater/core/history_text.h"

@@ -1,4 +1,3 @@
-// The archive's headers come before Qt's, whose "slots" keyword is a macro.
 #include "archive/draw_archive.h"
 #include "archive/history_reader.h"
 #include "updater/core/history_text.h"
