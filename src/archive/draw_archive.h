@@ -24,7 +24,7 @@ public:
     void Reset();
 
     // Room for `slots` slots, so that loading a history of known size does not grow step by step.
-    void Reserve(int slots) { m_slots.reserve(static_cast<std::size_t>(slots)); }
+    void Reserve(int slotCount) { m_slots.reserve(static_cast<std::size_t>(slotCount)); }
 
     // Gives back the spare room left by growing, once loading is over.
     void ShrinkToFit() { m_slots.shrink_to_fit(); }
