@@ -2,6 +2,8 @@
 // counting its lines with memchr. Prints the time ratio and the archive's memory over its records.
 #include "archive/history_reader.h"
 
+#include "bench_ratio.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -59,8 +61,6 @@ std::size_t ReadAndCountLines(const std::filesystem::path& path) {
     return lines;
 }
 
-double g_loadSeconds = 0;
-double g_floorSeconds = 0;
 double g_memoryRatio = 0;
 
 void BM_MemchrFloor(benchmark::State& state) {
@@ -84,20 +84,6 @@ void BM_LoadHistory(benchmark::State& state) {
     g_memoryRatio = static_cast<double>(capacity) / (static_cast<double>(count + 1) * sizeof(DrawRecord));
 }
 
-// Keeps the mean time of each benchmark as the harness reports it.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            const double seconds = run.GetAdjustedRealTime();
-            if (run.benchmark_name().starts_with("BM_LoadHistory")) g_loadSeconds = seconds;
-            if (run.benchmark_name().starts_with("BM_MemchrFloor")) g_floorSeconds = seconds;
-        }
-    }
-};
-
 }  // namespace
 
 BENCHMARK(BM_MemchrFloor)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
@@ -109,11 +95,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "missing %s\n", kEdition.string().c_str());
         return 1;
     }
-    RatioReporter reporter;
+    RatioReporter reporter(RatioReporter::Clock::Wall);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::printf("ratio load_history_vs_memchr_floor %.3f target %g\n", g_loadSeconds / g_floorSeconds,
-                kTimeTarget);
-    std::printf("ratio archive_memory_vs_records %.3f target %g\n", g_memoryRatio, kMemoryTarget);
+    PrintTimeRatio(reporter, "load_history_vs_memchr_floor", "BM_LoadHistory", "BM_MemchrFloor", kTimeTarget);
+    PrintRatio("archive_memory_vs_records", g_memoryRatio, kMemoryTarget);
     return 0;
 }

@@ -4,6 +4,8 @@
 #include "archive/history_reader.h"
 #include "bets/win_evaluation.h"
 
+#include "bench_ratio.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -36,10 +38,6 @@ const LoadedArchive& Archive() {
     }();
     return loaded;
 }
-
-double g_floorSeconds = 0;
-double g_countSeconds = 0;
-double g_evaluateSeconds = 0;
 
 // The floor: every number of every draw read once.
 void BM_ReadEveryNumber(benchmark::State& state) {
@@ -81,22 +79,6 @@ void BM_EvaluateBet(benchmark::State& state) {
     state.counters["report_bytes"] = static_cast<double>(reportSize);
 }
 
-// Keeps the mean time of each benchmark as the harness reports it.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            // Processor time: the work is all in memory, and other jobs may share the machine.
-            const double seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            if (run.benchmark_name().starts_with("BM_ReadEveryNumber")) g_floorSeconds = seconds;
-            if (run.benchmark_name().starts_with("BM_CountWheelHits")) g_countSeconds = seconds;
-            if (run.benchmark_name().starts_with("BM_EvaluateBet")) g_evaluateSeconds = seconds;
-        }
-    }
-};
-
 }  // namespace
 
 BENCHMARK(BM_ReadEveryNumber)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
@@ -109,13 +91,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "missing %s\n", kEdition.string().c_str());
         return 1;
     }
-    RatioReporter reporter;
+    // Processor time: the work is all in memory, and other jobs may share the machine.
+    RatioReporter reporter(RatioReporter::Clock::Processor);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::printf("ratio count_wheel_hits_vs_read_floor %.3f target %g\n", g_countSeconds / g_floorSeconds,
-                kCountTarget);
+    PrintTimeRatio(reporter, "count_wheel_hits_vs_read_floor", "BM_CountWheelHits", "BM_ReadEveryNumber",
+                   kCountTarget);
     // The evaluation's time from the first draw, in milliseconds (a "Vincite" click must stay well
     // under 100 ms, most of which is left to showing the report).
-    std::printf("time evaluate_bet_from_first_draw_ms %.3f\n", g_evaluateSeconds * 1e3);
+    std::printf("time evaluate_bet_from_first_draw_ms %.3f\n", reporter.Seconds("BM_EvaluateBet") * 1e3);
     return 0;
 }

@@ -5,6 +5,8 @@
 #include "dialogkit/message_box.h"
 #include "ui/quorvela_dlg.h"
 
+#include "bench_ratio.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -20,7 +22,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -121,18 +122,6 @@ void BM_VinciteClickFromFirstDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_VinciteClickFromFirstDraw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Keeps each benchmark's mean real time per iteration, in milliseconds.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (!run.error_occurred) milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> milliseconds;
-};
-
 // The child: starts the window over the given home, paints it and ends.
 int RunStartChild(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -160,20 +149,15 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RecordingReporter reporter;
+    RatioReporter reporter(RatioReporter::Clock::Wall);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto& ms = reporter.milliseconds;
-    const auto real = ms.find("BM_StartupRealArchive/min_time:3.000/real_time");
-    const auto empty = ms.find("BM_StartupEmptyHistory/min_time:3.000/real_time");
-    const auto click = ms.find("BM_VinciteClickFromFirstDraw/min_time:2.000");
-    if (real != ms.end() && empty != ms.end()) {
-        std::printf("ratio startup_real_vs_empty_history %.3f target %.1f\n", real->second / empty->second,
-                    kStartupTarget);
+    PrintTimeRatio(reporter, "startup_real_vs_empty_history", "BM_StartupRealArchive", "BM_StartupEmptyHistory",
+                   kStartupTarget);
+    if (peakMb) PrintRatio("peak_memory_mb_vs_80mb", *peakMb / kMemoryFloorMb, 1);
+    if (const double click = reporter.Seconds("BM_VinciteClickFromFirstDraw"); click > 0) {
+        PrintRatio("vincite_click_ms_vs_100ms", click * 1e3 / kClickFloorMs, 1);
     }
-    if (peakMb) std::printf("ratio peak_memory_mb_vs_80mb %.3f target 1\n", *peakMb / kMemoryFloorMb);
-    if (click != ms.end())
-        std::printf("ratio vincite_click_ms_vs_100ms %.3f target 1\n", click->second / kClickFloorMs);
     return 0;
 }

@@ -5,6 +5,8 @@
 #include "archive/message_sink.h"
 #include "updater/core/history_text.h"
 
+#include "bench_ratio.h"
+
 #include <benchmark/benchmark.h>
 
 #if defined(__GLIBC__)
@@ -14,7 +16,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -75,22 +76,6 @@ void BM_LoadHistory(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadHistory)->Unit(benchmark::kMillisecond);
 
-// Keeps the console table and remembers each benchmark's time per iteration.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    double Time(const std::string& name) const {
-        const auto found = m_seconds.find(name);
-        return found == m_seconds.end() ? 0.0 : found->second;
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
-
 void KeepFreedMemory() {
 #if defined(__GLIBC__)
     constexpr int kLargeBytes = 512 * 1024 * 1024;
@@ -111,13 +96,10 @@ int main(int argc, char** argv) {
     // which a single run of either program pays once (and which are slow under virtualisation).
     KeepFreedMemory();
     benchmark::Initialize(&argc, argv);
-    RecordingReporter reporter;
+    RatioReporter reporter(RatioReporter::Clock::Wall);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double load = reporter.Time("BM_LoadHistory");
-    if (load > 0) {
-        std::printf("ratio convert_vs_load_history %.2f target %.0f\n",
-                    reporter.Time("BM_ConvertOfficialArchive") / load, kTargetRatio);
-    }
+    PrintTimeRatio(reporter, "convert_vs_load_history", "BM_ConvertOfficialArchive", "BM_LoadHistory",
+                   kTargetRatio);
     std::error_code ignored;
     std::filesystem::remove_all(std::filesystem::temp_directory_path() / "quorvela-updater-bench", ignored);
     benchmark::Shutdown();

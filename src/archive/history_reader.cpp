@@ -6,7 +6,6 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -30,35 +29,77 @@ void GiveBackSpareRoom(DrawArchive& archive, int usedSlots) {
     if (archive.CapacityBytes() / sizeof(DrawRecord) > used + used / kMostSpareShare) archive.ShrinkToFit();
 }
 
-// The bytes of a whole file, left uninitialised until read.
-struct FileBytes {
-    std::unique_ptr<char[]> data;
-    std::size_t size = 0;
+// Reads the lines of a history handed over in pieces. A line is read only once the text after its
+// start tells how it ends (the longest line that counts, a carriage return, a line feed) or once the
+// whole text is there, so the pieces can be cut anywhere.
+class HistoryText {
+public:
+    explicit HistoryText(DrawArchive& archive) : m_lines(archive) {}
+
+    // Reads the lines that can be told from `text`; answers how many bytes they took. The rest is to
+    // come again, followed by more text.
+    std::size_t Read(std::string_view text, bool complete);
+
+    bool Ended() const { return m_ended; }
+
+    int Finish(DrawArchive& archive) {
+        GiveBackSpareRoom(archive, m_lines.UsedSlots());
+        return m_lines.Result();
+    }
+
+private:
+    static constexpr std::ptrdiff_t kDecidableLength = kMaxLineLength + 2;
+
+    HistoryLines m_lines;
+    bool m_ended = false;
 };
 
-// The whole file, or nothing when it cannot be opened. A read error ends the text where it
-// happened, as the end of the file would.
-std::optional<FileBytes> ReadWholeFile(const std::filesystem::path& path) {
-    // Some systems open a folder for reading as if it were a file; it is not a history either way.
-    std::error_code notFound;
-    if (std::filesystem::is_directory(path, notFound)) return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::error_code sizeUnknown;
-    const auto expected = std::filesystem::file_size(path, sizeUnknown);
-    constexpr std::size_t kFirstRoom = 1 << 16;
-    // One byte more than expected, so that a file that grew in between is still read to its end.
-    std::size_t room = sizeUnknown ? kFirstRoom : static_cast<std::size_t>(expected) + 1;
-    FileBytes bytes{std::make_unique_for_overwrite<char[]>(room), 0};
-    for (;;) {
-        const auto wanted = static_cast<std::streamsize>(room - bytes.size);
-        bytes.size += static_cast<std::size_t>(file.rdbuf()->sgetn(bytes.data.get() + bytes.size, wanted));
-        if (bytes.size < room) return bytes;
-        room *= 2;
-        auto larger = std::make_unique_for_overwrite<char[]>(room);
-        std::memcpy(larger.get(), bytes.data.get(), bytes.size);
-        bytes.data = std::move(larger);
+std::size_t HistoryText::Read(std::string_view text, bool complete) {
+    const char* const end = text.data() + text.size();
+    const char* position = text.data();
+    while (position != end && !m_ended) {
+        if (!complete && end - position < kDecidableLength) break;
+        if (const std::size_t taken = m_lines.ReadOfficialLine(position, end)) {
+            position += taken;
+            continue;
+        }
+        const auto* lineFeed = static_cast<const char*>(std::memchr(position, '\n', end - position));
+        const char* lineEnd = lineFeed ? lineFeed : end;
+        if (lineFeed && lineEnd != position && lineEnd[-1] == '\r') --lineEnd;
+        // A longer line is cut, its first part read as the last line of the history.
+        const bool cut = lineEnd - position > static_cast<std::ptrdiff_t>(kMaxLineLength);
+        if (cut) lineEnd = position + kMaxLineLength;
+        const char* textEnd = std::find(position, lineEnd, '\0');
+        if (textEnd == position) {
+            m_ended = true;
+            break;
+        }
+        m_lines.ReadLine({position, static_cast<std::size_t>(textEnd - position)});
+        m_ended = cut || !lineFeed;
+        position = lineFeed ? lineFeed + 1 : end;
     }
+    return static_cast<std::size_t>(position - text.data());
+}
+
+// Reads the file a piece at a time into one small buffer: the history never sits in memory whole,
+// which keeps the start of the program from touching megabytes it would use only once. A read
+// error ends the history where it happened, as the end of the file would.
+int ReadHistoryFile(DrawArchive& archive, std::ifstream& file, std::size_t expectedBytes) {
+    constexpr std::size_t kPieceBytes = 1 << 16;
+    archive.Reserve(EstimatedSlots(expectedBytes));
+    HistoryText text(archive);
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kPieceBytes);
+    std::size_t filled = 0;
+    for (;;) {
+        const auto wanted = static_cast<std::streamsize>(kPieceBytes - filled);
+        filled += static_cast<std::size_t>(file.rdbuf()->sgetn(buffer.get() + filled, wanted));
+        const bool complete = filled < kPieceBytes;
+        const std::size_t taken = text.Read({buffer.get(), filled}, complete);
+        if (complete || text.Ended()) break;
+        std::memmove(buffer.get(), buffer.get() + taken, filled - taken);
+        filled -= taken;
+    }
+    return text.Finish(archive);
 }
 
 }  // namespace
@@ -73,35 +114,21 @@ std::filesystem::path HistoryPath(const std::filesystem::path& exeFolder) {
 
 int ParseHistory(DrawArchive& archive, std::string_view bytes) {
     archive.Reserve(EstimatedSlots(bytes.size()));
-    HistoryLines lines(archive);
-    const char* const end = bytes.data() + bytes.size();
-    const char* position = bytes.data();
-    while (position != end) {
-        if (const std::size_t taken = lines.ReadOfficialLine(position, end)) {
-            position += taken;
-            continue;
-        }
-        const auto* lineFeed = static_cast<const char*>(std::memchr(position, '\n', end - position));
-        const char* lineEnd = lineFeed ? lineFeed : end;
-        if (lineFeed && lineEnd != position && lineEnd[-1] == '\r') --lineEnd;
-        // A longer line is cut, its first part read as the last line of the history.
-        const bool cut = lineEnd - position > static_cast<std::ptrdiff_t>(kMaxLineLength);
-        if (cut) lineEnd = position + kMaxLineLength;
-        const char* textEnd = std::find(position, lineEnd, '\0');
-        if (textEnd == position) break;
-        lines.ReadLine({position, static_cast<std::size_t>(textEnd - position)});
-        if (cut || !lineFeed) break;
-        position = lineFeed + 1;
-    }
-    GiveBackSpareRoom(archive, lines.UsedSlots());
-    return lines.Result();
+    HistoryText text(archive);
+    text.Read(bytes, true);
+    return text.Finish(archive);
 }
 
 int LoadHistory(DrawArchive& archive, const std::filesystem::path& exeFolder, MessageSink& messages) {
-    const std::optional<FileBytes> bytes = ReadWholeFile(HistoryPath(exeFolder));
-    if (!bytes) {
+    const std::filesystem::path path = HistoryPath(exeFolder);
+    // Some systems open a folder for reading as if it were a file; it is not a history either way.
+    std::error_code sizeUnknown;
+    std::ifstream file;
+    if (!std::filesystem::is_directory(path, sizeUnknown)) file.open(path, std::ios::binary);
+    if (!file.is_open()) {
         messages.ShowMessage(kHistoryMissingMessage);
         return -1;
     }
-    return ParseHistory(archive, {bytes->data.get(), bytes->size});
+    const auto expected = std::filesystem::file_size(path, sizeUnknown);
+    return ReadHistoryFile(archive, file, sizeUnknown ? 0 : static_cast<std::size_t>(expected));
 }

@@ -83,6 +83,39 @@ TEST(LoadHistory, ReadsTheFileInTheFolder) {
     EXPECT_EQ(RowOf(archive[2], Wheel::BARI), (Row{6, 7, 8, 9, 10}));
 }
 
+// The file is read a piece at a time; lines of every shape, many of them across the boundaries of
+// the pieces, must read exactly as the whole text does.
+TEST(LoadHistory, ReadsLinesAcrossPiecesAsTheWholeText) {
+    const std::vector<std::string> shapes = {
+        "2023/01/02\tBA\t1\t2\t3\t4\t5\n",
+        "2023/01/02\tCA\t11\t12\t13\t14\t15\r\n",
+        "02/01/2023\tRN\t\t\t7\n",
+        "2023/01/02\tRO\n",
+        "no tabs at all\n",
+        "2023/01/02\tBA\t90\t89\t88\t87\t86\textra\tfields\n",
+        "2023/01/02\tVE\t1\t\t3\t\t5\r\n",
+    };
+    std::string text;
+    for (std::size_t i = 0; text.size() < 300'000; ++i) {
+        text += shapes[i % shapes.size()];
+        // Padding of varying length moves every shape across a piece boundary sooner or later.
+        text += "2023/01/03\tMI\t" + std::to_string(i % 90 + 1) + "\t" + std::string(i % 7, '9') + "\n";
+    }
+    // A line over 199 characters is cut and read as the last one; what follows it is never read.
+    text += std::string(199, 'y') + "\tBA\t1\t2\n";
+    text += "2023/01/04\tBA\t1\t2\t3\t4\t5\n";
+
+    TempFolder folder;
+    WriteFile(folder / "storico.txt", text);
+    DrawArchive whole;
+    const int wholeCount = ParseHistory(whole, text);
+    DrawArchive pieces;
+    RecordingSink sink;
+    ASSERT_EQ(LoadHistory(pieces, folder.path(), sink), wholeCount);
+    ASSERT_GT(wholeCount, 1000);
+    for (int slot = 0; slot <= wholeCount; ++slot) ASSERT_EQ(pieces[slot], whole[slot]) << "slot " << slot;
+}
+
 class OfficialArchive : public testing::Test {
 protected:
     void SetUp() override {

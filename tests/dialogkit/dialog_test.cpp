@@ -46,9 +46,11 @@ protected:
 TEST_F(DialogTest, ControlsFollowTheTemplate) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Prova"));
     EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    // Centred before the window has a frame, so the frame's own width may shift it by a pixel or two.
     const QPoint screenCentre = dialog->screen()->availableGeometry().center();
-    EXPECT_NEAR(dialog->frameGeometry().center().x(), screenCentre.x(), 1);
-    EXPECT_NEAR(dialog->frameGeometry().center().y(), screenCentre.y(), 1);
+    constexpr int kFrameSlack = 2;
+    EXPECT_NEAR(dialog->frameGeometry().center().x(), screenCentre.x(), kFrameSlack);
+    EXPECT_NEAR(dialog->frameGeometry().center().y(), screenCentre.y(), kFrameSlack);
     EXPECT_EQ(dialog->size(), dk::DialogUnitsToPixels(dialog->baseUnits(), 0, 0, 200, 170).size());
     EXPECT_EQ(Edit(kFirst)->geometry(), dk::DialogUnitsToPixels(dialog->baseUnits(), 50, 20, 60, 12));
     EXPECT_EQ(Edit(kFirst)->objectName(), QStringLiteral("ctl_101"));

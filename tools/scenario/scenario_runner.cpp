@@ -242,6 +242,22 @@ void ScenarioRunner::CloseModalWindows() {
     }
 }
 
+namespace {
+
+// Appends an item to a JSON list that was started with "[".
+void AppendItem(std::string& list, std::string_view item) {
+    if (list.size() > 1) list += ',';
+    list += item;
+}
+
+std::string JsonList(const QStringList& texts) {
+    std::string list = "[";
+    for (const QString& text : texts) AppendItem(list, JsonString(text));
+    return list + "]";
+}
+
+}  // namespace
+
 void ScenarioRunner::Dump() {
     std::string json = "{\"open\":";
     json += m_dialog && m_dialog->IsOpen() ? "true" : "false";
@@ -262,14 +278,11 @@ void ScenarioRunner::Dump() {
                     "\":" + JsonString(EditText(m_dialog->GetDlgItem(control.id)));
         }
         for (int id = ids::kFirstNumberField; id <= ids::kLastNumberField; ++id) {
-            if (m_dialog->PaintedTextColor(id) == kRed)
-                red += (red.size() > 1 ? "," : "") + std::to_string(id);
+            if (m_dialog->PaintedTextColor(id) == kRed) AppendItem(red, std::to_string(id));
         }
         const int selectedSize = m_dialog->SelectedToggleFont().pixelSize();
         for (int id = ids::kFirstToggle; id <= ids::kLastToggle; ++id) {
-            if (m_dialog->GetDlgItem(id)->font().pixelSize() == selectedSize) {
-                large += (large.size() > 1 ? "," : "") + std::to_string(id);
-            }
+            if (m_dialog->GetDlgItem(id)->font().pixelSize() == selectedSize) AppendItem(large, std::to_string(id));
         }
         if (QWidget* focused = QApplication::focusWidget()) {
             for (const dk::ControlTemplate& control : m_dialog->dialogTemplate().controls) {
@@ -279,13 +292,11 @@ void ScenarioRunner::Dump() {
             }
         }
     }
-    json += "},\"red\":" + red + "],\"large\":" + large + "],\"messages\":[";
-    const QStringList messages = m_messages.Take();
-    for (qsizetype i = 0; i < messages.size(); ++i) json += (i ? "," : "") + JsonString(messages[i]);
-    json += "],\"windows\":[";
-    for (qsizetype i = 0; i < m_windows.size(); ++i) json += (i ? "," : "") + JsonString(m_windows[i]);
+    json += "},\"red\":" + red + "],\"large\":" + large + "]";
+    json += ",\"messages\":" + JsonList(m_messages.Take());
+    json += ",\"windows\":" + JsonList(m_windows);
     m_windows.clear();
-    json += "],\"focus\":" + focus + "}";
+    json += ",\"focus\":" + focus + "}";
     m_out << json << '\n';
 }
 

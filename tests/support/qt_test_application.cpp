@@ -1,5 +1,5 @@
 // One QApplication for the whole test program, made before the first test and destroyed before the
-// program's static objects, which Qt requires.
+// program's static objects, which Qt requires. Qt test programs link this file.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -16,11 +16,12 @@ public:
 
 private:
     int m_argc = 1;
-    char m_name[16] = "updater_tests";
+    char m_name[8] = "qt_test";
     std::array<char*, 2> m_argv{m_name, nullptr};
     std::unique_ptr<QApplication> m_application;
 };
 
+// Google Test takes ownership of the environment.
 [[maybe_unused]] const auto* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
