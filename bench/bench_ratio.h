@@ -18,7 +18,8 @@ public:
     // suits whatever waits on files or other processes.
     enum class Clock { Wall, Processor };
 
-    explicit RatioReporter(Clock clock = Clock::Wall) : m_clock(clock) {}
+    // No colours: the table is read from logs as often as from a terminal.
+    explicit RatioReporter(Clock clock = Clock::Wall) : ConsoleReporter(OO_Tabular), m_clock(clock) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);

@@ -20,10 +20,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,18 +74,35 @@ bool StartProcess(const char* self, const QString& home) {
     return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void StartupBenchmark(benchmark::State& state, bool realArchive) {
-    const Home home(realArchive);
-    for (auto _ : state) {
-        if (!StartProcess("/proc/self/exe", home.Path())) state.SkipWithError("the child failed");
+// Process starts with the real archive and with an empty history, taken in turns so that whatever
+// else the machine does weighs on both alike; the medians are compared. The harness's fixed order
+// (all of one kind, then all of the other) let a busy moment decide the result.
+struct StartupTimes {
+    double realMs = 0;
+    double emptyMs = 0;
+};
+
+std::optional<StartupTimes> MeasureStartsInTurn() {
+    constexpr int kRounds = 40;
+    const Home real(true);
+    const Home empty(false);
+    std::vector<double> realMs;
+    std::vector<double> emptyMs;
+    const auto timeStart = [](const Home& home, std::vector<double>& times) {
+        const auto begin = std::chrono::steady_clock::now();
+        const bool started = StartProcess("/proc/self/exe", home.Path());
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        return started;
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        if (!timeStart(real, realMs) || !timeStart(empty, emptyMs)) return std::nullopt;
     }
+    const auto median = [](std::vector<double>& times) {
+        std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());
+        return times[times.size() / 2];
+    };
+    return StartupTimes{median(realMs), median(emptyMs)};
 }
-
-void BM_StartupRealArchive(benchmark::State& state) { StartupBenchmark(state, true); }
-BENCHMARK(BM_StartupRealArchive)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
-
-void BM_StartupEmptyHistory(benchmark::State& state) { StartupBenchmark(state, false); }
-BENCHMARK(BM_StartupEmptyHistory)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 // The window alone, in this process: the part of a start that the history can change.
 void WindowStartBenchmark(benchmark::State& state, bool realArchive) {
@@ -146,6 +166,7 @@ int main(int argc, char** argv) {
 
     // Measured before any other child runs, so that the peak is this start's.
     const std::optional<double> peakMb = PeakMemoryOfStartMb();
+    const std::optional<StartupTimes> startup = MeasureStartsInTurn();
 
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
@@ -153,8 +174,13 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    PrintTimeRatio(reporter, "startup_real_vs_empty_history", "BM_StartupRealArchive", "BM_StartupEmptyHistory",
-                   kStartupTarget);
+    if (startup) {
+        std::printf("start to first frame, median of 40 in turn: real archive %.1f ms, empty history %.1f ms\n",
+                    startup->realMs, startup->emptyMs);
+        PrintRatio("startup_real_vs_empty_history", startup->realMs / startup->emptyMs, kStartupTarget);
+    } else {
+        std::printf("start to first frame: a child failed\n");
+    }
     if (peakMb) PrintRatio("peak_memory_mb_vs_80mb", *peakMb / kMemoryFloorMb, 1);
     if (const double click = reporter.Seconds("BM_VinciteClickFromFirstDraw"); click > 0) {
         PrintRatio("vincite_click_ms_vs_100ms", click * 1e3 / kClickFloorMs, 1);
