@@ -26,6 +26,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -135,7 +136,17 @@ void BM_VinciteClickFromFirstDraw(benchmark::State& state) {
     QTest::mouseClick(dialog.GetDlgItem(1210), Qt::LeftButton);
     for (const int n : kBetNumbers) QTest::mouseClick(dialog.GetDlgItem(1100 + n), Qt::LeftButton);
     if (dialog.CurrentDraw() != 1) state.SkipWithError("the window is not on the first draw");
+    // The bet changes between clicks (3 in, then 4 in its place), so every click writes a new
+    // report instead of finding the field already showing it.
+    int swapIn = 4;
+    int swapOut = 3;
     for (auto _ : state) {
+        state.PauseTiming();
+        QTest::mouseClick(dialog.GetDlgItem(1100 + swapOut), Qt::LeftButton);
+        QTest::mouseClick(dialog.GetDlgItem(1100 + swapIn), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        std::swap(swapIn, swapOut);
+        state.ResumeTiming();
         QTest::mouseClick(dialog.GetDlgItem(1213), Qt::LeftButton);
         QCoreApplication::processEvents();
     }

@@ -1,10 +1,10 @@
 #include "dialogkit/controls.h"
 
+#include "dialogkit/multiline_edit.h"
 #include "dialogkit/resources.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -55,7 +55,7 @@ QPushButton* MakeButton(const ControlTemplate& control, const QString& caption, 
 QWidget* MakeEdit(const ControlTemplate& control, QWidget* parent) {
     const std::uint32_t styles = control.styles;
     if ((styles & kMultiline) != 0) {
-        auto* edit = new QPlainTextEdit(parent);
+        auto* edit = new MultiLineEdit(parent);
         edit->setTabChangesFocus(true);
         edit->setReadOnly((styles & kReadOnly) != 0);
         if ((styles & kBorder) == 0) edit->setFrameShape(QFrame::NoFrame);

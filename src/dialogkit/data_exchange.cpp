@@ -2,6 +2,7 @@
 
 #include "dialogkit/dialog.h"
 #include "dialogkit/message_box.h"
+#include "dialogkit/multiline_edit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -49,23 +50,9 @@ std::optional<std::int32_t> ScanInteger(QStringView text) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
-// Multi-line fields show plain lines; their members keep the CR LF line ends of the platform.
-QString ToScreenLines(const QString& member) {
-    QString lines = member;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return lines;
-}
-QString ToMemberLines(const QString& shown) {
-    QString text = shown;
-    text.replace(u'\n', QStringLiteral("\r\n"));
-    return text;
-}
-
 QString ControlText(const QWidget* control) {
     if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
-    if (const auto* multi = qobject_cast<const QPlainTextEdit*>(control)) {
-        return ToMemberLines(multi->toPlainText());
-    }
+    if (const auto* multi = qobject_cast<const MultiLineEdit*>(control)) return multi->MemberText();
     if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
     return control->windowTitle();
 }
@@ -75,8 +62,8 @@ void SetControlText(QWidget* control, const QString& text) {
     if (ControlText(control) == text) return;
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(text);
-    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(control)) {
-        multi->setPlainText(ToScreenLines(text));
+    } else if (auto* multi = qobject_cast<MultiLineEdit*>(control)) {
+        multi->SetMemberText(text);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(text);
     }
