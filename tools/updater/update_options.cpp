@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSettings>
 
+#include <array>
+
 // Resources of a static library are registered by hand.
 static void RegisterShippedSettings() { Q_INIT_RESOURCE(caricavo); }
 
@@ -13,6 +15,7 @@ namespace {
 constexpr const char* kShippedSettings = ":/caricavo/caricavo.ini";
 constexpr const char* kSourcesKey = "Archivio/sorgenti";
 constexpr const char* kHistoryFileName = "storico.txt";
+constexpr int kHelpColumn = 26;  // where the descriptions begin in --help
 
 }  // namespace
 
@@ -31,36 +34,90 @@ QStringList SourcesFromSettings(const QString& settingsPath) {
     return sources;
 }
 
+namespace {
+
+struct OptionRow {
+    QStringList names;
+    const char* valueName;  // empty for a switch
+    const char* description;
+};
+
+// The options in the order --help lists them.
+const std::array<OptionRow, 6>& OptionRows() {
+    static const std::array<OptionRow, 6> rows{{
+        {{QStringLiteral("source")}, "sorgente", "URL o file .zip/.txt da cui leggere; ripetibile."},
+        {{QStringLiteral("history")}, "file", "storico.txt da aggiornare."},
+        {{QStringLiteral("timeout-ms")}, "ms", "Attesa massima senza dati dal server, in millisecondi."},
+        {{QStringLiteral("quiet")}, "", "Nessuna finestra: una riga di esito."},
+        {{QStringLiteral("h"), QStringLiteral("help")}, "", "Questo aiuto."},
+        {{QStringLiteral("v"), QStringLiteral("version")}, "", "La versione."},
+    }};
+    return rows;
+}
+
+// Parses `arguments`; QCommandLineParser's own texts are English, so a wrong line is told here.
+bool Parse(QCommandLineParser& parser, const QStringList& arguments, QString& error) {
+    for (const OptionRow& row : OptionRows()) {
+        parser.addOption(QCommandLineOption(row.names, QString::fromUtf8(row.description),
+                                            QString::fromUtf8(row.valueName)));
+    }
+    if (!parser.parse(arguments)) {
+        error = parser.unknownOptionNames().isEmpty()
+                    ? QStringLiteral("Riga di comando non valida (%1).").arg(parser.errorText())
+                    : QStringLiteral("Opzione sconosciuta: %1.").arg(parser.unknownOptionNames().front());
+    } else if (!parser.positionalArguments().isEmpty()) {
+        error = QStringLiteral("Argomento non previsto: %1.").arg(parser.positionalArguments().front());
+    } else {
+        return true;
+    }
+    error += QStringLiteral(" Caricavo --help elenca le opzioni.");
+    return false;
+}
+
+}  // namespace
+
+std::optional<CommandRequest> RequestFromCommandLine(const QStringList& arguments, QString& error) {
+    QCommandLineParser parser;
+    if (!Parse(parser, arguments, error)) return std::nullopt;
+    if (parser.isSet(QStringLiteral("help"))) return CommandRequest::Help;
+    if (parser.isSet(QStringLiteral("version"))) return CommandRequest::Version;
+    return parser.isSet(QStringLiteral("quiet")) ? CommandRequest::Quiet : CommandRequest::Window;
+}
+
+QString HelpText() {
+    QString text = QStringLiteral(
+                       "Uso: Caricavo [opzioni]\n"
+                       "Aggiorna storico.txt con l'archivio ufficiale delle estrazioni del Lotto.\n"
+                       "Senza opzioni apre una piccola finestra; le sorgenti sono elencate in %1.\n")
+                       .arg(QString::fromLatin1(kSettingsFileName));
+    for (const OptionRow& row : OptionRows()) {
+        QStringList names;
+        for (const QString& name : row.names)
+            names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        QString left = names.join(QStringLiteral(", "));
+        if (*row.valueName != '\0') left += QStringLiteral(" <%1>").arg(QString::fromUtf8(row.valueName));
+        text += QStringLiteral("\n  %1 %2").arg(left, -kHelpColumn).arg(QString::fromUtf8(row.description));
+    }
+    return text;
+}
+
+QString VersionText() { return QStringLiteral("Caricavo %1").arg(QStringLiteral(QUORVELA_VERSION)); }
+
 std::optional<UpdateOptions> OptionsFromCommandLine(const QStringList& arguments,
                                                     const QString& updaterFolder, QString& error) {
     QCommandLineParser parser;
-    const QCommandLineOption source(QStringLiteral("source"),
-                                    QStringLiteral("URL o file .zip/.txt da cui leggere."),
-                                    QStringLiteral("sorgente"));
-    const QCommandLineOption history(QStringLiteral("history"), QStringLiteral("storico.txt da aggiornare."),
-                                     QStringLiteral("file"));
-    const QCommandLineOption timeout(QStringLiteral("timeout-ms"),
-                                     QStringLiteral("Attesa massima senza dati dal server, in millisecondi."),
-                                     QStringLiteral("ms"));
-    const QCommandLineOption quiet(QStringLiteral("quiet"),
-                                   QStringLiteral("Nessuna finestra: una riga di esito."));
-    parser.addOptions({source, history, timeout, quiet});
-    if (!parser.parse(arguments)) {
-        error = parser.errorText();
-        return std::nullopt;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        error = QStringLiteral("Argomento non previsto: %1").arg(parser.positionalArguments().front());
-        return std::nullopt;
-    }
+    if (!Parse(parser, arguments, error)) return std::nullopt;
+    const QString source = QStringLiteral("source");
+    const QString history = QStringLiteral("history");
+    const QString timeout = QStringLiteral("timeout-ms");
 
     UpdateOptions options;
-    options.quiet = parser.isSet(quiet);
+    options.quiet = parser.isSet(QStringLiteral("quiet"));
     // Read even when --source replaces them, so the user always finds the list beside the updater.
     options.sources =
         SourcesFromSettings(QDir(updaterFolder).filePath(QString::fromLatin1(kSettingsFileName)));
     if (parser.isSet(source)) {
-        options.sources = QStringList{parser.value(source)};
+        options.sources = parser.values(source);
         options.sourceGiven = true;
     }
     options.historyPath =
