@@ -74,7 +74,7 @@ TEST_F(UpdaterTest, QuietRunFailsWithANonZeroExitAndOneLine) {
     EXPECT_NE(run.exitCode, 0);
     EXPECT_EQ(
         QString::fromStdString(run.output),
-        QStringLiteral("Aggiornamento non riuscito: archivio ufficiale non raggiungibile. %1: connessione "
+        QStringLiteral("Aggiornamento non riuscito: archivio non raggiungibile. %1: connessione "
                        "rifiutata; %2: tempo scaduto. Controllare la connessione a Internet e riprovare. Il "
                        "file storico.txt non è stato modificato.\n")
             .arg(QUrl(closed).authority(), QUrl(silent).authority()));

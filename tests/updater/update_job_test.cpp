@@ -185,7 +185,7 @@ TEST_F(UpdaterTest, NamesEverySourceThatCouldNotBeReached) {
     const UpdateResult result = RunJob(options);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.unreachable);
-    EXPECT_EQ(result.text.toStdString(), "Aggiornamento non riuscito: archivio ufficiale non raggiungibile.");
+    EXPECT_EQ(result.text.toStdString(), "Aggiornamento non riuscito: archivio non raggiungibile.");
     EXPECT_EQ(result.details,
               QStringLiteral("%1: connessione rifiutata; %2: tempo scaduto; archivio.zip: file non "
                              "trovato.")

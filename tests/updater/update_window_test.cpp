@@ -74,7 +74,7 @@ TEST_F(UpdaterTest, WindowExplainsAFailureAndRetries) {
     ASSERT_TRUE(outcome && details && hint && progress && retry);
     EXPECT_FALSE(window.Result().ok);
     EXPECT_EQ(outcome->text().toStdString(),
-              "Aggiornamento non riuscito: archivio ufficiale non raggiungibile.");
+              "Aggiornamento non riuscito: archivio non raggiungibile.");
     EXPECT_EQ(
         details->text(),
         QStringLiteral("%1: connessione rifiutata; %2: archivio non trovato sul server (404).")

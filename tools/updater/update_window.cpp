@@ -54,10 +54,6 @@ UpdateWindow::UpdateWindow(UpdateOptions options, QWidget* parent)
     m_icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(kIconSize, kIconSize));
     m_icon->setAlignment(Qt::AlignTop);
     m_icon->hide();
-    // The technical note and the list of sources are secondary to the outcome.
-    QPalette secondary = m_details->palette();
-    secondary.setColor(QPalette::WindowText, secondary.color(QPalette::PlaceholderText));
-    m_details->setPalette(secondary);
     m_fromFile->setAccessibleName(QStringLiteral("Da file"));
     m_fromFile->setToolTip(
         QStringLiteral("Legge un archivio ufficiale (.zip o .txt) scaricato con il browser."));
@@ -142,6 +138,11 @@ void UpdateWindow::ShowOutcome(const UpdateResult& result) {
     m_outcome->setFont(font);
     m_outcome->setText(result.text);
     m_outcome->show();
+    // After a success the details are a technical note, secondary to the outcome; after a failure
+    // they say what went wrong with each source and read as plainly as the rest.
+    QPalette details = palette();
+    if (result.ok) details.setColor(QPalette::WindowText, details.color(QPalette::PlaceholderText));
+    m_details->setPalette(details);
     m_details->setText(result.details);
     m_details->setVisible(!result.details.isEmpty());
     m_hint->setText(result.unreachable && !result.hint.isEmpty()

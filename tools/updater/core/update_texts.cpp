@@ -117,7 +117,7 @@ std::string Failed(std::string_view reason) { return "Aggiornamento non riuscito
 std::string AlreadyRunning() { return "Aggiornamento già in corso."; }
 
 std::string Unreachable(bool network) {
-    return Failed(network ? "archivio ufficiale non raggiungibile." : "archivio non leggibile.");
+    return Failed(network ? "archivio non raggiungibile." : "archivio non leggibile.");
 }
 
 std::string CheckConnectionHint() {
