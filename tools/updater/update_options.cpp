@@ -17,6 +17,30 @@ constexpr const char* kSourcesKey = "Archivio/sorgenti";
 constexpr const char* kHistoryFileName = "storico.txt";
 constexpr int kHelpColumn = 26;  // where the descriptions begin in --help
 
+struct OptionRow {
+    const char* shortName;  // empty when there is none
+    const char* name;
+    const char* valueName;  // empty for a switch
+    const char* description;
+};
+
+// The options in the order --help lists them.
+constexpr std::array kOptions{
+    OptionRow{"", "source", "sorgente", "URL o file .zip/.txt da cui leggere; ripetibile."},
+    OptionRow{"", "history", "file", "storico.txt da aggiornare."},
+    OptionRow{"", "timeout-ms", "ms", "Attesa massima senza dati dal server, in millisecondi."},
+    OptionRow{"", "quiet", "", "Nessuna finestra: una riga di esito."},
+    OptionRow{"h", "help", "", "Questo aiuto."},
+    OptionRow{"v", "version", "", "La versione."},
+};
+
+QStringList NamesOf(const OptionRow& row) {
+    QStringList names;
+    if (*row.shortName != '\0') names << QString::fromLatin1(row.shortName);
+    names << QString::fromLatin1(row.name);
+    return names;
+}
+
 }  // namespace
 
 QStringList SourcesFromSettings(const QString& settingsPath) {
@@ -36,29 +60,10 @@ QStringList SourcesFromSettings(const QString& settingsPath) {
 
 namespace {
 
-struct OptionRow {
-    QStringList names;
-    const char* valueName;  // empty for a switch
-    const char* description;
-};
-
-// The options in the order --help lists them.
-const std::array<OptionRow, 6>& OptionRows() {
-    static const std::array<OptionRow, 6> rows{{
-        {{QStringLiteral("source")}, "sorgente", "URL o file .zip/.txt da cui leggere; ripetibile."},
-        {{QStringLiteral("history")}, "file", "storico.txt da aggiornare."},
-        {{QStringLiteral("timeout-ms")}, "ms", "Attesa massima senza dati dal server, in millisecondi."},
-        {{QStringLiteral("quiet")}, "", "Nessuna finestra: una riga di esito."},
-        {{QStringLiteral("h"), QStringLiteral("help")}, "", "Questo aiuto."},
-        {{QStringLiteral("v"), QStringLiteral("version")}, "", "La versione."},
-    }};
-    return rows;
-}
-
 // Parses `arguments`; QCommandLineParser's own texts are English, so a wrong line is told here.
 bool Parse(QCommandLineParser& parser, const QStringList& arguments, QString& error) {
-    for (const OptionRow& row : OptionRows()) {
-        parser.addOption(QCommandLineOption(row.names, QString::fromUtf8(row.description),
+    for (const OptionRow& row : kOptions) {
+        parser.addOption(QCommandLineOption(NamesOf(row), QString::fromUtf8(row.description),
                                             QString::fromUtf8(row.valueName)));
     }
     if (!parser.parse(arguments)) {
@@ -90,11 +95,10 @@ QString HelpText() {
                        "Aggiorna storico.txt con l'archivio ufficiale delle estrazioni del Lotto.\n"
                        "Senza opzioni apre una piccola finestra; le sorgenti sono elencate in %1.\n")
                        .arg(QString::fromLatin1(kSettingsFileName));
-    for (const OptionRow& row : OptionRows()) {
-        QStringList names;
-        for (const QString& name : row.names)
-            names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-        QString left = names.join(QStringLiteral(", "));
+    for (const OptionRow& row : kOptions) {
+        QString left = QStringLiteral("--") + QString::fromLatin1(row.name);
+        if (*row.shortName != '\0')
+            left.prepend(QStringLiteral("-%1, ").arg(QString::fromLatin1(row.shortName)));
         if (*row.valueName != '\0') left += QStringLiteral(" <%1>").arg(QString::fromUtf8(row.valueName));
         text += QStringLiteral("\n  %1 %2").arg(left, -kHelpColumn).arg(QString::fromUtf8(row.description));
     }
