@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {QStringLiteral("--aiuto")},
                        2,
                        "",
-                       "Opzione sconosciuta: aiuto. Caricavo --help elenca le opzioni."},
+                       "Opzione sconosciuta: --aiuto. Caricavo --help elenca le opzioni."},
         CommandLineRow{
             "Positional", {QStringLiteral("storico.zip")}, 2, "", "Argomento non previsto: storico.zip."},
         CommandLineRow{"MissingValue", {QStringLiteral("--source")}, 2, "", "Riga di comando non valida"}),

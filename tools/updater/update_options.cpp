@@ -67,9 +67,11 @@ bool Parse(QCommandLineParser& parser, const QStringList& arguments, QString& er
                                             QString::fromUtf8(row.valueName)));
     }
     if (!parser.parse(arguments)) {
-        error = parser.unknownOptionNames().isEmpty()
-                    ? QStringLiteral("Riga di comando non valida (%1).").arg(parser.errorText())
-                    : QStringLiteral("Opzione sconosciuta: %1.").arg(parser.unknownOptionNames().front());
+        const QStringList unknown = parser.unknownOptionNames();
+        const QString dashes =
+            !unknown.isEmpty() && unknown.front().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
+        error = unknown.isEmpty() ? QStringLiteral("Riga di comando non valida (%1).").arg(parser.errorText())
+                                  : QStringLiteral("Opzione sconosciuta: %1%2.").arg(dashes, unknown.front());
     } else if (!parser.positionalArguments().isEmpty()) {
         error = QStringLiteral("Argomento non previsto: %1.").arg(parser.positionalArguments().front());
     } else {
