@@ -1,10 +1,12 @@
 // The real program, run as the program's folder and scripts run it.
 #include "archive/draw_archive.h"
 #include "archive/history_reader.h"
+#include "process_without_display.h"
 #include "updater/core/history_text.h"
 #include "updater_fixture.h"
 
 #include <QProcess>
+#include <QUrl>
 
 namespace {
 
@@ -49,26 +51,72 @@ TEST_F(UpdaterTest, QuietRunCreatesTheHistoryInTheProgramsFolder) {
         RunCaricavo(QPath(bin / "Caricavo"), {QStringLiteral("--quiet"), QStringLiteral("--source"),
                                               m_server.Url(QStringLiteral("/storico.zip"))});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(
-        run.output,
-        "Archivio creato: 7.354 estrazioni (ultima del 01/08/2026). Riavviare Quorvela per vederle. 5 righe "
-        "isolate attribuite all'estrazione vicina.\n");
+    EXPECT_EQ(run.output,
+              "7.354 estrazioni, l'ultima del 01/08/2026: archivio creato. Riavviare Quorvela per vederle. "
+              "Dettaglio tecnico, normale per l'archivio ufficiale: 5 righe scritte a parte sono state unite "
+              "all'estrazione vicina.\n");
     DrawArchive archive;
     EXPECT_EQ(ParseHistory(archive, ReadBytes(m_folder / "storico.txt")), 7354);
     // The list of sources is left beside the updater for the user to change.
     EXPECT_NE(ReadBytes(bin / "caricavo.ini").find("https://www.brightstarlottery.it/"), std::string::npos);
 }
 
+// The quiet run tells every source tried, each with what went wrong, on one line.
 TEST_F(UpdaterTest, QuietRunFailsWithANonZeroExitAndOneLine) {
+    m_server.Set(QStringLiteral("/storico.zip"), {HttpReply::Kind::Silent, {}});
+    const QString closed = ClosedPortUrl(QStringLiteral("/storico.zip"));
+    const QString silent = m_server.Url(QStringLiteral("/storico.zip"));
     const ProcessRun run =
-        RunCaricavo(QString::fromUtf8(CARICAVO_PATH), {QStringLiteral("--quiet"), QStringLiteral("--source"),
-                                                       m_server.Url(QStringLiteral("/storico.zip")),
-                                                       QStringLiteral("--history"), QPath(m_history)});
+        RunCaricavo(QString::fromUtf8(CARICAVO_PATH),
+                    {QStringLiteral("--quiet"), QStringLiteral("--source"), closed,
+                     QStringLiteral("--source"), silent, QStringLiteral("--history"), QPath(m_history),
+                     QStringLiteral("--timeout-ms"), QStringLiteral("300")});
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_EQ(run.output.rfind("Aggiornamento non riuscito: ", 0), 0u) << run.output;
-    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1);
+    EXPECT_EQ(
+        QString::fromStdString(run.output),
+        QStringLiteral("Aggiornamento non riuscito: archivio non raggiungibile. %1: connessione "
+                       "rifiutata; %2: tempo scaduto. Controllare la connessione a Internet e riprovare. Il "
+                       "file storico.txt non è stato modificato.\n")
+            .arg(QUrl(closed).authority(), QUrl(silent).authority()));
     EXPECT_FALSE(std::filesystem::exists(m_history));
 }
+
+struct CommandLineRow {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    const char* output;  // the start of what is printed on stdout
+    const char* errors;  // part of what is printed on stderr
+};
+
+void PrintTo(const CommandLineRow& row, std::ostream* out) { *out << row.name; }
+
+class CaricavoCommandLine : public testing::TestWithParam<CommandLineRow> {};
+
+TEST_P(CaricavoCommandLine, AnswersWithoutADisplay) {
+    const CommandLineRow& row = GetParam();
+    const FinishedProcess run = RunWithoutDisplay(QString::fromUtf8(CARICAVO_PATH), row.arguments);
+    ASSERT_TRUE(run.finished) << run.errors;
+    EXPECT_EQ(run.exitCode, row.exitCode) << run.errors;
+    EXPECT_EQ(run.output.rfind(row.output, 0), 0u) << run.output;
+    EXPECT_NE(run.errors.find(row.errors), std::string::npos) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caricavo, CaricavoCommandLine,
+    testing::Values(
+        CommandLineRow{"Help", {QStringLiteral("--help")}, 0, "Uso: Caricavo [opzioni]\n", ""},
+        CommandLineRow{"ShortHelp", {QStringLiteral("-h")}, 0, "Uso: Caricavo [opzioni]\n", ""},
+        CommandLineRow{"Version", {QStringLiteral("--version")}, 0, "Caricavo " QUORVELA_VERSION "\n", ""},
+        CommandLineRow{"UnknownOption",
+                       {QStringLiteral("--aiuto")},
+                       2,
+                       "",
+                       "Opzione sconosciuta: --aiuto. Caricavo --help elenca le opzioni."},
+        CommandLineRow{
+            "Positional", {QStringLiteral("storico.zip")}, 2, "", "Argomento non previsto: storico.zip."},
+        CommandLineRow{"MissingValue", {QStringLiteral("--source")}, 2, "", "Riga di comando non valida"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 class FullDisk : public UpdaterTest, public testing::WithParamInterface<const char*> {};
 
@@ -116,7 +164,7 @@ TEST_F(UpdaterTest, ASecondCopyNeverWritesWhileTheFirstRuns) {
 
     const ProcessRun firstRun = Finish(first);
     EXPECT_NE(firstRun.exitCode, 0);
-    EXPECT_NE(firstRun.output.find("nessuna risposta"), std::string::npos) << firstRun.output;
+    EXPECT_NE(firstRun.output.find("tempo scaduto"), std::string::npos) << firstRun.output;
     EXPECT_EQ(ReadBytes(m_history), before);
 }
 

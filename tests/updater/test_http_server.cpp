@@ -84,3 +84,11 @@ HttpReply TestHttpServer::ReplyFor(const QString& path) const {
 QString TestHttpServer::Url(const QString& path) const {
     return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
 }
+
+QString ClosedPortUrl(const QString& path) {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
+}

@@ -16,6 +16,9 @@ struct HttpReply {
     QByteArray body;
 };
 
+// An address on 127.0.0.1 where nothing listens: a port that was free a moment ago.
+QString ClosedPortUrl(const QString& path);
+
 // A plain HTTP server on 127.0.0.1 in a thread of its own, so it answers while a test blocks on a
 // child process. Unknown paths get 404.
 class TestHttpServer {

@@ -4,6 +4,7 @@
 #include "updater_fixture.h"
 
 #include <QLockFile>
+#include <QUrl>
 
 #include <unistd.h>
 
@@ -22,17 +23,18 @@ TEST_F(UpdaterTest, FirstRunCreatesTheHistoryAndTheNextAddsTheNewDraws) {
     UpdateResult first = RunJob(options);
     ASSERT_TRUE(first.ok) << first.text.toStdString();
     EXPECT_EQ(first.text.toStdString(),
-              "Archivio creato: 7.354 estrazioni (ultima del 01/08/2026). Riavviare Quorvela per vederle.");
-    EXPECT_EQ(first.details.toStdString(), "5 righe isolate attribuite all'estrazione vicina.");
+              "7.354 estrazioni, l'ultima del 01/08/2026: archivio creato. Riavviare Quorvela per vederle.");
+    EXPECT_EQ(first.details.toStdString(),
+              "Dettaglio tecnico, normale per l'archivio ufficiale: 5 righe scritte a parte sono state unite "
+              "all'estrazione vicina.");
     DrawArchive archive;
     EXPECT_EQ(ParseHistory(archive, ReadBytes(m_history)), 7354);
 
     m_server.Set(QStringLiteral("/storico.zip"), {HttpReply::Kind::Serve, editions.zipAugust21});
     const UpdateResult second = RunJob(options);
     ASSERT_TRUE(second.ok) << second.text.toStdString();
-    EXPECT_EQ(
-        second.text.toStdString(),
-        "Archivio aggiornato: 11 nuove estrazioni (ultima del 21/08/2026). Riavviare Quorvela per vederle.");
+    EXPECT_EQ(second.text.toStdString(),
+              "11 nuove estrazioni, l'ultima del 21/08/2026. Riavviare Quorvela per vederle.");
     DrawArchive loaded;
     NoMessages messages;
     ASSERT_EQ(LoadHistory(loaded, m_folder.path(), messages), 7365);
@@ -42,7 +44,7 @@ TEST_F(UpdaterTest, FirstRunCreatesTheHistoryAndTheNextAddsTheNewDraws) {
     const std::string updated = ReadBytes(m_history);
     const UpdateResult third = RunJob(options);
     EXPECT_TRUE(third.ok);
-    EXPECT_EQ(third.text.toStdString(), "Archivio già aggiornato.");
+    EXPECT_EQ(third.text.toStdString(), "Nessuna nuova estrazione: l'ultima resta quella del 21/08/2026.");
     EXPECT_EQ(ReadBytes(m_history), updated);
     EXPECT_FALSE(std::filesystem::exists(m_folder / "storico.txt.lock"));
 }
@@ -99,7 +101,9 @@ TEST_P(UpdateFailure, LeavesTheHistoryAsItWas) {
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.text.startsWith(QStringLiteral("Aggiornamento non riuscito: ")))
         << result.text.toStdString();
-    EXPECT_TRUE(result.text.contains(QString::fromUtf8(GetParam().reason))) << result.text.toStdString();
+    EXPECT_TRUE(result.Line().contains(QString::fromUtf8(GetParam().reason))) << result.Line().toStdString();
+    EXPECT_TRUE(result.hint.contains(QStringLiteral("storico.txt non è stato modificato")))
+        << result.hint.toStdString();
     EXPECT_EQ(ReadBytes(m_history), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.path()), {}), 1)
         << "no file left behind";
@@ -108,12 +112,12 @@ TEST_P(UpdateFailure, LeavesTheHistoryAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Sources, UpdateFailure,
     testing::Values(FailureRow{"Http404", [](TestHttpServer&, UpdateOptions&) {},
-                               "il server ha risposto 404"},
+                               "archivio non trovato sul server (404)"},
                     FailureRow{"ConnectionDroppedHalfway",
                                [](TestHttpServer& server, UpdateOptions&) {
                                    Serve(server, Editions::Get().zipAugust21, HttpReply::Kind::DropHalfway);
                                },
-                               "archivio non raggiungibile"},
+                               "scaricamento interrotto a metà"},
                     FailureRow{"TruncatedZip",
                                [](TestHttpServer& server, UpdateOptions&) {
                                    const QByteArray& zip = Editions::Get().zipAugust21;
@@ -142,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    Serve(server, {}, HttpReply::Kind::Silent);
                                    options.timeoutMs = 300;
                                },
-                               "nessuna risposta"},
+                               "tempo scaduto"},
                     FailureRow{"DownloadOverTheSizeLimit",
                                [](TestHttpServer& server, UpdateOptions& options) {
                                    Serve(server, Editions::Get().zipAugust21);
@@ -165,8 +169,41 @@ INSTANTIATE_TEST_SUITE_P(
                                [](TestHttpServer&, UpdateOptions& options) {
                                    options.sources = {QStringLiteral("/nonexistent/storico.zip")};
                                },
-                               "non si può aprire"}),
+                               "storico.zip: file non trovato"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Each source tried is named with what went wrong, in the order tried, and the user learns what to do.
+TEST_F(UpdaterTest, NamesEverySourceThatCouldNotBeReached) {
+    WriteBytes(m_history, ConvertOfficialText(Editions::Get().august1).history);
+    const std::string before = ReadBytes(m_history);
+    m_server.Set(kZipPath, {HttpReply::Kind::Silent, {}});
+    const QString closed = ClosedPortUrl(kZipPath);
+    UpdateOptions options = OptionsFor(closed);
+    options.sources << m_server.Url(kZipPath) << QStringLiteral("/nonexistent/archivio.zip");
+    options.timeoutMs = 300;
+
+    const UpdateResult result = RunJob(options);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.unreachable);
+    EXPECT_EQ(result.text.toStdString(), "Aggiornamento non riuscito: archivio non raggiungibile.");
+    EXPECT_EQ(result.details,
+              QStringLiteral("%1: connessione rifiutata; %2: tempo scaduto; archivio.zip: file non "
+                             "trovato.")
+                  .arg(QUrl(closed).authority(), QUrl(m_server.Url(kZipPath)).authority()));
+    EXPECT_EQ(
+        result.hint.toStdString(),
+        "Controllare la connessione a Internet e riprovare. Il file storico.txt non è stato modificato.");
+    EXPECT_EQ(ReadBytes(m_history), before);
+}
+
+TEST_F(UpdaterTest, ALocalFileThatCannotBeReadIsNoMatterOfTheConnection) {
+    const UpdateResult result = RunJob(OptionsFor(QPath(m_folder / "scaricato.zip")));
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.unreachable);
+    EXPECT_EQ(result.Line().toStdString(),
+              "Aggiornamento non riuscito: archivio non leggibile. scaricato.zip: file non trovato. Il file "
+              "storico.txt non è stato modificato.");
+}
 
 TEST_F(UpdaterTest, ASecondCopySaysThatAnUpdateIsRunning) {
     const std::string before = ConvertOfficialText(Editions::Get().august1).history;

@@ -72,4 +72,56 @@ TEST(UpdateOptions, RefusesAWrongCommandLine) {
                                         QStringLiteral("/opt/quorvela/bin"), error));
 }
 
+TEST(UpdateOptions, TriesEverySourceGivenInTheOrderGiven) {
+    QString error;
+    const auto options = OptionsFromCommandLine(
+        {QStringLiteral("Caricavo"), QStringLiteral("--source"), QStringLiteral("https://a.example/s.zip"),
+         QStringLiteral("--source"), QStringLiteral("/tmp/scaricato.zip")},
+        QStringLiteral("/opt/quorvela/bin"), error);
+    ASSERT_TRUE(options) << error.toStdString();
+    EXPECT_EQ(options->sources,
+              (QStringList{QStringLiteral("https://a.example/s.zip"), QStringLiteral("/tmp/scaricato.zip")}));
+}
+
+struct RequestRow {
+    const char* name;
+    QStringList arguments;
+    std::optional<CommandRequest> request;  // nothing: the command line is wrong
+};
+
+void PrintTo(const RequestRow& row, std::ostream* out) { *out << row.name; }
+
+class CommandLineRequest : public testing::TestWithParam<RequestRow> {};
+
+TEST_P(CommandLineRequest, IsToldBeforeAnyWindow) {
+    QString error;
+    const auto request =
+        RequestFromCommandLine(QStringList{QStringLiteral("Caricavo")} + GetParam().arguments, error);
+    EXPECT_EQ(request, GetParam().request) << error.toStdString();
+    EXPECT_EQ(error.isEmpty(), request.has_value()) << error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UpdateOptions, CommandLineRequest,
+    testing::Values(RequestRow{"Nothing", {}, CommandRequest::Window},
+                    RequestRow{"Quiet", {QStringLiteral("--quiet")}, CommandRequest::Quiet},
+                    RequestRow{"Help", {QStringLiteral("--help")}, CommandRequest::Help},
+                    RequestRow{"ShortHelp", {QStringLiteral("-h")}, CommandRequest::Help},
+                    RequestRow{"HelpWinsOverQuiet",
+                               {QStringLiteral("--quiet"), QStringLiteral("--help")},
+                               CommandRequest::Help},
+                    RequestRow{"Version", {QStringLiteral("--version")}, CommandRequest::Version},
+                    RequestRow{"ShortVersion", {QStringLiteral("-v")}, CommandRequest::Version},
+                    RequestRow{"UnknownOption", {QStringLiteral("--aiuto")}, std::nullopt},
+                    RequestRow{"Positional", {QStringLiteral("storico.zip")}, std::nullopt},
+                    RequestRow{"SourceWithoutValue", {QStringLiteral("--source")}, std::nullopt}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(UpdateOptions, HelpListsEveryOption) {
+    const QString help = HelpText();
+    for (const char* option : {"--source <sorgente>", "--history <file>", "--timeout-ms <ms>", "--quiet",
+                               "-h, --help", "-v, --version"})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(option))) << option << "\n" << help.toStdString();
+}
+
 }  // namespace

@@ -1,10 +1,14 @@
 #include "update_window.h"
 
+#include "archive/draw_archive.h"
+#include "archive/history_reader.h"
+#include "updater/core/history_text.h"
 #include "updater_fixture.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -17,11 +21,19 @@ Widget* Named(const QWidget& window, const char* accessibleName) {
     return nullptr;
 }
 
-void RunWindow(UpdateWindow& window) {
+// Does `action` and waits for the job it starts; a local file may finish before `action` returns.
+template <typename Action>
+void WaitForJob(UpdateWindow& window, Action action) {
     QSignalSpy finished(&window, &UpdateWindow::JobFinished);
+    action();
+    if (finished.isEmpty()) {
+        ASSERT_TRUE(finished.wait(kJobWaitMs));
+    }
+}
+
+void RunWindow(UpdateWindow& window) {
     window.show();
-    window.StartLater();
-    ASSERT_TRUE(finished.wait(kJobWaitMs));
+    WaitForJob(window, [&window] { window.StartLater(); });
 }
 
 TEST_F(UpdaterTest, WindowShowsTheOutcomeOfASuccessfulUpdate) {
@@ -32,30 +44,91 @@ TEST_F(UpdaterTest, WindowShowsTheOutcomeOfASuccessfulUpdate) {
     auto* close = Named<QPushButton>(window, "Chiudi");
     ASSERT_TRUE(outcome && progress && close);
     EXPECT_EQ(outcome->text().toStdString(),
-              "Archivio creato: 7.365 estrazioni (ultima del 21/08/2026). Riavviare Quorvela per vederle.");
+              "7.365 estrazioni, l'ultima del 21/08/2026: archivio creato. Riavviare Quorvela per vederle.");
     EXPECT_EQ(Named<QLabel>(window, "Dettagli")->text().toStdString(),
-              "5 righe isolate attribuite all'estrazione vicina.");
+              "Dettaglio tecnico, normale per l'archivio ufficiale: 5 righe scritte a parte sono state unite "
+              "all'estrazione vicina.");
     EXPECT_EQ(progress->value(), progress->maximum());
     EXPECT_TRUE(close->isVisible());
+    EXPECT_FALSE(Named<QPushButton>(window, "Riprova")->isVisible());
+    EXPECT_TRUE(Named<QPushButton>(window, "Da file")->isEnabled());
 
     close->click();
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(UpdaterTest, WindowShowsTheReasonOfAFailure) {
+// After a failure the bar does not stand full: the outcome, each source with what went wrong, and
+// what to do take its place; "Riprova" runs the same sources again.
+TEST_F(UpdaterTest, WindowExplainsAFailureAndRetries) {
     m_server.Set(QStringLiteral("/storico.zip"), {HttpReply::Kind::NotFound, {}});
-    UpdateWindow window(OptionsFor(m_server.Url(QStringLiteral("/storico.zip"))));
+    const QString closed = ClosedPortUrl(QStringLiteral("/storico.zip"));
+    UpdateOptions options = OptionsFor(closed);
+    options.sources << m_server.Url(QStringLiteral("/storico.zip"));
+    UpdateWindow window(options);
     RunWindow(window);
     auto* outcome = Named<QLabel>(window, "Esito");
+    auto* details = Named<QLabel>(window, "Dettagli");
+    auto* hint = Named<QLabel>(window, "Suggerimento");
     auto* progress = Named<QProgressBar>(window, "Avanzamento");
-    ASSERT_TRUE(outcome && progress);
-    EXPECT_TRUE(
-        outcome->text().startsWith(QStringLiteral("Aggiornamento non riuscito: archivio non raggiungibile: "
-                                                  "il server ha risposto 404")))
-        << outcome->text().toStdString();
-    EXPECT_FALSE(Named<QLabel>(window, "Dettagli")->isVisible());
-    EXPECT_EQ(progress->value(), progress->maximum());
+    auto* retry = Named<QPushButton>(window, "Riprova");
+    ASSERT_TRUE(outcome && details && hint && progress && retry);
+    EXPECT_FALSE(window.Result().ok);
+    EXPECT_EQ(outcome->text().toStdString(),
+              "Aggiornamento non riuscito: archivio non raggiungibile.");
+    EXPECT_EQ(
+        details->text(),
+        QStringLiteral("%1: connessione rifiutata; %2: archivio non trovato sul server (404).")
+            .arg(QUrl(closed).authority(), QUrl(m_server.Url(QStringLiteral("/storico.zip"))).authority()));
+    EXPECT_EQ(hint->text().toStdString(),
+              "Controllare la connessione a Internet e riprovare. Il file storico.txt non è stato "
+              "modificato. Se il "
+              "browser raggiunge il sito, si può scaricare l'archivio ufficiale e aprirlo con «Da file...».");
+    EXPECT_TRUE(details->isVisible() && hint->isVisible());
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_TRUE(retry->isVisible());
+    EXPECT_TRUE(Named<QPushButton>(window, "Chiudi")->isVisible());
     EXPECT_FALSE(std::filesystem::exists(m_history));
+
+    m_server.Set(QStringLiteral("/storico.zip"), {HttpReply::Kind::Serve, Editions::Get().zipAugust1});
+    WaitForJob(window, [retry] { retry->click(); });
+    EXPECT_TRUE(window.Result().ok) << window.Result().Line().toStdString();
+    EXPECT_EQ(outcome->text().toStdString(),
+              "7.354 estrazioni, l'ultima del 01/08/2026: archivio creato. Riavviare Quorvela per vederle.");
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_EQ(progress->value(), progress->maximum());
+    EXPECT_FALSE(retry->isVisible());
+    EXPECT_FALSE(hint->isVisible());
+}
+
+// "Da file..." reads what the user downloaded, with the checks of a download: a page saved in its
+// place is refused, the real archive is taken.
+TEST_F(UpdaterTest, WindowImportsADownloadedFile) {
+    const std::string before = ConvertOfficialText(Editions::Get().august1).history;
+    WriteBytes(m_history, before);
+    UpdateWindow window(OptionsFor(ClosedPortUrl(QStringLiteral("/storico.zip"))));
+    RunWindow(window);
+    ASSERT_FALSE(window.Result().ok);
+
+    const std::filesystem::path page = m_folder / "storico.zip.html";
+    WriteBytes(page, "<html><body>Pagina non trovata</body></html>\n");
+    WaitForJob(window, [&] { window.ImportFile(QPath(page)); });
+    EXPECT_FALSE(window.Result().ok);
+    EXPECT_FALSE(window.Result().unreachable);
+    EXPECT_TRUE(window.Result().text.startsWith(QStringLiteral("Aggiornamento non riuscito: Riga 1:")))
+        << window.Result().text.toStdString();
+    EXPECT_EQ(Named<QLabel>(window, "Suggerimento")->text().toStdString(),
+              "Il file storico.txt non è stato modificato.");
+    EXPECT_EQ(ReadBytes(m_history), before);
+
+    const std::filesystem::path download = m_folder / "storico (1).zip";
+    WriteBytes(download, std::string_view(Editions::Get().zipAugust21.constData(),
+                                          static_cast<std::size_t>(Editions::Get().zipAugust21.size())));
+    WaitForJob(window, [&] { window.ImportFile(QPath(download)); });
+    EXPECT_TRUE(window.Result().ok) << window.Result().Line().toStdString();
+    EXPECT_EQ(Named<QLabel>(window, "Esito")->text().toStdString(),
+              "11 nuove estrazioni, l'ultima del 21/08/2026. Riavviare Quorvela per vederle.");
+    DrawArchive archive;
+    EXPECT_EQ(ParseHistory(archive, ReadBytes(m_history)), 7365);
 }
 
 }  // namespace

@@ -93,10 +93,11 @@ TEST(RealArchive, LaterEditionExtendsTheEarlierByElevenDraws) {
     EXPECT_EQ(plan.newDraws, 11);
     EXPECT_EQ(plan.totalDraws, kDrawsAugust21);
     EXPECT_EQ(plan.history.substr(0, earlier.history.size()), earlier.history);
-    EXPECT_EQ(
-        OutcomeText(plan),
-        "Archivio aggiornato: 11 nuove estrazioni (ultima del 21/08/2026). Riavviare Quorvela per vederle.");
-    EXPECT_EQ(DetailsText(plan), "5 righe isolate attribuite all'estrazione vicina.");
+    EXPECT_EQ(OutcomeText(plan),
+              "11 nuove estrazioni, l'ultima del 21/08/2026. Riavviare Quorvela per vederle.");
+    EXPECT_EQ(DetailsText(plan),
+              "Dettaglio tecnico, normale per l'archivio ufficiale: 5 righe scritte a parte sono state unite "
+              "all'estrazione vicina.");
 
     // The operator's text itself in storico.txt is compared after the same conversion.
     const UpdatePlan fromOfficial = PlanUpdate(august21, august1);

@@ -28,7 +28,7 @@ TEST(UpdatePlan, CreatesAMissingHistory) {
     EXPECT_EQ(plan.kind, UpdatePlan::Kind::Create);
     EXPECT_EQ(plan.history, History({kFirstDraw, kSecondDraw}));
     EXPECT_EQ(OutcomeText(plan),
-              "Archivio creato: 2 estrazioni (ultima del 01/08/2026). Riavviare Quorvela per vederle.");
+              "2 estrazioni, l'ultima del 01/08/2026: archivio creato. Riavviare Quorvela per vederle.");
 }
 
 TEST(UpdatePlan, FillsAnEmptyHistory) {
@@ -45,16 +45,13 @@ TEST(UpdatePlan, AppendsTheNewDraws) {
     EXPECT_EQ(plan.kind, UpdatePlan::Kind::Append);
     EXPECT_EQ(plan.newDraws, 2);
     EXPECT_EQ(plan.history.substr(0, existing.size()), existing);
-    EXPECT_EQ(
-        OutcomeText(plan),
-        "Archivio aggiornato: 2 nuove estrazioni (ultima del 04/08/2026). Riavviare Quorvela per vederle.");
+    EXPECT_EQ(OutcomeText(plan),
+              "2 nuove estrazioni, l'ultima del 04/08/2026. Riavviare Quorvela per vederle.");
 }
 
 TEST(UpdatePlan, SaysOneNewDrawInTheSingular) {
     const UpdatePlan plan = PlanUpdate(Official({kFirstDraw, kSecondDraw}), History({kFirstDraw}));
-    EXPECT_EQ(
-        OutcomeText(plan),
-        "Archivio aggiornato: 1 nuova estrazione (ultima del 01/08/2026). Riavviare Quorvela per vederla.");
+    EXPECT_EQ(OutcomeText(plan), "1 nuova estrazione, del 01/08/2026. Riavviare Quorvela per vederla.");
 }
 
 TEST(UpdatePlan, LeavesAnUpToDateHistoryAlone) {
@@ -62,7 +59,7 @@ TEST(UpdatePlan, LeavesAnUpToDateHistoryAlone) {
         PlanUpdate(Official({kFirstDraw, kSecondDraw}), History({kFirstDraw, kSecondDraw}));
     ASSERT_TRUE(plan.ok()) << plan.error;
     EXPECT_FALSE(plan.NeedsWriting());
-    EXPECT_EQ(OutcomeText(plan), "Archivio già aggiornato.");
+    EXPECT_EQ(OutcomeText(plan), "Nessuna nuova estrazione: l'ultima resta quella del 01/08/2026.");
 }
 
 TEST(UpdatePlan, ReadsAHistoryWithWindowsLineEnds) {

@@ -16,11 +16,10 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
-bool QuietRequested(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--quiet") == 0) return true;
-    }
-    return false;
+QStringList ArgumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 void PrintLine(const QString& text, FILE* stream) {
@@ -37,28 +36,37 @@ int RunQuiet(const UpdateOptions& options) {
     });
     job.Start();
     if (job.Running()) QCoreApplication::exec();
-    PrintLine(result.details.isEmpty() ? result.text : result.text + QLatin1Char(' ') + result.details,
-              stdout);
+    PrintLine(result.Line(), stdout);
     return result.ok ? 0 : kExitFailure;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The quiet run needs no display, as when a script runs it before the first start.
-    const bool quiet = QuietRequested(argc, argv);
+    // Only the window needs a display: help, version, a wrong command line and the quiet run (as
+    // when a script runs it before the first start) are answered without one.
+    QString error;
+    const auto request = RequestFromCommandLine(ArgumentsOf(argc, argv), error);
+    if (!request) {
+        PrintLine(error, stderr);
+        return kExitUsage;
+    }
+    if (*request == CommandRequest::Help || *request == CommandRequest::Version) {
+        PrintLine(*request == CommandRequest::Help ? HelpText() : VersionText(), stdout);
+        return 0;
+    }
+    const bool quiet = *request == CommandRequest::Quiet;
     std::unique_ptr<QCoreApplication> app =
         quiet ? std::make_unique<QCoreApplication>(argc, argv) : std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Caricavo"));
 
-    QString error;
     const auto options =
         OptionsFromCommandLine(QCoreApplication::arguments(), QCoreApplication::applicationDirPath(), error);
     if (!options) {
         PrintLine(error, stderr);
         return kExitUsage;
     }
-    if (options->quiet) return RunQuiet(*options);
+    if (quiet) return RunQuiet(*options);
 
     UpdateWindow window(*options);
     window.show();

@@ -1,6 +1,7 @@
 #include "source_fetcher.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
@@ -9,38 +10,95 @@ namespace {
 
 constexpr int kMaxRedirects = 5;
 constexpr qint64 kMiB = 1024 * 1024;
+constexpr int kHttpOk = 200;
+constexpr int kHttpNotFound = 404;
+constexpr int kHttpGone = 410;
+constexpr int kHttpServerErrors = 500;
 
 QString TooLarge(qint64 maxBytes) {
-    return QStringLiteral("il file supera il limite di %1 MiB.").arg(maxBytes / kMiB);
+    return QStringLiteral("il file supera il limite di %1 MiB").arg(maxBytes / kMiB);
+}
+
+QString TimedOut() { return QStringLiteral("tempo scaduto"); }
+
+QUrl SourceUrl(const QString& source) {
+    return source.contains(QStringLiteral("://")) ? QUrl(source) : QUrl::fromLocalFile(source);
+}
+
+// Qt's own texts are English and technical; a player reads a few Italian words instead.
+QString NetworkErrorText(const QNetworkReply& reply) {
+    switch (reply.error()) {
+        case QNetworkReply::HostNotFoundError:
+            return QStringLiteral("host non trovato");
+        case QNetworkReply::ConnectionRefusedError:
+            return QStringLiteral("connessione rifiutata");
+        case QNetworkReply::RemoteHostClosedError:
+            return QStringLiteral("connessione chiusa dal server");
+        case QNetworkReply::TimeoutError:
+        case QNetworkReply::OperationCanceledError:  // the transfer timeout ends a reply this way
+            return TimedOut();
+        case QNetworkReply::SslHandshakeFailedError:
+            return QStringLiteral("connessione sicura non riuscita");
+        case QNetworkReply::TemporaryNetworkFailureError:
+        case QNetworkReply::NetworkSessionFailedError:
+        case QNetworkReply::UnknownNetworkError:
+            return QStringLiteral("rete non disponibile");
+        case QNetworkReply::ProxyConnectionRefusedError:
+        case QNetworkReply::ProxyConnectionClosedError:
+        case QNetworkReply::ProxyNotFoundError:
+        case QNetworkReply::ProxyTimeoutError:
+        case QNetworkReply::ProxyAuthenticationRequiredError:
+        case QNetworkReply::UnknownProxyError:
+            return QStringLiteral("proxy non raggiungibile");
+        case QNetworkReply::TooManyRedirectsError:
+            return QStringLiteral("troppi rinvii ad altri indirizzi");
+        case QNetworkReply::InsecureRedirectError:
+            return QStringLiteral("rinvio a un indirizzo non sicuro");
+        default:
+            return QStringLiteral("scaricamento non riuscito (%1)").arg(reply.errorString());
+    }
+}
+
+QString HttpStatusText(int status) {
+    if (status == kHttpNotFound || status == kHttpGone)
+        return QStringLiteral("archivio non trovato sul server (%1)").arg(status);
+    if (status >= kHttpServerErrors) return QStringLiteral("errore del server (%1)").arg(status);
+    return QStringLiteral("il server ha rifiutato la richiesta (%1)").arg(status);
 }
 
 }  // namespace
+
+bool IsLocalSource(const QString& source) { return SourceUrl(source).isLocalFile(); }
+
+QString SourceName(const QString& source) {
+    const QUrl url = SourceUrl(source);
+    if (url.isLocalFile()) return QFileInfo(url.toLocalFile()).fileName();
+    if (url.host().isEmpty()) return source;
+    return url.port() == -1 ? url.host() : QStringLiteral("%1:%2").arg(url.host()).arg(url.port());
+}
 
 SourceFetcher::SourceFetcher(int timeoutMs, qint64 maxBytes, QObject* parent)
     : QObject(parent), m_timeoutMs(timeoutMs), m_maxBytes(maxBytes) {
     m_idle.setSingleShot(true);
     m_idle.setInterval(timeoutMs);
-    connect(&m_idle, &QTimer::timeout, this, [this] {
-        Stop(QStringLiteral("nessuna risposta dal server entro %1 secondi.")
-                 .arg(m_timeoutMs / 1000.0, 0, 'g', 3));
-    });
+    connect(&m_idle, &QTimer::timeout, this, [this] { Stop(TimedOut()); });
 }
 
 void SourceFetcher::Fetch(const QString& source, bool plainHttpAllowed) {
     m_bytes.clear();
     m_stopReason.clear();
-    const QUrl url = source.contains(QStringLiteral("://")) ? QUrl(source) : QUrl::fromLocalFile(source);
+    const QUrl url = SourceUrl(source);
     if (url.isLocalFile()) {
         ReadLocal(url.toLocalFile());
         return;
     }
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QStringLiteral("https") && scheme != QStringLiteral("http"))) {
-        emit Failed(QStringLiteral("indirizzo non valido: %1").arg(source));
+        emit Failed(QStringLiteral("indirizzo non valido"));
         return;
     }
     if (scheme == QStringLiteral("http") && !plainHttpAllowed) {
-        emit Failed(QStringLiteral("indirizzo non sicuro (serve https): %1").arg(source));
+        emit Failed(QStringLiteral("indirizzo non sicuro (serve https)"));
         return;
     }
 
@@ -63,12 +121,13 @@ void SourceFetcher::Fetch(const QString& source, bool plainHttpAllowed) {
     m_idle.start();
 }
 
-void SourceFetcher::Abort() { Stop(QStringLiteral("interrotto.")); }
+void SourceFetcher::Abort() { Stop(QStringLiteral("interrotto")); }
 
 void SourceFetcher::ReadLocal(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        emit Failed(QStringLiteral("il file %1 non si può aprire (%2).").arg(path, file.errorString()));
+        emit Failed(file.exists() ? QStringLiteral("il file non si può aprire")
+                                  : QStringLiteral("file non trovato"));
         return;
     }
     if (file.size() > m_maxBytes) {
@@ -105,21 +164,20 @@ void SourceFetcher::OnFinished() {
     }
     m_bytes += reply->readAll();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && status.toInt() != 200) {
-        emit Failed(QStringLiteral("il server ha risposto %1 %2.")
-                        .arg(status.toInt())
-                        .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
-        return;
-    }
-    if (reply->error() != QNetworkReply::NoError) {
-        emit Failed(reply->error() == QNetworkReply::OperationCanceledError
-                        ? QStringLiteral("nessuna risposta dal server in tempo utile.")
-                        : QStringLiteral("scaricamento non riuscito (%1).").arg(reply->errorString()));
+    if (status.isValid() && status.toInt() != kHttpOk) {
+        emit Failed(HttpStatusText(status.toInt()));
         return;
     }
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() != m_bytes.size()) {
-        emit Failed(QStringLiteral("scaricamento interrotto: ricevuti %1 byte su %2.")
+    const bool cutShort = length.isValid() && length.toLongLong() != m_bytes.size();
+    // A server that closes the connection after part of the file has cut the download short.
+    if (reply->error() != QNetworkReply::NoError &&
+        !(cutShort && reply->error() == QNetworkReply::RemoteHostClosedError)) {
+        emit Failed(NetworkErrorText(*reply));
+        return;
+    }
+    if (cutShort) {
+        emit Failed(QStringLiteral("scaricamento interrotto a metà (ricevuti %1 byte su %2)")
                         .arg(m_bytes.size())
                         .arg(length.toLongLong()));
         return;

@@ -8,10 +8,15 @@
 
 class QNetworkReply;
 
+// A source as the player knows it: the server's name (with the port when not the usual one), or
+// the file's name.
+QString SourceName(const QString& source);
+bool IsLocalSource(const QString& source);
+
 // Brings the bytes of one source: a local file, or a URL over HTTPS with the certificate checked.
 // Plain http is taken only when allowed (a source given on the command line); redirects are
 // bounded and never lead from https to http; no data for `timeoutMs` or more than `maxBytes`
-// abort the transfer.
+// abort the transfer. A failure is told in a few Italian words, such as "host non trovato".
 class SourceFetcher : public QObject {
     Q_OBJECT
 public:

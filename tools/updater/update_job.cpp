@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -21,6 +22,13 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 QString Failure(const QString& reason) { return FromUtf8(update_texts::Failed(reason.toStdString())); }
 
 }  // namespace
+
+QString UpdateResult::Line() const {
+    QStringList parts{text};
+    if (!details.isEmpty()) parts << details;
+    if (!hint.isEmpty()) parts << hint;
+    return parts.join(QLatin1Char(' '));
+}
 
 UpdateJob::UpdateJob(UpdateOptions options, QObject* parent)
     : QObject(parent),
@@ -46,19 +54,22 @@ void UpdateJob::Start() {
         const bool held = m_lock->error() == QLockFile::LockFailedError;
         m_lock.reset();
         if (held) {
-            Finish(false, FromUtf8(update_texts::AlreadyRunning()));
+            UpdateResult running;
+            running.text = FromUtf8(update_texts::AlreadyRunning());
+            Finish(running);
         } else {
-            Finish(false, Failure(QStringLiteral("impossibile scrivere nella cartella %1.")
-                                      .arg(QDir::toNativeSeparators(folder))));
+            Fail(Failure(QStringLiteral("impossibile scrivere nella cartella %1.")
+                             .arg(QDir::toNativeSeparators(folder))));
         }
         return;
     }
     if (m_options.sources.isEmpty()) {
-        Finish(false, Failure(QStringLiteral("nessuna sorgente indicata in %1.")
-                                  .arg(QString::fromLatin1(kSettingsFileName))));
+        Fail(Failure(
+            QStringLiteral("nessuna sorgente indicata in %1.").arg(QString::fromLatin1(kSettingsFileName))));
         return;
     }
     m_nextSource = 0;
+    m_fetchErrors.clear();
     TryNextSource();
 }
 
@@ -72,12 +83,29 @@ void UpdateJob::TryNextSource() {
 }
 
 void UpdateJob::OnFetchFailed(const QString& reason) {
-    m_lastFetchError = reason;
+    m_fetchErrors << QStringLiteral("%1: %2").arg(SourceName(m_options.sources.at(m_nextSource - 1)), reason);
     if (m_nextSource < m_options.sources.size()) {
         TryNextSource();
         return;
     }
-    Finish(false, Failure(QStringLiteral("archivio non raggiungibile: %1").arg(m_lastFetchError)));
+    FinishUnreachable();
+}
+
+void UpdateJob::FinishUnreachable() {
+    const bool network = !std::all_of(m_options.sources.cbegin(), m_options.sources.cend(), IsLocalSource);
+    Finish(
+        {.ok = false,
+         .unreachable = network,
+         .text = FromUtf8(update_texts::Unreachable(network)),
+         .details = m_fetchErrors.join(QStringLiteral("; ")) + QLatin1Char('.'),
+         .hint = FromUtf8(network ? update_texts::CheckConnectionHint() : update_texts::HistoryUnchanged())});
+}
+
+void UpdateJob::Fail(const QString& text) {
+    UpdateResult failed;
+    failed.text = text;
+    failed.hint = FromUtf8(update_texts::HistoryUnchanged());
+    Finish(failed);
 }
 
 void UpdateJob::OnFetched(const QByteArray& bytes) {
@@ -88,7 +116,7 @@ void UpdateJob::OnFetched(const QByteArray& bytes) {
         emit Progress(kUnzipAt, QStringLiteral("Apertura dello zip…"));
         ZipText zip = ExtractZipText(data, static_cast<std::uint64_t>(m_options.maxTextBytes));
         if (!zip.ok()) {
-            Finish(false, Failure(FromUtf8(zip.error)));
+            Fail(Failure(FromUtf8(zip.error)));
             return;
         }
         unzipped = std::move(zip.text);
@@ -100,7 +128,7 @@ void UpdateJob::OnFetched(const QByteArray& bytes) {
     const std::optional<QByteArray> existing =
         ReadHistoryFile(m_options.historyPath, m_options.maxTextBytes, readError);
     if (!readError.isEmpty()) {
-        Finish(false, Failure(readError));
+        Fail(Failure(readError));
         return;
     }
     std::optional<std::string_view> existingText;
@@ -108,23 +136,27 @@ void UpdateJob::OnFetched(const QByteArray& bytes) {
         existingText = std::string_view(existing->constData(), static_cast<std::size_t>(existing->size()));
     const UpdatePlan plan = PlanUpdate(text, existingText);
     if (!plan.ok()) {
-        Finish(false, FromUtf8(OutcomeText(plan)));
+        Fail(FromUtf8(OutcomeText(plan)));
         return;
     }
     if (plan.NeedsWriting()) {
         emit Progress(kWriteAt, QStringLiteral("Scrittura di storico.txt…"));
         QString writeError;
         if (!ReplaceHistoryFile(m_options.historyPath, QByteArray::fromStdString(plan.history), writeError)) {
-            Finish(false, Failure(writeError));
+            Fail(Failure(writeError));
             return;
         }
     }
-    Finish(true, FromUtf8(OutcomeText(plan)), FromUtf8(DetailsText(plan)));
+    UpdateResult done;
+    done.ok = true;
+    done.text = FromUtf8(OutcomeText(plan));
+    done.details = FromUtf8(DetailsText(plan));
+    Finish(done);
 }
 
-void UpdateJob::Finish(bool ok, const QString& text, const QString& details) {
+void UpdateJob::Finish(UpdateResult result) {
     m_running = false;
     m_lock.reset();  // unlocks before anyone hears of the end
-    emit Progress(kDoneAt, ok ? QStringLiteral("Fatto.") : QStringLiteral("Non riuscito."));
-    emit Finished(UpdateResult{ok, text, details});
+    if (result.ok) emit Progress(kDoneAt, QStringLiteral("Fatto."));
+    emit Finished(result);
 }

@@ -12,8 +12,13 @@
 
 struct UpdateResult {
     bool ok = false;
-    QString text;     // the outcome for the user
-    QString details;  // e.g. how many stray lines were attached; may be empty
+    bool unreachable = false;  // no source could be read, and some were addresses on the Internet
+    QString text;              // the outcome for the user, first what matters most
+    QString details;           // each source tried and what went wrong, or a technical note; may be empty
+    QString hint;              // after a failure, what the user may do; may be empty
+
+    // Outcome, details and hint as one line.
+    QString Line() const;
 };
 Q_DECLARE_METATYPE(UpdateResult)
 
@@ -38,13 +43,15 @@ private:
     void TryNextSource();
     void OnFetched(const QByteArray& bytes);
     void OnFetchFailed(const QString& reason);
-    void Finish(bool ok, const QString& text, const QString& details = {});
+    void FinishUnreachable();
+    void Fail(const QString& text);
+    void Finish(UpdateResult result);
 
     UpdateOptions m_options;
     SourceFetcher m_fetcher;
     std::unique_ptr<QLockFile> m_lock;
     int m_nextSource = 0;
-    QString m_lastFetchError;
+    QStringList m_fetchErrors;  // "source: what went wrong", in the order tried
     bool m_running = false;
 };
 

@@ -25,7 +25,15 @@ struct UpdateOptions {
 // created with the shipped defaults, so the user finds the list where it can be changed.
 QStringList SourcesFromSettings(const QString& settingsPath);
 
-// Reads the command line (--source, --history, --timeout-ms, --quiet). The history defaults to
+// What the command line asks for, told before any window exists (--help, --version and a wrong
+// command line need no display). Gives nothing and fills `error` when the command line is wrong.
+enum class CommandRequest { Window, Quiet, Help, Version };
+std::optional<CommandRequest> RequestFromCommandLine(const QStringList& arguments, QString& error);
+QString HelpText();
+QString VersionText();
+
+// Reads the command line (--source, repeated for several sources in turn, --history, --timeout-ms,
+// --quiet). The history defaults to
 // storico.txt in the program's folder, the parent of the updater's own folder. Gives nothing and
 // fills `error` when the command line is wrong.
 std::optional<UpdateOptions> OptionsFromCommandLine(const QStringList& arguments,

@@ -8,8 +8,10 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-// The updater's window: the step and a progress bar while the job runs, then its outcome and
-// "Chiudi". Closing while the job runs stops it; storico.txt then stays as it was.
+// The updater's window: the step and a progress bar while a job runs, then its outcome. After a
+// failure the bar gives way to what went wrong with each source and what the user may do, with
+// "Riprova"; "Da file..." reads an archive the user downloaded. Closing while a job runs stops it;
+// storico.txt then stays as it was.
 class UpdateWindow : public QDialog {
     Q_OBJECT
 public:
@@ -17,6 +19,8 @@ public:
 
     // Starts the job once the event loop runs.
     void StartLater();
+    // What "Da file..." does once a file is chosen: the same work, from that file.
+    void ImportFile(const QString& path);
     const UpdateResult& Result() const { return m_result; }
     bool Done() const { return m_done; }
 
@@ -27,13 +31,22 @@ protected:
     void reject() override;
 
 private:
+    void Run(const QStringList& sources);
+    void ChooseFile();
     void ShowOutcome(const UpdateResult& result);
+    void FitHeight();
 
-    UpdateJob* m_job;
+    UpdateOptions m_options;
+    QStringList m_lastSources;  // what "Riprova" tries again
+    UpdateJob* m_job = nullptr;
     QLabel* m_step;
     QProgressBar* m_progress;
+    QLabel* m_icon;
     QLabel* m_outcome;
     QLabel* m_details;
+    QLabel* m_hint;
+    QPushButton* m_fromFile;
+    QPushButton* m_retry;
     QPushButton* m_close;
     UpdateResult m_result;
     bool m_done = false;

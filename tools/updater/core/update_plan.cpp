@@ -76,7 +76,7 @@ std::string OutcomeText(const UpdatePlan& plan) {
         case UpdatePlan::Kind::UpToDate:
             break;
     }
-    return update_texts::UpToDate();
+    return update_texts::UpToDate(plan.lastDate);
 }
 
 std::string DetailsText(const UpdatePlan& plan) {

@@ -81,34 +81,50 @@ std::string ExistingUnreadable(std::string_view reason) {
 }
 
 std::string Created(int draws, std::string_view lastDate) {
-    return "Archivio creato: " + GroupedThousands(draws) + " estrazioni (ultima del " +
-           std::string(lastDate) + "). " + std::string(kRestartToSee);
+    return GroupedThousands(draws) + " estrazioni, l'ultima del " + std::string(lastDate) +
+           ": archivio creato. " + std::string(kRestartToSee);
 }
 
 std::string Updated(int newDraws, std::string_view lastDate) {
     if (newDraws == 1) {
-        return "Archivio aggiornato: 1 nuova estrazione (ultima del " + std::string(lastDate) +
-               "). Riavviare Quorvela per vederla.";
+        return "1 nuova estrazione, del " + std::string(lastDate) + ". Riavviare Quorvela per vederla.";
     }
-    return "Archivio aggiornato: " + GroupedThousands(newDraws) + " nuove estrazioni (ultima del " +
-           std::string(lastDate) + "). " + std::string(kRestartToSee);
+    return GroupedThousands(newDraws) + " nuove estrazioni, l'ultima del " + std::string(lastDate) + ". " +
+           std::string(kRestartToSee);
 }
 
 std::string Converted(int draws, std::string_view lastDate) {
-    return "Archivio convertito nel formato di Quorvela: " + GroupedThousands(draws) +
-           " estrazioni (ultima del " + std::string(lastDate) + "). " + std::string(kRestartToSee);
+    return GroupedThousands(draws) + " estrazioni, l'ultima del " + std::string(lastDate) +
+           ": archivio riscritto nel formato di Quorvela. " + std::string(kRestartToSee);
 }
 
-std::string UpToDate() { return "Archivio già aggiornato."; }
+std::string UpToDate(std::string_view lastDate) {
+    return "Nessuna nuova estrazione: l'ultima resta quella del " + std::string(lastDate) + ".";
+}
 
+// Stray lines are usual in the operator's archive; the note says so, lest it read as a fault.
 std::string AttachedLines(int count) {
-    if (count == 1) return "1 riga isolata attribuita all'estrazione vicina.";
-    return std::to_string(count) + " righe isolate attribuite all'estrazione vicina.";
+    if (count == 1) {
+        return "Dettaglio tecnico, normale per l'archivio ufficiale: 1 riga scritta a parte è stata unita "
+               "all'estrazione vicina.";
+    }
+    return "Dettaglio tecnico, normale per l'archivio ufficiale: " + std::to_string(count) +
+           " righe scritte a parte sono state unite all'estrazione vicina.";
 }
 
 std::string Failed(std::string_view reason) { return "Aggiornamento non riuscito: " + std::string(reason); }
 
 std::string AlreadyRunning() { return "Aggiornamento già in corso."; }
+
+std::string Unreachable(bool network) {
+    return Failed(network ? "archivio non raggiungibile." : "archivio non leggibile.");
+}
+
+std::string CheckConnectionHint() {
+    return "Controllare la connessione a Internet e riprovare. " + HistoryUnchanged();
+}
+
+std::string HistoryUnchanged() { return "Il file storico.txt non è stato modificato."; }
 
 std::string GroupedThousands(int value) {
     std::string digits = std::to_string(value < 0 ? -value : value);

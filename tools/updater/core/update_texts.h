@@ -30,10 +30,16 @@ std::string ExistingUnreadable(std::string_view reason);
 std::string Created(int draws, std::string_view lastDate);
 std::string Updated(int newDraws, std::string_view lastDate);
 std::string Converted(int draws, std::string_view lastDate);
-std::string UpToDate();
+std::string UpToDate(std::string_view lastDate);
 std::string AttachedLines(int count);
 std::string Failed(std::string_view reason);
 std::string AlreadyRunning();
+
+// No source could be read; `network` when at least one was an address on the Internet.
+std::string Unreachable(bool network);
+// What the user may do after a failure.
+std::string CheckConnectionHint();
+std::string HistoryUnchanged();
 
 // 7354 as "7.354".
 std::string GroupedThousands(int value);
