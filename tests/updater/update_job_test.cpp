@@ -1,5 +1,6 @@
 #include "archive/draw_archive.h"
 #include "archive/history_reader.h"
+#include "row_name.h"
 #include "updater/core/history_text.h"
 #include "updater_fixture.h"
 
@@ -8,6 +9,8 @@
 #include <unistd.h>
 
 namespace {
+
+using row_name::PrintTo;
 
 class NoMessages : public MessageSink {
 public:
@@ -166,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    options.sources = {QStringLiteral("/nonexistent/storico.zip")};
                                },
                                "non si può aprire"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    RowName());
 
 TEST_F(UpdaterTest, ASecondCopySaysThatAnUpdateIsRunning) {
     const std::string before = ConvertOfficialText(Editions::Get().august1).history;
