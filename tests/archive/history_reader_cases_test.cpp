@@ -1,4 +1,5 @@
 #include "archive/history_reader.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace {
+
+using row_name::PrintTo;
 
 using Row = std::array<std::int32_t, kNumbersPerWheel>;
 
@@ -225,8 +228,7 @@ TEST_P(HistoryReaderCases, StoresWhatTheLinesSay) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Reader, HistoryReaderCases, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<ReaderCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Reader, HistoryReaderCases, testing::ValuesIn(kCases), RowName());
 
 TEST(HistoryReader, CrLfAndLfHistoriesGiveTheSameArchive) {
     const std::string lf = Line("21/08/2026", "BA") + Line("21/08/2026", "RN", "\t9\t") + "22/08/2026\n" +

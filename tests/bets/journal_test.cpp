@@ -2,7 +2,7 @@
 
 #include "journal_test_support.h"
 
-#include "case_name.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <vector>
 
 namespace {
+
+using row_name::PrintTo;
 
 const RecalledBet kNothing{"", ""};
 
@@ -74,7 +76,7 @@ const RefusalCase kRefusals[] = {
     {"NoWheels", "5.", "", kMissingWheelsMessage},
 };
 
-INSTANTIATE_TEST_SUITE_P(EmptyTexts, AppendBetRefusal, testing::ValuesIn(kRefusals), CaseName());
+INSTANTIATE_TEST_SUITE_P(EmptyTexts, AppendBetRefusal, testing::ValuesIn(kRefusals), RowName());
 
 TEST(LoadBetsForDraw, MissingJournalLeavesTheQueues) {
     RecallDesk desk;
@@ -220,6 +222,6 @@ const ReadCase kReadCases[] = {
     {"ZeroByteIsACharacter", std::string("57\t1.\0.\tBA.\t\n", 13), 57, std::string("1.\0.#", 5), "BA.#"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Journals, CollectBetsForDrawTest, testing::ValuesIn(kReadCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Journals, CollectBetsForDrawTest, testing::ValuesIn(kReadCases), RowName());
 
 }  // namespace

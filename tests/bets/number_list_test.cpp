@@ -1,6 +1,6 @@
 #include "bets/number_list.h"
 
-#include "case_name.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <string>
 
 namespace {
+
+using row_name::PrintTo;
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -45,6 +47,6 @@ const ParseCase kParseCases[] = {
     {"FullStopInsideBlanks", " . 5.", {0, 5}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberListTest, testing::ValuesIn(kParseCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberListTest, testing::ValuesIn(kParseCases), RowName());
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "draw_fixture.h"
 
-#include "case_name.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <string>
 
 namespace {
+
+using row_name::PrintTo;
 
 TEST(EvaluateBet, WorkedExampleWithTwoNumbers) {
     const DrawArchive archive = MakeArchive(104, {
@@ -144,7 +146,7 @@ const EvaluationCase kEvaluationCases[] = {
      3},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, EvaluateBetCase, testing::ValuesIn(kEvaluationCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, EvaluateBetCase, testing::ValuesIn(kEvaluationCases), RowName());
 
 TEST(EvaluateBet, ShownDrawBeforeTheArchiveExaminesOnlyExistingSlots) {
     const DrawArchive archive = MakeArchive(2, {{1, Wheel::BARI, {5, 1, 2, 3, 4}}});

@@ -1,6 +1,7 @@
 #include "browse/draw_cursor.h"
 
 #include "archive/history_reader.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace {
+
+using row_name::PrintTo;
 
 // A history with the given runs of (year, number of draws), one Bari line per draw whose first
 // number is the draw's index.
@@ -111,8 +114,7 @@ TEST_P(StepCases, ReachTheDrawNamedByTheScreen) {
     EXPECT_EQ(cursor.shown.numbers[0], c.target);
 }
 
-INSTANTIATE_TEST_SUITE_P(DrawCursor, StepCases, testing::ValuesIn(kStepCases),
-                         [](const testing::TestParamInfo<StepCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(DrawCursor, StepCases, testing::ValuesIn(kStepCases), RowName());
 
 TEST(DrawCursor, StepsFromTheShownDrawWalkTheWholeArchive) {
     Cursor cursor(kThreeYears);
@@ -261,8 +263,7 @@ class DecodeCases : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeCases, GiveUtf8) { EXPECT_EQ(DecodeWindows1252(GetParam().bytes), GetParam().utf8); }
 
-INSTANTIATE_TEST_SUITE_P(Windows1252, DecodeCases, testing::ValuesIn(kDecodeCases),
-                         [](const testing::TestParamInfo<DecodeCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Windows1252, DecodeCases, testing::ValuesIn(kDecodeCases), RowName());
 
 TEST(Windows1252, AsciiAndLatinOneBytesKeepTheirValue) {
     for (int byte = 1; byte < 256; ++byte) {

@@ -1,6 +1,7 @@
 // Copies between the fields and the members: integer scanning, the stop at the first bad field,
 // the messages, the focus, the silent form, and the rewriting of changed texts only.
 #include "dialogkit/message_box.h"
+#include "row_name.h"
 #include "test_dialog.h"
 
 #include <QLineEdit>
@@ -16,6 +17,8 @@
 #include <string>
 
 namespace {
+
+using row_name::PrintTo;
 
 using namespace test_dialog;
 
@@ -50,8 +53,6 @@ struct ScanRow {
     QString text;
     std::optional<std::int32_t> value;  // nullopt: the field fails
 };
-
-std::ostream& operator<<(std::ostream& out, const ScanRow& row) { return out << row.name; }
 
 class IntegerScanTest : public DataExchangeTest, public ::testing::WithParamInterface<ScanRow> {};
 

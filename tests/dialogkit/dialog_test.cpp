@@ -2,6 +2,7 @@
 // the help button, the window menu and the text colour asked before painting.
 #include "dialogkit/fonts.h"
 #include "dialogkit/message_box.h"
+#include "row_name.h"
 #include "test_dialog.h"
 
 #include <QAction>
@@ -26,6 +27,8 @@
 #include <vector>
 
 namespace {
+
+using row_name::PrintTo;
 
 using namespace test_dialog;
 
@@ -107,8 +110,6 @@ struct KeyRow {
     std::vector<std::pair<char, int>> commands;
 };
 
-std::ostream& operator<<(std::ostream& out, const KeyRow& row) { return out << row.name; }
-
 class KeyTest : public DialogTest, public ::testing::WithParamInterface<KeyRow> {};
 
 // Keys pressed in a control, with an empty integer field that a copy of the screen would refuse.
@@ -171,8 +172,6 @@ struct CommandRow {
     int id;
     std::pair<char, int> expected;
 };
-
-std::ostream& operator<<(std::ostream& out, const CommandRow& row) { return out << row.name; }
 
 class CommandTest : public DialogTest, public ::testing::WithParamInterface<CommandRow> {};
 

@@ -121,12 +121,4 @@ protected:
     }
 };
 
-// Names parameterised rows by their `name` field.
-struct RowName {
-    template <class Row>
-    std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
-        return row.param.name;
-    }
-};
-
 }  // namespace test_dialog

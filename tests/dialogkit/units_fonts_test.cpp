@@ -1,6 +1,7 @@
 // Dialog units to pixels and the bold fonts of the main window.
 #include "dialogkit/dialog_units.h"
 #include "dialogkit/fonts.h"
+#include "row_name.h"
 #include "test_dialog.h"
 
 #include <QFontInfo>
@@ -13,6 +14,8 @@
 
 namespace {
 
+using row_name::PrintTo;
+
 struct HeightRow {
     const char* name;
     int points;
@@ -20,11 +23,7 @@ struct HeightRow {
     int height;
 };
 
-std::ostream& operator<<(std::ostream& out, const HeightRow& row) { return out << row.name; }
-
 class FontHeightTest : public ::testing::TestWithParam<HeightRow> {};
-
-using test_dialog::RowName;
 
 TEST_P(FontHeightTest, TruncatesTowardsZero) {
     EXPECT_EQ(dk::FontHeightForPoints(GetParam().points, GetParam().dpi), GetParam().height);

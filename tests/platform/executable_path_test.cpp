@@ -1,4 +1,5 @@
 #include "platform/executable_path.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include <vector>
 
 namespace {
+
+using row_name::PrintTo;
 
 struct FolderCase {
     const char* name;
@@ -46,15 +49,14 @@ TEST_P(ExecutableFolderCases, IsEverythingBeforeTheLastSeparator) {
               std::filesystem::path(std::u8string(c.folder.begin(), c.folder.end())));
 }
 
-INSTANTIATE_TEST_SUITE_P(Platform, ExecutableFolderCases, testing::ValuesIn(FolderCases()),
-                         [](const testing::TestParamInfo<FolderCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Platform, ExecutableFolderCases, testing::ValuesIn(FolderCases()), RowName());
 
 TEST(ExecutablePath, NamesThisTestProgram) {
     const std::filesystem::path path = ExecutablePath();
     ASSERT_FALSE(path.empty());
     EXPECT_TRUE(path.is_absolute());
     EXPECT_TRUE(std::filesystem::is_regular_file(path));
-    EXPECT_EQ(path.stem(), "qv_platform_tests");
+    EXPECT_EQ(path.stem(), "platform_test");
 }
 
 TEST(ExecutablePath, FolderIsTheParentOfThePath) {

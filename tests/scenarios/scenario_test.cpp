@@ -14,6 +14,8 @@
 
 namespace {
 
+using row_name::PrintTo;
+
 constexpr int kScenarioTimeoutMs = 60000;
 
 // Every scenario of this folder: NAME.scn with its expected output NAME.expected.

@@ -9,7 +9,7 @@ protected:
 };
 
 TEST_P(AboutBox, WindowMenuCommandOpensItModallyAndLeavesTheWindowAsItWas) {
-    const QString yearBefore = Text(1064);
+    const QString yearBefore = Text(ids::kYear);
     ModalCloser closer(dialog.get());
     dialog->DispatchSysCommand(GetParam());
     Settle();
@@ -17,7 +17,7 @@ TEST_P(AboutBox, WindowMenuCommandOpensItModallyAndLeavesTheWindowAsItWas) {
     EXPECT_EQ(closer.captions,
               opens ? QStringList{QStringLiteral("Informazioni su Quorvela")} : QStringList{});
     EXPECT_TRUE(dialog->IsOpen());
-    EXPECT_EQ(Text(1064), yearBefore);
+    EXPECT_EQ(Text(ids::kYear), yearBefore);
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
@@ -30,8 +30,8 @@ class HelpGuide : public AboutBox {};
 
 TEST_F(HelpGuide, HelpButtonAndF1OpenTheBuiltInGuideWithoutAMessage) {
     ModalCloser closer(dialog.get());
-    Click(57670);
-    Key(1064, Qt::Key_F1);
+    Click(ids::kHelp);
+    Key(ids::kYear, Qt::Key_F1);
     EXPECT_EQ(closer.captions,
               (QStringList{QStringLiteral("Guida di Quorvela"), QStringLiteral("Guida di Quorvela")}));
     EXPECT_TRUE(messages.texts.isEmpty());

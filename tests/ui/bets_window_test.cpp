@@ -5,15 +5,6 @@
 // The bet composer and the journal driven by clicks on the real buttons.
 namespace {
 
-constexpr int kNumbersText = 1066;
-constexpr int kWheelsText = 1067;
-constexpr int kSalva = 57672;
-constexpr int kPrevisione = 1212;
-constexpr int kPrev = 1210;
-
-int NumberToggle(int n) { return 1100 + n; }
-int WheelToggle(int k) { return 1191 + k; }
-
 class Bets : public MainWindowTest {
 protected:
     void SetUp() override { StartWithYears({{2024, 6}}); }
@@ -24,7 +15,7 @@ protected:
         QFile file(ToQString(cwd / "giocateLotto.txt"));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
-    std::pair<QString, QString> Bet() const { return {Text(kNumbersText), Text(kWheelsText)}; }
+    std::pair<QString, QString> Bet() const { return {Text(ids::kNumbersText), Text(ids::kWheelsText)}; }
 };
 
 TEST_F(Bets, ClicksInAnyOrderGiveNumbersAscendingAndWheelsInTableOrder) {
@@ -49,17 +40,17 @@ TEST_F(Bets, SecondClickGivesBackTextsAndFont) {
 TEST_F(Bets, AllNumbersAndAllWheelsGiveTheLongestTexts) {
     for (int n = 1; n <= 90; ++n) Click(NumberToggle(n));
     for (int k = 0; k < 12; ++k) Click(WheelToggle(k));
-    EXPECT_EQ(Text(kNumbersText).size(), 261);
-    EXPECT_EQ(Text(kWheelsText), QStringLiteral("BA.CA.FI.GE.MI.NA.PA.RO.TO.VE.RN.TT."));
-    for (int id = 1101; id <= 1202; ++id) EXPECT_TRUE(Large(id)) << "toggle " << id;
+    EXPECT_EQ(Text(ids::kNumbersText).size(), 261);
+    EXPECT_EQ(Text(ids::kWheelsText), QStringLiteral("BA.CA.FI.GE.MI.NA.PA.RO.TO.VE.RN.TT."));
+    for (int id = ids::kFirstToggle; id <= ids::kLastToggle; ++id) EXPECT_TRUE(Large(id)) << "toggle " << id;
 }
 
 TEST_F(Bets, SaveRefusesEmptyTextsThenSavesAgainstTheShownDraw) {
-    Click(kSalva);
+    Click(ids::kSalvaGiocata);
     Click(NumberToggle(5));
-    Click(kSalva);
+    Click(ids::kSalvaGiocata);
     Click(WheelToggle(0));
-    Click(kSalva);
+    Click(ids::kSalvaGiocata);
     EXPECT_EQ(messages.Take(),
               (QStringList{QStringLiteral("Inserisci i numeri..."), QStringLiteral("Inserisci la ruota..."),
                            QStringLiteral("Giocata Salvata..")}));
@@ -67,19 +58,19 @@ TEST_F(Bets, SaveRefusesEmptyTextsThenSavesAgainstTheShownDraw) {
 }
 
 TEST_F(Bets, RecallCyclesThroughTheShownDrawsBetsThenAnEmptyShowing) {
-    Click(kPrevisione);
+    Click(ids::kPrevisione);
     EXPECT_EQ(messages.Take(), QStringList{QStringLiteral("File giocateLotto.txt non aperto")});
 
     Click(NumberToggle(5));
     Click(WheelToggle(0));
-    Click(kSalva);
+    Click(ids::kSalvaGiocata);
     Click(NumberToggle(12));
-    Click(kSalva);
-    Click(kPrev);
-    Click(kSalva);  // a bet of draw 5 between
-    Click(1211);
+    Click(ids::kSalvaGiocata);
+    Click(ids::kPrevDraw);
+    Click(ids::kSalvaGiocata);  // a bet of draw 5 between
+    Click(ids::kNextDraw);
     Click(NumberToggle(33));
-    Click(kSalva);
+    Click(ids::kSalvaGiocata);
     messages.Take();
 
     const std::pair<QString, QString> expected[] = {
@@ -88,7 +79,7 @@ TEST_F(Bets, RecallCyclesThroughTheShownDrawsBetsThenAnEmptyShowing) {
         {QStringLiteral("5."), QStringLiteral("BA.")},
     };
     for (const auto& bet : expected) {
-        Click(kPrevisione);
+        Click(ids::kPrevisione);
         EXPECT_EQ(Bet(), bet);
     }
     EXPECT_TRUE(messages.texts.isEmpty());
@@ -97,9 +88,9 @@ TEST_F(Bets, RecallCyclesThroughTheShownDrawsBetsThenAnEmptyShowing) {
 TEST_F(Bets, ToggleAfterARecallShowsTheTextsOfTheFlags) {
     Click(NumberToggle(7));
     Click(WheelToggle(3));
-    Click(kSalva);
+    Click(ids::kSalvaGiocata);
     Click(NumberToggle(8));  // flags now 7 and 8
-    Click(kPrevisione);
+    Click(ids::kPrevisione);
     EXPECT_EQ(Bet(), std::make_pair(QStringLiteral("7."), QStringLiteral("GE.")));
     EXPECT_TRUE(Large(NumberToggle(8)));  // the recall leaves the fonts alone
     Click(WheelToggle(11));

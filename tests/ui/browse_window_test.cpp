@@ -1,18 +1,16 @@
 #include "main_window_fixture.h"
+#include "row_name.h"
 
 // Browsing through the window: the steps start from the year and number typed on the screen.
 namespace {
 
-constexpr int kPrev = 1210;
-constexpr int kNext = 1211;
-constexpr int kYear = 1064;
-constexpr int kDrawOfYear = 1063;
+using row_name::PrintTo;
 
 // Draws 1-2: 2022, 3-5: 2023, 6-20: 2024 (fifteen).
 class Browse : public MainWindowTest {
 protected:
     void SetUp() override { StartWithYears({{2022, 2}, {2023, 3}, {2024, 15}}); }
-    std::pair<QString, QString> YearAndNumber() const { return {Text(kYear), Text(kDrawOfYear)}; }
+    std::pair<QString, QString> YearAndNumber() const { return {Text(ids::kYear), Text(ids::kDrawOfYear)}; }
 };
 
 TEST_F(Browse, StartsOnTheLastDrawNumberedWithinItsYear) {
@@ -21,16 +19,16 @@ TEST_F(Browse, StartsOnTheLastDrawNumberedWithinItsYear) {
 }
 
 TEST_F(Browse, NextOnTheLastDrawStaysThere) {
-    Click(kNext);
+    Click(ids::kNextDraw);
     EXPECT_EQ(dialog->CurrentDraw(), 20);
 }
 
 TEST_F(Browse, PreviousOnTheFirstDrawStaysThere) {
-    Type(kYear, QStringLiteral("2022"));
-    Type(kDrawOfYear, QStringLiteral("1"));
-    Click(kPrev);
+    Type(ids::kYear, QStringLiteral("2022"));
+    Type(ids::kDrawOfYear, QStringLiteral("1"));
+    Click(ids::kPrevDraw);
     EXPECT_EQ(dialog->CurrentDraw(), 1);
-    Click(kPrev);
+    Click(ids::kPrevDraw);
     EXPECT_EQ(dialog->CurrentDraw(), 1);
     EXPECT_EQ(YearAndNumber(), std::make_pair(QStringLiteral("2022"), QStringLiteral("1")));
 }
@@ -47,8 +45,8 @@ class TypedStep : public Browse, public ::testing::WithParamInterface<StepRow> {
 
 TEST_P(TypedStep, GoesToTheDrawNamedByTheScreenPlusOrMinusOne) {
     const StepRow& row = GetParam();
-    Type(kYear, QString::fromUtf8(row.year));
-    Type(kDrawOfYear, QString::fromUtf8(row.number));
+    Type(ids::kYear, QString::fromUtf8(row.year));
+    Type(ids::kDrawOfYear, QString::fromUtf8(row.number));
     Click(row.button);
     EXPECT_EQ(dialog->CurrentDraw(), row.expectedDraw);
     EXPECT_TRUE(messages.texts.isEmpty());
@@ -56,22 +54,22 @@ TEST_P(TypedStep, GoesToTheDrawNamedByTheScreenPlusOrMinusOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Window, TypedStep,
-    ::testing::Values(StepRow{"SecondOfAYear", "2023", "1", kNext, 4},
-                      StepRow{"BeforeTheFirstOfAYear", "2023", "1", kPrev, 2},
-                      StepRow{"LastOfAYearRunsIntoTheNext", "2023", "3", kNext, 6},
-                      StepRow{"UnknownYearCountsFromTheFirstDrawForward", "1990", "7", kNext, 8},
-                      StepRow{"UnknownYearCountsFromTheFirstDrawBack", "1990", "7", kPrev, 6},
-                      StepRow{"NumberBeyondItsYearStopsAtTheLastDraw", "2023", "40", kNext, 20},
-                      StepRow{"NumberZeroGoesTwoBack", "2023", "0", kPrev, 1}),
+    ::testing::Values(StepRow{"SecondOfAYear", "2023", "1", ids::kNextDraw, 4},
+                      StepRow{"BeforeTheFirstOfAYear", "2023", "1", ids::kPrevDraw, 2},
+                      StepRow{"LastOfAYearRunsIntoTheNext", "2023", "3", ids::kNextDraw, 6},
+                      StepRow{"UnknownYearCountsFromTheFirstDrawForward", "1990", "7", ids::kNextDraw, 8},
+                      StepRow{"UnknownYearCountsFromTheFirstDrawBack", "1990", "7", ids::kPrevDraw, 6},
+                      StepRow{"NumberBeyondItsYearStopsAtTheLastDraw", "2023", "40", ids::kNextDraw, 20},
+                      StepRow{"NumberZeroGoesTwoBack", "2023", "0", ids::kPrevDraw, 1}),
     RowName());
 
 TEST_F(Browse, EmptiedNumberFieldWarnsAndTheStepStillHappens) {
-    Type(1030, QString());
-    Click(kPrev);
+    Type(NumberField(5, 4), QString());
+    Click(ids::kPrevDraw);
     EXPECT_EQ(messages.Take(), QStringList{QStringLiteral("Immettere un valore integer.")});
     EXPECT_EQ(dialog->CurrentDraw(), 19);
     EXPECT_EQ(YearAndNumber(), std::make_pair(QStringLiteral("2024"), QStringLiteral("14")));
-    EXPECT_FALSE(Text(1030).isEmpty());
+    EXPECT_FALSE(Text(NumberField(5, 4)).isEmpty());
 }
 
 class BrowseWithoutHistory : public MainWindowTest {};
@@ -80,13 +78,14 @@ TEST_F(BrowseWithoutHistory, ShowsZerosAndStepsDoNothing) {
     Start();
     EXPECT_EQ(messages.Take(), QStringList{QStringLiteral("File storico.txt non esiste")});
     EXPECT_EQ(dialog->DrawCount(), -1);
-    Click(kPrev);
-    Click(kNext);
+    Click(ids::kPrevDraw);
+    Click(ids::kNextDraw);
     EXPECT_EQ(dialog->CurrentDraw(), -1);
-    EXPECT_EQ(Text(1065), QString());
-    EXPECT_EQ(Text(kYear), QStringLiteral("0"));
-    EXPECT_EQ(Text(kDrawOfYear), QStringLiteral("0"));
-    for (int id = 1001; id <= 1055; ++id) EXPECT_EQ(Text(id), QStringLiteral("0")) << "field " << id;
+    EXPECT_EQ(Text(ids::kDate), QString());
+    EXPECT_EQ(Text(ids::kYear), QStringLiteral("0"));
+    EXPECT_EQ(Text(ids::kDrawOfYear), QStringLiteral("0"));
+    for (int id = ids::kFirstNumberField; id <= ids::kLastNumberField; ++id)
+        EXPECT_EQ(Text(id), QStringLiteral("0")) << "field " << id;
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
@@ -94,9 +93,9 @@ TEST_F(BrowseWithoutHistory, EmptyHistoryShowsDrawOneOf2021) {
     std::ofstream(home / "storico.txt").flush();
     Start();
     EXPECT_EQ(dialog->DrawCount(), 1);
-    EXPECT_EQ(Text(kYear), QStringLiteral("2021"));
-    EXPECT_EQ(Text(kDrawOfYear), QStringLiteral("1"));
-    Click(kNext);
+    EXPECT_EQ(Text(ids::kYear), QStringLiteral("2021"));
+    EXPECT_EQ(Text(ids::kDrawOfYear), QStringLiteral("1"));
+    Click(ids::kNextDraw);
     EXPECT_EQ(dialog->CurrentDraw(), 1);
 }
 

@@ -1,13 +1,12 @@
 #include "main_window_fixture.h"
+#include "row_name.h"
 
 #include <QLineEdit>
 
 // The ways of ending the window, and the copy of the screen that "Chiudi" and Enter depend on.
 namespace {
 
-constexpr int kChiudi = 1;
-constexpr int kYear = 1064;
-constexpr int kFirstNumber = 1001;
+using row_name::PrintTo;
 
 class Closing : public MainWindowTest {
 protected:
@@ -26,7 +25,7 @@ protected:
     void Act() {
         switch (GetParam().path) {
             case Path::ChiudiClicked:
-                Click(kChiudi);
+                Click(dk::IDOK);
                 break;
             case Path::SpaceAtStart:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -35,10 +34,10 @@ protected:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 break;
             case Path::EnterInYearField:
-                Key(kYear, Qt::Key_Return);
+                Key(ids::kYear, Qt::Key_Return);
                 break;
             case Path::EscapeInYearField:
-                Key(kYear, Qt::Key_Escape);
+                Key(ids::kYear, Qt::Key_Escape);
                 break;
             case Path::CloseBox:
                 dialog->close();
@@ -66,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(Window, ClosingPaths,
                          RowName());
 
 TEST_F(Closing, ChiudiWithAnEmptiedNumberFieldWarnsSelectsTheFieldAndStaysOpen) {
-    const int field = kFirstNumber + 7;
+    const int field = ids::kFirstNumberField + 7;
     Type(field, QString());
-    Click(kChiudi);
+    Click(dk::IDOK);
 
     EXPECT_TRUE(dialog->IsOpen());
     EXPECT_EQ(messages.Take(), QStringList{QStringLiteral("Immettere un valore integer.")});
@@ -83,11 +82,11 @@ TEST_F(Closing, ChiudiWithAnEmptiedNumberFieldWarnsSelectsTheFieldAndStaysOpen) 
 TEST_F(Closing, AFailedCopySelectsTheWholeTextOfTheField) {
     // A year field with letters cannot be typed (digits only), so the date field's limit is the
     // other failure a user can reach: the program's own eleven characters are refused.
-    auto* date = qobject_cast<QLineEdit*>(Item(1065));
+    auto* date = qobject_cast<QLineEdit*>(Item(ids::kDate));
     ASSERT_NE(date, nullptr);
     date->setMaxLength(32767);
     date->setText(QStringLiteral("2024/01/015"));
-    Click(kChiudi);
+    Click(dk::IDOK);
 
     EXPECT_TRUE(dialog->IsOpen());
     EXPECT_EQ(messages.Take(), QStringList{QStringLiteral("Non immettere più di 10 caratteri.")});

@@ -1,5 +1,6 @@
 // The program answers --help and --version, and refuses anything else, without a display.
 #include "process_without_display.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ struct CommandLineRow {
     const char* errors;  // part of what is printed on stderr
 };
 
-void PrintTo(const CommandLineRow& row, std::ostream* out) { *out << row.name; }
+using row_name::PrintTo;
 
 class QuorvelaCommandLine : public testing::TestWithParam<CommandLineRow> {};
 
@@ -49,6 +50,6 @@ INSTANTIATE_TEST_SUITE_P(
                        2,
                        "",
                        "argomento non previsto \"x\""}),
-    [](const auto& row) { return std::string(row.param.name); });
+    RowName());
 
 }  // namespace

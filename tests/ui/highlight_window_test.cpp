@@ -11,8 +11,6 @@ namespace {
 constexpr QRgb kPureRed = qRgb(255, 0, 0);
 constexpr int kBari = 0, kNapoli = 5, kNazionale = 10;
 
-int NumberField(int wheel, int place) { return 1001 + wheel * 5 + place; }
-
 class Highlight : public MainWindowTest {
 protected:
     // The last draw (6) shows 7 on Bari, 45 and 7 on Napoli, and has no national wheel.
@@ -43,7 +41,7 @@ protected:
     }
 
     int FieldAt(QPoint point) const {
-        for (int id = 1001; id <= 1055; ++id) {
+        for (int id = ids::kFirstNumberField; id <= ids::kLastNumberField; ++id) {
             if (Item(id)->geometry().contains(point)) return id;
         }
         return 0;
@@ -56,28 +54,28 @@ TEST_F(Highlight, NothingIsRedWithAnEmptyBetNotEvenTheMissingWheelsZeros) {
 }
 
 TEST_F(Highlight, BetNumbersDrawnOnAnyWheelAreRedAndNothingElse) {
-    Click(1107);
-    Click(1145);
+    Click(NumberToggle(7));
+    Click(NumberToggle(45));
     EXPECT_EQ(RedFields(),
               (std::set<int>{NumberField(kBari, 2), NumberField(kNapoli, 0), NumberField(kNapoli, 3)}));
 }
 
 TEST_F(Highlight, ColourFollowsTheArchiveNotTheTypedText) {
-    Click(1107);
+    Click(NumberToggle(7));
     Type(NumberField(kBari, 2), QStringLiteral("8"));
     Type(NumberField(kBari, 0), QStringLiteral("7"));
     EXPECT_EQ(RedFields(), (std::set<int>{NumberField(kBari, 2), NumberField(kNapoli, 3)}));
 }
 
 TEST_F(Highlight, ColourFollowsTheBetAndTheShownDraw) {
-    Click(1107);
+    Click(NumberToggle(7));
     EXPECT_EQ(RedFields().size(), 2u);
-    Click(1107);
+    Click(NumberToggle(7));
     EXPECT_EQ(RedFields(), std::set<int>{});
-    Click(1107);
-    Click(1210);  // draw 5 has no 7
+    Click(NumberToggle(7));
+    Click(ids::kPrevDraw);  // draw 5 has no 7
     EXPECT_EQ(RedFields(), std::set<int>{});
-    Click(1211);
+    Click(ids::kNextDraw);
     EXPECT_EQ(RedFields().size(), 2u);
 }
 
@@ -86,10 +84,10 @@ TEST_F(Highlight, FieldsRepaintWhenTheBetChanges) {
     const int field = NumberField(kBari, 2);
     ASSERT_EQ(dialog->PaintedTextColor(field), std::nullopt);
     constexpr int kPaintTimeoutMs = 2000;
-    Click(1107);
+    Click(NumberToggle(7));
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->PaintedTextColor(field) == QColor(kPureRed); },
                                 kPaintTimeoutMs));
-    Click(1107);
+    Click(NumberToggle(7));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return dialog->PaintedTextColor(field) == std::nullopt; }, kPaintTimeoutMs));
 }

@@ -3,8 +3,11 @@
 #include "history_builder.h"
 #include "temp_folder.h"
 
+#include "archive/wheel.h"
+#include "dialogkit/dialog.h"
 #include "dialogkit/message_box.h"
 #include "ui/quorvela_dlg.h"
+#include "ui/resources/control_ids.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,13 +26,13 @@
 #include <string>
 #include <utility>
 
-// Test names from the rows of a table that carry a `name`.
-struct RowName {
-    template <class Row>
-    std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
-        return row.param.name;
-    }
-};
+// The controls of the grids by what they stand for: the toggle of number n (1 to 90), the toggle
+// of wheel code k (0 for BA to 11 for TT), the field of place p (0 to 4) of a wheel (archive order).
+constexpr int NumberToggle(int n) { return ids::kFirstToggle + n - 1; }
+constexpr int WheelToggle(int k) { return ids::kFirstWheelToggle + k; }
+constexpr int NumberField(int wheel, int place) {
+    return ids::kFirstNumberField + wheel * kNumbersPerWheel + place;
+}
 
 inline QString ToQString(const std::filesystem::path& path) {
     return QString::fromStdU16String(path.u16string());

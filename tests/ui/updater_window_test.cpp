@@ -8,7 +8,6 @@
 // "Aggiorna Estrazioni" with a stand-in updater that records each start in its working folder.
 namespace {
 
-constexpr int kAggiorna = 57671;
 constexpr int kStartTimeoutMs = 10000;
 constexpr int kNoStartGraceMs = 300;
 
@@ -35,20 +34,20 @@ protected:
 TEST_F(Updater, EveryPressStartsTheUpdaterInTheWorkingFolderWithoutArguments) {
     WriteStandIn(home.path());
     Start();
-    const QString yearBefore = Text(1064);
-    Click(kAggiorna);
+    const QString yearBefore = Text(ids::kYear);
+    Click(ids::kAggiornaEstrazioni);
     ASSERT_TRUE(WaitForRuns(1));
-    Click(kAggiorna);
+    Click(ids::kAggiornaEstrazioni);
     ASSERT_TRUE(WaitForRuns(2));
     EXPECT_EQ(Runs(),
               (QStringList{QStringLiteral("ran with 0 arguments"), QStringLiteral("ran with 0 arguments")}));
-    EXPECT_EQ(Text(1064), yearBefore);
+    EXPECT_EQ(Text(ids::kYear), yearBefore);
     EXPECT_EQ(messages.Take(), QStringList{QStringLiteral("File storico.txt non esiste")});
 }
 
 TEST_F(Updater, MissingUpdaterDoesNothingAndSaysNothing) {
     StartWithYears({{2024, 2}});
-    Click(kAggiorna);
+    Click(ids::kAggiornaEstrazioni);
     QTest::qWait(kNoStartGraceMs);
     EXPECT_TRUE(Runs().isEmpty());
     EXPECT_TRUE(messages.texts.isEmpty());
@@ -60,7 +59,7 @@ TEST_F(Updater, UnknownProgramFolderNeverStartsOneFromTheWorkingFolder) {
     Start(QString());
     ASSERT_TRUE(dialog->ExeDir().isEmpty());
     messages.Take();
-    Click(kAggiorna);
+    Click(ids::kAggiornaEstrazioni);
     QTest::qWait(kNoStartGraceMs);
     EXPECT_TRUE(Runs().isEmpty());
     EXPECT_TRUE(messages.texts.isEmpty());

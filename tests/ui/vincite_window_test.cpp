@@ -3,8 +3,6 @@
 // "Vincite" through the window, on histories laid out as the two worked examples of the report.
 namespace {
 
-constexpr int kVincite = 1213;
-constexpr int kReport = 1058;
 constexpr int kBari = 0, kMilano = 4, kNapoli = 5, kRoma = 7, kTorino = 8;
 
 class Vincite : public MainWindowTest {
@@ -16,8 +14,8 @@ protected:
     }
     void ShowDraw100() {
         Type(1064, QStringLiteral("2020"));
-        Type(1063, QStringLiteral("47"));
-        Click(1211);
+        Type(ids::kDrawOfYear, QStringLiteral("47"));
+        Click(ids::kNextDraw);
         ASSERT_EQ(dialog->CurrentDraw(), 100);
     }
 };
@@ -32,11 +30,11 @@ TEST_F(Vincite, TwoNumberBetGivesTheAmboAndEstrattoLinesWithTheRunningBalance) {
     history.WriteTo(home.path());
     Start();
     ShowDraw100();
-    Click(1105);
-    Click(1112);
-    Click(kVincite);
-    EXPECT_EQ(Text(kReport), QStringLiteral("42.00 - AMBO dopo 2 estrazioni.. BA NA \n"
-                                            "40.00 - ESTRATTO dopo 3 estrazioni.. RO \n"));
+    Click(NumberToggle(5));
+    Click(NumberToggle(12));
+    Click(ids::kVincite);
+    EXPECT_EQ(Text(ids::kReport), QStringLiteral("42.00 - AMBO dopo 2 estrazioni.. BA NA \n"
+                                                 "40.00 - ESTRATTO dopo 3 estrazioni.. RO \n"));
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
@@ -49,10 +47,10 @@ TEST_F(Vincite, OneNumberBetWinsEachEstrattoOnce) {
     history.WriteTo(home.path());
     Start();
     ShowDraw100();
-    Click(1105);
-    Click(kVincite);
-    EXPECT_EQ(Text(kReport), QStringLiteral("0.07 - ESTRATTO dopo 1 estrazioni.. MI \n"
-                                            "-1.86 - ESTRATTO dopo 3 estrazioni.. BA TO \n"));
+    Click(NumberToggle(5));
+    Click(ids::kVincite);
+    EXPECT_EQ(Text(ids::kReport), QStringLiteral("0.07 - ESTRATTO dopo 1 estrazioni.. MI \n"
+                                                 "-1.86 - ESTRATTO dopo 3 estrazioni.. BA TO \n"));
 }
 
 TEST_F(Vincite, OnTheLastDrawTheReportEmpties) {
@@ -62,16 +60,16 @@ TEST_F(Vincite, OnTheLastDrawTheReportEmpties) {
     history.WriteTo(home.path());
     Start();
     ShowDraw100();
-    Click(1105);
-    Click(kVincite);
-    EXPECT_FALSE(Text(kReport).isEmpty());
-    Click(1211);
-    Click(1211);
-    Click(1211);
-    Click(1211);
+    Click(NumberToggle(5));
+    Click(ids::kVincite);
+    EXPECT_FALSE(Text(ids::kReport).isEmpty());
+    Click(ids::kNextDraw);
+    Click(ids::kNextDraw);
+    Click(ids::kNextDraw);
+    Click(ids::kNextDraw);
     ASSERT_EQ(dialog->CurrentDraw(), 104);
-    Click(kVincite);
-    EXPECT_EQ(Text(kReport), QString());
+    Click(ids::kVincite);
+    EXPECT_EQ(Text(ids::kReport), QString());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "dialogkit/dialog_units.h"
 #include "dialogkit/fonts.h"
+#include "row_name.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -12,9 +13,9 @@
 // The window right after start: what it shows, where the focus is, the fonts, the controls.
 namespace {
 
-constexpr int kChiudi = 1;
+using row_name::PrintTo;
+
 constexpr int kAnnulla = 2;
-constexpr int kHelpButton = 57670;
 
 class WindowStart : public MainWindowTest {
 protected:
@@ -25,7 +26,7 @@ TEST_F(WindowStart, OpensOnTheLastDrawWithCountAndCursorEqual) {
     EXPECT_EQ(dialog->DrawCount(), 7);
     EXPECT_EQ(dialog->CurrentDraw(), 7);
     EXPECT_EQ(Text(1064), QStringLiteral("2024"));
-    EXPECT_EQ(Text(1063), QStringLiteral("4"));
+    EXPECT_EQ(Text(ids::kDrawOfYear), QStringLiteral("4"));
     EXPECT_EQ(Text(1065), QStringLiteral("2024/01/22"));
     EXPECT_TRUE(messages.texts.isEmpty());
 }
@@ -38,13 +39,13 @@ TEST_F(WindowStart, HasItsCaptionAndIsCentredOnTheScreen) {
     EXPECT_LE(std::abs(offset.y()), 2);
 }
 
-TEST_F(WindowStart, FocusIsOnChiudi) { EXPECT_EQ(QApplication::focusWidget(), Item(kChiudi)); }
+TEST_F(WindowStart, FocusIsOnChiudi) { EXPECT_EQ(QApplication::focusWidget(), Item(dk::IDOK)); }
 
 TEST_F(WindowStart, ChiudiShowsThePictureAndHelpIsShownWhileAnnullaStaysHidden) {
-    auto* chiudi = qobject_cast<QAbstractButton*>(Item(kChiudi));
+    auto* chiudi = qobject_cast<QAbstractButton*>(Item(dk::IDOK));
     ASSERT_NE(chiudi, nullptr);
     EXPECT_FALSE(chiudi->icon().isNull());
-    EXPECT_TRUE(Item(kHelpButton)->isVisible());
+    EXPECT_TRUE(Item(ids::kHelp)->isVisible());
     EXPECT_FALSE(Item(kAnnulla)->isVisible());
 }
 
@@ -85,15 +86,17 @@ TEST_P(StartFonts, ControlsCarryTheBoldFontOfTheirSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, StartFonts,
-                         ::testing::Values(FontRow{"NumberFields", 1001, 1055, 24},
-                                           FontRow{"DrawOfYearYearAndDate", 1063, 1065, 24},
-                                           FontRow{"BetTexts", 1066, 1067, 18},
-                                           FontRow{"Report", 1058, 1058, 10},
-                                           FontRow{"AllToggles", 1101, 1202, 10}),
+                         ::testing::Values(FontRow{"NumberFields", ids::kFirstNumberField,
+                                                   ids::kLastNumberField, 24},
+                                           FontRow{"DrawOfYearYearAndDate", ids::kDrawOfYear, ids::kDate, 24},
+                                           FontRow{"BetTexts", ids::kNumbersText, ids::kWheelsText, 18},
+                                           FontRow{"Report", ids::kReport, ids::kReport, 10},
+                                           FontRow{"AllToggles", ids::kFirstToggle, ids::kLastToggle, 10}),
                          RowName());
 
 TEST_F(WindowStart, OtherControlsKeepTheTemplateFont) {
-    for (const int id : {kChiudi, kHelpButton, 1210, 1211, 1212, 1213, 57671, 57672}) {
+    for (const int id : {dk::IDOK, ids::kHelp, ids::kPrevDraw, ids::kNextDraw, ids::kPrevisione,
+                         ids::kVincite, ids::kAggiornaEstrazioni, ids::kSalvaGiocata}) {
         EXPECT_EQ(Item(id)->font(), dialog->font()) << "control " << id;
     }
 }

@@ -1,5 +1,6 @@
 #include "archive/draw_archive.h"
 #include "archive/history_reader.h"
+#include "row_name.h"
 #include "updater/core/history_text.h"
 #include "updater_fixture.h"
 
@@ -9,6 +10,8 @@
 #include <unistd.h>
 
 namespace {
+
+using row_name::PrintTo;
 
 class NoMessages : public MessageSink {
 public:
@@ -71,8 +74,6 @@ struct FailureRow {
     void (*arrange)(TestHttpServer& server, UpdateOptions& options);
     const char* reason;  // part of the outcome text
 };
-
-void PrintTo(const FailureRow& row, std::ostream* out) { *out << row.name; }
 
 const QString kZipPath = QStringLiteral("/storico.zip");
 
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    options.sources = {QStringLiteral("/nonexistent/storico.zip")};
                                },
                                "storico.zip: file non trovato"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    RowName());
 
 // Each source tried is named with what went wrong, in the order tried, and the user learns what to do.
 TEST_F(UpdaterTest, NamesEverySourceThatCouldNotBeReached) {

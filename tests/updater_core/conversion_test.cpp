@@ -2,12 +2,15 @@
 
 #include "archive/draw_archive.h"
 #include "archive/history_reader.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
+
+using row_name::PrintTo;
 
 // Lines in the operator's order: by date, then by code, so RM and RN come before TO and VE.
 constexpr const char* kTwoDraws =
@@ -99,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Neighbours, StrayLine,
                                          StrayRow{"OnlyTheLaterLacksIt", true, false, 2},
                                          StrayRow{"OnlyTheEarlierLacksIt", false, true, 1},
                                          StrayRow{"NeitherLacksIt", true, true, 0}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         RowName());
 
 TEST(Conversion, AttachesAStrayLineBeforeTheFirstDrawToIt) {
     const ConvertedHistory converted = ConvertOfficialText(

@@ -1,10 +1,13 @@
 #include "updater/core/official_text.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
+
+using row_name::PrintTo;
 
 struct FaultRow {
     const char* name;
@@ -74,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultRow{"SixNumbersUnderTheSameDate", std::string(kGoodLine) + "1939/01/07\tFI\t1\t2\t3\t4\t5\t6\n",
                  "Riga 2: attesi una data, una ruota e cinque numeri separati da TAB."},
         FaultRow{"BlankLineInside", std::string(kGoodLine) + "\n" + kGoodLine, "Riga 2: riga vuota."}),
-    [](const auto& row) { return std::string(row.param.name); });
+    RowName());
 
 TEST(OfficialText, ReadsLinesWithTheirNumbersAndDates) {
     const OfficialText parsed =

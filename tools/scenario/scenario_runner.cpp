@@ -60,6 +60,8 @@ QAbstractButton* OkButtonOf(QWidget* window) {
     return nullptr;
 }
 
+QLatin1String Latin1(std::string_view text) { return {text.data(), static_cast<qsizetype>(text.size())}; }
+
 bool ParseNumber(const QString& text, int& value) {
     bool ok = false;
     value = text.toInt(&ok);
@@ -113,7 +115,7 @@ bool ScenarioRunner::Run(const QString& rawLine, QString& error) {
 
     const auto [verb, arguments] = SplitFirstWord(line.mid(line.indexOf(trimmed.front())));
     for (const Command& command : Commands()) {
-        if (verb == QLatin1String(command.verb.data(), static_cast<qsizetype>(command.verb.size()))) {
+        if (verb == Latin1(command.verb)) {
             return (this->*command.run)(arguments, error);
         }
     }
@@ -242,7 +244,7 @@ bool ScenarioRunner::WindowCommand(const QString& arguments, QString& error) {
     int id = 0;
     if (!ParseNumber(name, id)) {
         const auto* named = std::find_if(kWindowCommands.begin(), kWindowCommands.end(),
-                                         [&](const auto& command) { return name == command.first.data(); });
+                                         [&](const auto& command) { return name == Latin1(command.first); });
         if (named == kWindowCommands.end()) {
             error = QStringLiteral("no window command is named \"") + name + QLatin1Char('"');
             return false;

@@ -13,6 +13,8 @@
 
 namespace {
 
+using row_name::PrintTo;
+
 // Every control the window addresses has a name, and that name leads back to it: the names cannot
 // fall out of step with the template.
 TEST(ControlNames, EveryControlWithAnIdHasANameThatLeadsBackToIt) {

@@ -7,7 +7,7 @@
 inline void EnsureGuiApplication() {
     if (QCoreApplication::instance() != nullptr) return;
     static int argc = 1;
-    static char name[] = "ui_resources_test";
+    static char name[] = "window_resources_test";
     static char* argv[] = {name, nullptr};
     static QGuiApplication app(argc, argv);
 }

@@ -1,6 +1,7 @@
 #include "ui/resources/help_text.h"
 
 #include "gui_application.h"
+#include "ui/resources/control_ids.h"
 #include "ui/resources/templates.h"
 
 #include <QString>
@@ -34,7 +35,7 @@ TEST(HelpGuide, ExplainsEveryButtonAndBoxOfTheWindow) {
     for (const dk::ControlTemplate& control : MainDialogTemplate().controls) {
         const bool button = control.kind == dk::ControlKind::PushButton;
         const bool box = control.kind == dk::ControlKind::GroupBox;
-        const bool toggle = control.id >= 1101 && control.id <= 1202;
+        const bool toggle = control.id >= ids::kFirstToggle && control.id <= ids::kLastToggle;
         // Annulla is never shown: Esc stands for it
         if (!(button || box) || toggle || control.id == 2) continue;
         QString caption = FromView(control.caption);

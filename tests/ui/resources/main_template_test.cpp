@@ -1,5 +1,6 @@
 #include "ui/resources/templates.h"
 
+#include "row_name.h"
 #include "template_checks.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 // The main window's template checked row by row against the layout it must have. Ids and numbers
 // are written out here rather than taken from the program's constants, so a slip in either shows.
 namespace {
+
+using row_name::PrintTo;
 
 using dk::ControlKind;
 using dk::ControlTemplate;
@@ -99,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"WheelsText", 186, 1067, kEdit, "", 217, 203, 79, 13, kField | dk::kReadOnly},
         Row{"GroupRuote", 187, kNone, kGroup, "Ruote", 211, 192, 91, 29, 0},
         Row{"LabelUscita", 188, kNone, kLabel, "Uscita", 431, 199, 22, 7, dk::kCentered}),
-    [](const ::testing::TestParamInfo<Row>& row) { return std::string(row.param.name); });
+    RowName());
 
 constexpr std::array<std::string_view, 11> kWheelNames = {"Bari",   "Cagliari", "Firenze",  "Genova",
                                                           "Milano", "Napoli",   "Palermo",  "Roma",
