@@ -1,6 +1,8 @@
 #include "main_window_fixture.h"
 #include "scoped_environment.h"
 
+#include "ui/resources/control_ids.h"
+
 #include <unistd.h>
 
 #include <fstream>
@@ -11,9 +13,7 @@
 // user (quorvela_installed_mode).
 namespace {
 
-constexpr int kNumber5 = 1105;
-constexpr int kWheelBari = 1191;
-constexpr int kSalvaGiocata = 57672;
+constexpr int kNumber5 = ids::kFirstToggle + 4;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -51,12 +51,12 @@ TEST_F(InstalledWindow, FirstStartCopiesTheShippedHistoryAndSavesBetsBesideIt) {
     EXPECT_TRUE(dialog->Folders().installed);
     EXPECT_EQ(ReadFile(DataFolder() / "storico.txt"), m_shipped);
     EXPECT_EQ(dialog->DrawCount(), 4);
-    EXPECT_EQ(Text(1065), QStringLiteral("2024/01/22"));
+    EXPECT_EQ(Text(ids::kDate), QStringLiteral("2024/01/22"));
     EXPECT_TRUE(messages.texts.isEmpty());
 
     Click(kNumber5);
-    Click(kWheelBari);
-    Click(kSalvaGiocata);
+    Click(ids::kFirstWheelToggle);
+    Click(ids::kSalvaGiocata);
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Giocata Salvata..")});
     EXPECT_EQ(ReadFile(DataFolder() / "giocateLotto.txt"), "4\t5.\tBA.\t\n");
 }
@@ -69,7 +69,7 @@ TEST_F(InstalledWindow, HistoryAlreadyInTheDataFolderIsReadAndLeftByteForByte) {
     StartInstalled();
     EXPECT_EQ(ReadFile(DataFolder() / "storico.txt"), own.Text());
     EXPECT_EQ(dialog->DrawCount(), 9);
-    EXPECT_EQ(Text(1064), QStringLiteral("2025"));
+    EXPECT_EQ(Text(ids::kYear), QStringLiteral("2025"));
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
