@@ -1,26 +1,19 @@
-# Run at install time: writes quorvela.desktop into the installed folder.
+# Run at install time. A portable folder gets quorvela.desktop inside it; the .deb gets its menu
+# entry in /usr/share/applications and the rest of the Debian layout (DebianLayout.cmake).
 set(folder "${CMAKE_INSTALL_PREFIX}")
-if(folder MATCHES "/_CPack_Packages/")
-  if(folder MATCHES "/DEB/")
-    set(folder "${QUORVELA_DEB_PREFIX}")
-  else()
-    set(folder "")
-  endif()
+if(folder STREQUAL QUORVELA_DEB_PREFIX AND "$ENV{DESTDIR}" MATCHES "/_CPack_Packages/.*/DEB/")
+  include("${CMAKE_CURRENT_LIST_DIR}/DebianLayout.cmake")
+  return()
 endif()
-set(system_wide OFF)
-if(folder STREQUAL QUORVELA_DEB_PREFIX)
-  set(system_wide ON)
+if(folder MATCHES "/_CPack_Packages/")
+  set(folder "")
 endif()
 
 if(folder STREQUAL "")
+  # The .tar.gz may be unpacked anywhere, so its entry finds its folder from its own location (%k).
   set(exec "sh -c 'cd \"$(dirname \"$1\")\" && exec ./quorvela' quorvela %k")
   set(path_line "")
   set(icon quorvela)
-elseif(system_wide)
-  # Users cannot write the system-wide folder, so the journal of their bets lives in their home.
-  set(exec "sh -c 'cd \"$HOME\" && exec \"${folder}/quorvela\"'")
-  set(path_line "")
-  set(icon "${folder}/quorvela.png")
 else()
   set(exec "\"${folder}/quorvela\"")
   set(path_line "Path=${folder}\n")

@@ -1,7 +1,11 @@
 # `cmake --install` lays out a portable folder: the program at its root, the updater and its list
-# of sources in bin/, the icon and a desktop entry that starts the program in that folder. CPack
-# makes a .tar.gz of the folder and a .deb that puts it in /opt/quorvela.
-set(QUORVELA_DEB_PREFIX /opt/quorvela)
+# of sources in bin/, the icon, a desktop entry that starts the program in that folder, the
+# official archive snapshot and a storico.txt made from it. CPack makes a .tar.gz of the folder and
+# a .deb that puts it in /usr/lib/quorvela, with the command, menu entry, icons, metainfo and
+# copyright where Debian keeps them.
+set(QUORVELA_DEB_PREFIX /usr/lib/quorvela)
+set(QUORVELA_APP_ID it.quorvela.Quorvela)
+set(QUORVELA_SNAPSHOT ${PROJECT_SOURCE_DIR}/data/storico-ufficiale-2026-08-21.zip)
 
 if(TARGET quorvela)
   install(TARGETS quorvela RUNTIME DESTINATION .)
@@ -9,24 +13,41 @@ endif()
 install(TARGETS Caricavo RUNTIME DESTINATION bin)
 install(FILES ${PROJECT_SOURCE_DIR}/tools/updater/caricavo.ini DESTINATION bin)
 if(TARGET quorvela_icon_png)
-  # The icon is rendered at build time; a plain build makes it so that installing finds it.
+  # The icons are rendered at build time; a plain build makes them so that installing finds them.
   add_custom_target(quorvela_installed_icon ALL)
   add_dependencies(quorvela_installed_icon quorvela_icon_png)
   install(FILES ${PROJECT_BINARY_DIR}/app/quorvela.png DESTINATION .)
 endif()
+install(FILES ${QUORVELA_SNAPSHOT} DESTINATION .)
 
-# The desktop entry needs the folder's absolute path, known only when installing. Inside CPack's
-# staging folder the final place is not known yet: the .deb's is QUORVELA_DEB_PREFIX; the .tar.gz
-# may be unpacked anywhere, so its entry finds its folder from its own location (%k).
+# The first storico.txt is the snapshot read by the updater itself, with every check of a download.
+# An install over a folder in use leaves its storico.txt as it is.
+install(CODE "
+  set(history \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/storico.txt\")
+  if(NOT EXISTS \"\${history}\")
+    message(STATUS \"Installing: \${history} from ${QUORVELA_SNAPSHOT}\")
+    execute_process(COMMAND \"$<TARGET_FILE:Caricavo>\" --quiet --source \"${QUORVELA_SNAPSHOT}\"
+                            --history \"\${history}\" RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR \"The updater could not make storico.txt from ${QUORVELA_SNAPSHOT}\")
+    endif()
+  endif()
+")
+
+# The desktop entry needs the folder's absolute path, known only when installing (DesktopEntry.cmake).
 install(CODE "
   set(QUORVELA_DEB_PREFIX \"${QUORVELA_DEB_PREFIX}\")
+  set(QUORVELA_APP_ID \"${QUORVELA_APP_ID}\")
   set(QUORVELA_DESCRIPTION \"${PROJECT_DESCRIPTION}\")
+  set(QUORVELA_ICON_DIR \"${PROJECT_BINARY_DIR}/icons/hicolor\")
+  set(QUORVELA_PACKAGING_DIR \"${PROJECT_SOURCE_DIR}/packaging\")
+  set(PROJECT_VERSION \"${PROJECT_VERSION}\")
   include(\"${CMAKE_CURRENT_LIST_DIR}/DesktopEntry.cmake\")
 ")
 
 set(CPACK_PACKAGE_NAME quorvela)
 set(CPACK_PACKAGE_VENDOR Quorvela)
-set(CPACK_PACKAGE_CONTACT "Quorvela <quorvela@localhost>")
+set(CPACK_PACKAGE_CONTACT "Quorvela <quorvela@quorvela.it>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_GENERATOR TGZ DEB)
@@ -34,7 +55,18 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# What the libraries do not name: the fonts the window's layout is measured with (C059, Liberation
+# Sans). The libraries found by dpkg-shlibdeps are added to these; Qt's own packages bring its X
+# display plugin and OpenSSL. The updater's downloads check the server against the system's roots.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates")
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+# CPack puts the summary first and indents these lines as Debian's long description.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quorvela shows the history of the Italian Lotto draws one draw at a time,
+composes a bet with the number and wheel buttons, keeps a journal of the
+saved bets and evaluates a bet against every later draw. Its updater,
+Caricavo, brings the draws up to date from the official archive; the
+package ships the archive up to 21/08/2026.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackPrefix.cmake)
 include(CPack)

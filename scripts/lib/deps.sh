@@ -8,6 +8,7 @@ QUORVELA_PACKAGES=(
   clang libclang-rt-14-dev
   fonts-urw-base35 fonts-liberation2 fonts-dejavu-core
   xvfb xauth python3 ca-certificates
+  lintian desktop-file-utils appstream
 )
 
 quorvela_install_deps() {

@@ -5,6 +5,7 @@
 #include "dialogkit/data_exchange.h"
 #include "dialogkit/fonts.h"
 #include "dialogkit/resources.h"
+#include "platform/data_folders.h"
 #include "platform/executable_path.h"
 #include "ui/about_dlg.h"
 #include "ui/help_guide.h"
@@ -75,6 +76,10 @@ bool CQuorvelaDlg::OnInitDialog() {
     setWindowIcon(m_hIcon);
 
     m_strExeDir = m_exeFolderOverride ? *m_exeFolderOverride : RunningExecutableFolder();
+    m_dataFolders = DecideDataFolders(PathOf(m_strExeDir));
+    if (m_dataFolders.installed) {
+        FillHistoryFrom(PathOf(m_strExeDir), m_dataFolders.history, kHistoryFileName);
+    }
 
     if (auto* close = qobject_cast<QAbstractButton*>(GetDlgItem(dk::IDOK))) {
         close->setIcon(dk::ResourceIcon(ids::kCloseBitmap));
@@ -109,7 +114,7 @@ void CQuorvelaDlg::StartUp() {
     m_nCachedYear = 0;
     m_nCachedYearFirst = 0;
     MessageBoxSink messages(this);
-    m_nDrawCount = LoadHistory(m_draws, PathOf(m_strExeDir), messages);
+    m_nDrawCount = LoadHistory(m_draws, m_dataFolders.history, messages);
     m_nCurrent = m_nDrawCount;
     ShowDraw(m_nCurrent);
 }

@@ -10,6 +10,7 @@
 #include "bets/bet_texts.h"
 #include "bets/number_list.h"
 #include "dialogkit/dialog.h"
+#include "platform/data_folders.h"
 
 #include <QFont>
 #include <QIcon>
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -32,6 +34,7 @@ public:
     int DrawCount() const { return m_nDrawCount; }
     int CurrentDraw() const { return m_nCurrent; }
     const QString& ExeDir() const { return m_strExeDir; }
+    const DataFolders& Folders() const { return m_dataFolders; }
     const QFont& SelectedToggleFont() const { return m_font20; }
 
 protected:
@@ -57,6 +60,7 @@ private:
     void StartUp();
     // Number fields decide their colour only when they paint; this makes them do so now.
     void RepaintNumberFields();
+    std::filesystem::path JournalPath() const;
 
     DrawArchive m_draws;
     BetEntries m_anBet{};
@@ -84,4 +88,7 @@ private:
     QIcon m_hIcon;
 
     std::optional<QString> m_exeFolderOverride;
+    // Where storico.txt and giocateLotto.txt live: beside the program and in the working folder,
+    // or in the user's data folder when the program's folder cannot be written.
+    DataFolders m_dataFolders;
 };

@@ -53,18 +53,23 @@ void CQuorvelaDlg::RebuildBetTexts(int k) {
     RepaintNumberFields();
 }
 
+std::filesystem::path CQuorvelaDlg::JournalPath() const {
+    return m_dataFolders.journal / std::filesystem::path(kJournalFileName);
+}
+
 void CQuorvelaDlg::OnSalvaGiocata() {
     UpdateData(true);
     MessageBoxSink messages(this);
-    if (AppendBet(m_nCurrent, m_strNumbers.toStdString(), m_strWheels.toStdString(), messages) == 1) {
+    if (AppendBet(m_nCurrent, m_strNumbers.toStdString(), m_strWheels.toStdString(), messages,
+                  JournalPath()) == 1) {
         messages.ShowMessage(kBetSavedMessage);
     }
 }
 
 void CQuorvelaDlg::OnPrevisione() {
     MessageBoxSink messages(this);
-    const RecalledBet bet =
-        RecallNextBet(m_nCurrent, m_nQueueShown, m_strQueueNumbers, m_strQueueWheels, messages);
+    const RecalledBet bet = RecallNextBet(m_nCurrent, m_nQueueShown, m_strQueueNumbers, m_strQueueWheels,
+                                          messages, JournalPath());
     m_strNumbers = ScreenText(bet.numbers);
     m_strWheels = ScreenText(bet.wheels);
     UpdateData(false);

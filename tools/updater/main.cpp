@@ -1,5 +1,6 @@
-// Caricavo: brings storico.txt, beside the program in the parent folder, up to date with the
-// official archive of the draws. With no arguments it shows a small window; --quiet prints one line.
+// Caricavo: brings the program's storico.txt up to date with the official archive of the draws: the
+// one beside the program in the parent folder, or the user's own when that folder cannot be written.
+// With no arguments it shows a small window; --quiet prints one line.
 #include "update_job.h"
 #include "update_options.h"
 #include "update_window.h"

@@ -1,5 +1,7 @@
 #include "update_options.h"
 
+#include "platform/data_folders.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -39,6 +41,15 @@ QStringList NamesOf(const OptionRow& row) {
     if (*row.shortName != '\0') names << QString::fromLatin1(row.shortName);
     names << QString::fromLatin1(row.name);
     return names;
+}
+
+// storico.txt of the program in the updater's parent folder: beside it, or in the user's data
+// folder when the program is installed where its user cannot write.
+QString DefaultHistoryPath(const QString& updaterFolder) {
+    const QString programFolder = QDir::cleanPath(QDir(updaterFolder).filePath(QStringLiteral("..")));
+    const DataFolders folders = DecideDataFolders(std::filesystem::path(programFolder.toStdU16String()));
+    const QString historyFolder = QString::fromStdU16String(folders.history.u16string());
+    return QDir::cleanPath(QDir(historyFolder).filePath(QString::fromLatin1(kHistoryFileName)));
 }
 
 }  // namespace
@@ -126,11 +137,9 @@ std::optional<UpdateOptions> OptionsFromCommandLine(const QStringList& arguments
         options.sources = parser.values(source);
         options.sourceGiven = true;
     }
-    options.historyPath =
-        parser.isSet(history)
-            ? QDir::cleanPath(QDir::current().absoluteFilePath(parser.value(history)))
-            : QDir::cleanPath(QDir(updaterFolder)
-                                  .filePath(QStringLiteral("../") + QString::fromLatin1(kHistoryFileName)));
+    options.historyPath = parser.isSet(history)
+                              ? QDir::cleanPath(QDir::current().absoluteFilePath(parser.value(history)))
+                              : DefaultHistoryPath(updaterFolder);
     if (parser.isSet(timeout)) {
         bool ok = false;
         options.timeoutMs = parser.value(timeout).toInt(&ok);

@@ -33,8 +33,9 @@ QString HelpText();
 QString VersionText();
 
 // Reads the command line (--source, repeated for several sources in turn, --history, --timeout-ms,
-// --quiet). The history defaults to
-// storico.txt in the program's folder, the parent of the updater's own folder. Gives nothing and
+// --quiet). The history defaults to storico.txt of the program in the parent of the updater's own
+// folder: beside the program, or in the user's data folder when that folder cannot be written (see
+// platform/data_folders.h). Gives nothing and
 // fills `error` when the command line is wrong.
 std::optional<UpdateOptions> OptionsFromCommandLine(const QStringList& arguments,
                                                     const QString& updaterFolder, QString& error);

@@ -27,7 +27,7 @@ rosso</span>, su tutte le ruote dell'estrazione mostrata.</p>
 
 <h3>Salvare e richiamare</h3>
 <p><b>Salva Giocata</b> aggiunge la giocata, legata all'estrazione mostrata, al file
-<i>giocateLotto.txt</i> nella cartella di lavoro. <b>Previsione</b> richiama, un clic alla volta,
+<i>giocateLotto.txt</i> (vedi <i>I file</i>). <b>Previsione</b> richiama, un clic alla volta,
 le giocate salvate per l'estrazione mostrata; dopo l'ultima mostra una giocata vuota e ricomincia.</p>
 
 <h3>Vincite</h3>
@@ -52,7 +52,9 @@ salvate quando si preme Salva Giocata: alla chiusura non si scrive nulla.</p>
 
 <h3>I file</h3>
 <p><i>storico.txt</i>, l'archivio delle estrazioni, sta nella cartella del programma e viene letto
-all'avvio. <i>giocateLotto.txt</i>, le giocate salvate, sta nella cartella di lavoro.</p>
+all'avvio. <i>giocateLotto.txt</i>, le giocate salvate, sta nella cartella di lavoro. Quando la
+cartella del programma non si pu&ograve; scrivere, come dopo l'installazione del pacchetto, tutti e
+due stanno nella cartella dei dati dell'utente, <i>~/.local/share/quorvela</i>.</p>
 )";
 
 }  // namespace

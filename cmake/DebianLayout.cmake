@@ -1,0 +1,45 @@
+# Run at install time in CPack's staging folder of the .deb, whose program folder is
+# QUORVELA_DEB_PREFIX: adds what Debian users expect around it. The command and the menu entry start
+# the program from anywhere: it keeps each user's files in that user's data folder, since nobody
+# but root can write the program's folder. CPack stages the .deb with DESTDIR, so the prefix is the
+# program's final folder.
+set(root "$ENV{DESTDIR}")
+
+file(MAKE_DIRECTORY "${root}/usr/bin")
+file(RELATIVE_PATH target "/usr/bin" "${QUORVELA_DEB_PREFIX}/quorvela")
+file(CREATE_LINK "${target}" "${root}/usr/bin/quorvela" SYMBOLIC)
+
+file(WRITE "${root}/usr/share/applications/${QUORVELA_APP_ID}.desktop"
+"[Desktop Entry]
+Type=Application
+Name=Quorvela
+Comment=${QUORVELA_DESCRIPTION}
+Keywords=Lotto;estrazioni;giocate;ruote;
+Exec=quorvela
+Icon=quorvela
+Terminal=false
+Categories=Game;
+")
+
+file(GLOB sizes RELATIVE "${QUORVELA_ICON_DIR}" "${QUORVELA_ICON_DIR}/*")
+foreach(size IN LISTS sizes)
+  file(MAKE_DIRECTORY "${root}/usr/share/icons/hicolor/${size}/apps")
+  file(COPY_FILE "${QUORVELA_ICON_DIR}/${size}/apps/quorvela.png"
+       "${root}/usr/share/icons/hicolor/${size}/apps/quorvela.png")
+endforeach()
+
+configure_file("${QUORVELA_PACKAGING_DIR}/${QUORVELA_APP_ID}.metainfo.xml"
+               "${root}/usr/share/metainfo/${QUORVELA_APP_ID}.metainfo.xml" @ONLY)
+
+set(doc "${root}/usr/share/doc/quorvela")
+file(MAKE_DIRECTORY "${doc}")
+file(COPY_FILE "${QUORVELA_PACKAGING_DIR}/copyright" "${doc}/copyright")
+# Debian wants the changelog and the manual page compressed, with no time stamp in the gzip header.
+set(man "${root}/usr/share/man/man1")
+configure_file("${QUORVELA_PACKAGING_DIR}/changelog" "${doc}/changelog" @ONLY)
+configure_file("${QUORVELA_PACKAGING_DIR}/quorvela.1" "${man}/quorvela.1" @ONLY)
+execute_process(COMMAND gzip -9nf "${doc}/changelog" "${man}/quorvela.1" RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "gzip could not compress ${doc}/changelog and ${man}/quorvela.1")
+endif()
+message(STATUS "Installing: the command, menu entry, icons, metainfo, manual page and copyright under ${root}/usr")

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+// Where a user's files live. A portable program keeps the history beside itself and the journal in
+// the working folder; a program installed where its user cannot write keeps both in the user's
+// own data folder.
+struct DataFolders {
+    bool installed = false;
+    std::filesystem::path history;  // the folder of storico.txt
+    std::filesystem::path journal;  // the folder of giocateLotto.txt; empty: the working folder
+};
+
+// True when a file can be created in `folder` right now. It is a real attempt, so read-only
+// mounts, access lists and root's rights all count as they are.
+bool CanCreateFileIn(const std::filesystem::path& folder);
+
+// The user's data folder for the program: $XDG_DATA_HOME/quorvela, else ~/.local/share/quorvela
+// (%LOCALAPPDATA%\Quorvela on Windows); empty when the system gives no such place.
+std::filesystem::path UserDataFolder();
+
+// Decides the folders for a program in `programFolder`; the program and its updater share it.
+// Portable when the program's folder can be written; installed otherwise, and then the user's data
+// folder is created when missing. An unknown program folder, or no user data folder, leaves the
+// portable places.
+DataFolders DecideDataFolders(const std::filesystem::path& programFolder);
+
+// The first start of an installed program: the history shipped in `programFolder` (made from the
+// archive snapshot) is copied into `dataFolder` when the latter has none; a history already there
+// is never touched. The copy is made under a temporary name and renamed, so an interrupted start
+// leaves no half history. False when nothing was copied.
+bool FillHistoryFrom(const std::filesystem::path& programFolder, const std::filesystem::path& dataFolder,
+                     std::string_view historyFileName);

@@ -1,0 +1,137 @@
+#include "platform/data_folders.h"
+
+#include "scoped_environment.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kHistory = "storico.txt";
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::size_t EntriesIn(const fs::path& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+TEST(CanCreateFileIn, WritableFolderIsProvedAndLeftEmpty) {
+    const TempFolder folder;
+    EXPECT_TRUE(CanCreateFileIn(folder.path()));
+    EXPECT_EQ(EntriesIn(folder.path()), 0U);
+}
+
+TEST(CanCreateFileIn, MissingOrUnknownFolderCannotBeWritten) {
+    const TempFolder folder;
+    EXPECT_FALSE(CanCreateFileIn(folder / "missing"));
+    EXPECT_FALSE(CanCreateFileIn(fs::path()));
+}
+
+TEST(DecideDataFolders, WritableProgramFolderKeepsThePortablePlaces) {
+    const TempFolder program;
+    const DataFolders folders = DecideDataFolders(program.path());
+    EXPECT_FALSE(folders.installed);
+    EXPECT_EQ(folders.history, program.path());
+    EXPECT_TRUE(folders.journal.empty());
+}
+
+TEST(UserDataFolder, FollowsXdgDataHomeThenHome) {
+    {
+        const ScopedEnvironment data("XDG_DATA_HOME", "/srv/dati");
+        const ScopedEnvironment home("HOME", "/home/anna");
+        EXPECT_EQ(UserDataFolder(), fs::path("/srv/dati/quorvela"));
+    }
+    {
+        // A relative XDG_DATA_HOME does not count.
+        const ScopedEnvironment data("XDG_DATA_HOME", "dati");
+        const ScopedEnvironment home("HOME", "/home/anna");
+        EXPECT_EQ(UserDataFolder(), fs::path("/home/anna/.local/share/quorvela"));
+    }
+    {
+        const ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+        const ScopedEnvironment home("HOME", std::nullopt);
+        EXPECT_TRUE(UserDataFolder().empty());
+    }
+}
+
+// The first start of an installed program, with the history shipped beside the program.
+class FillHistoryTest : public ::testing::Test {
+protected:
+    void SetUp() override { WriteFile(m_program / "storico.txt", kShipped); }
+
+    const std::string kShipped = "1939/01/07\tBA\t58\t22\t47\t49\t69\n";
+    TempFolder m_program;
+    TempFolder m_data;
+};
+
+TEST_F(FillHistoryTest, EmptyDataFolderGetsTheShippedHistoryAndNothingElse) {
+    EXPECT_TRUE(FillHistoryFrom(m_program.path(), m_data.path(), kHistory));
+    EXPECT_EQ(ReadFile(m_data / "storico.txt"), kShipped);
+    EXPECT_EQ(EntriesIn(m_data.path()), 1U);
+}
+
+TEST_F(FillHistoryTest, ExistingHistoryIsLeftByteForByte) {
+    const std::string own = "2026/08/21\tBA\t1\t2\t3\t4\t5\r\nriga non toccata";
+    WriteFile(m_data / "storico.txt", own);
+    const auto written = fs::last_write_time(m_data / "storico.txt");
+    EXPECT_FALSE(FillHistoryFrom(m_program.path(), m_data.path(), kHistory));
+    EXPECT_EQ(ReadFile(m_data / "storico.txt"), own);
+    EXPECT_EQ(fs::last_write_time(m_data / "storico.txt"), written);
+    EXPECT_EQ(EntriesIn(m_data.path()), 1U);
+}
+
+TEST_F(FillHistoryTest, NothingShippedLeavesTheDataFolderEmpty) {
+    fs::remove(m_program / "storico.txt");
+    EXPECT_FALSE(FillHistoryFrom(m_program.path(), m_data.path(), kHistory));
+    EXPECT_EQ(EntriesIn(m_data.path()), 0U);
+}
+
+// Root writes anywhere, so these run as an unprivileged user: CTest starts this program again
+// under setpriv for them (qv_platform_installed_mode).
+class InstalledMode : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere; run as an unprivileged user";
+        fs::permissions(m_program.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    }
+
+    TempFolder m_program;
+    TempFolder m_home;
+};
+
+TEST_F(InstalledMode, UnwritableProgramFolderPutsBothFilesInTheCreatedDataFolder) {
+    const ScopedEnvironment data("XDG_DATA_HOME", (m_home / "dati").string());
+    EXPECT_FALSE(CanCreateFileIn(m_program.path()));
+    const DataFolders folders = DecideDataFolders(m_program.path());
+    EXPECT_TRUE(folders.installed);
+    EXPECT_EQ(folders.history, m_home / "dati" / "quorvela");
+    EXPECT_EQ(folders.journal, folders.history);
+    EXPECT_TRUE(fs::is_directory(folders.history));
+}
+
+TEST_F(InstalledMode, WithoutAnyUserDataFolderThePortablePlacesStay) {
+    const ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+    const ScopedEnvironment home("HOME", std::nullopt);
+    const DataFolders folders = DecideDataFolders(m_program.path());
+    EXPECT_FALSE(folders.installed);
+    EXPECT_EQ(folders.history, m_program.path());
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "main_window_fixture.h"
+#include "scoped_environment.h"
+
+#include "ui/resources/control_ids.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+// The window of a program installed where its user cannot write: the history and the journal live
+// in the user's data folder. Root writes anywhere, so CTest runs these again as an unprivileged
+// user (quorvela_installed_mode).
+namespace {
+
+constexpr int kNumber5 = ids::kFirstToggle + 4;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class InstalledWindow : public MainWindowTest {
+protected:
+    void SetUp() override {
+        if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere; run as an unprivileged user";
+        HistoryBuilder shipped;
+        shipped.AddYear(2024, 4);
+        shipped.WriteTo(home.path());
+        m_shipped = shipped.Text();
+    }
+
+    // The program's folder and the working folder become read-only, as under /usr/lib.
+    void StartInstalled() {
+        for (const TempFolder* folder : {&home, &cwd}) {
+            std::filesystem::permissions(
+                folder->path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        }
+        Start();
+    }
+
+    std::filesystem::path DataFolder() const { return m_xdg / "quorvela"; }
+
+    TempFolder m_xdg;
+    ScopedEnvironment m_dataHome{"XDG_DATA_HOME", m_xdg.path().string()};
+    std::string m_shipped;
+};
+
+TEST_F(InstalledWindow, FirstStartCopiesTheShippedHistoryAndSavesBetsBesideIt) {
+    StartInstalled();
+    EXPECT_TRUE(dialog->Folders().installed);
+    EXPECT_EQ(ReadFile(DataFolder() / "storico.txt"), m_shipped);
+    EXPECT_EQ(dialog->DrawCount(), 4);
+    EXPECT_EQ(Text(ids::kDate), QStringLiteral("2024/01/22"));
+    EXPECT_TRUE(messages.texts.isEmpty());
+
+    Click(kNumber5);
+    Click(ids::kFirstWheelToggle);
+    Click(ids::kSalvaGiocata);
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Giocata Salvata..")});
+    EXPECT_EQ(ReadFile(DataFolder() / "giocateLotto.txt"), "4\t5.\tBA.\t\n");
+}
+
+TEST_F(InstalledWindow, HistoryAlreadyInTheDataFolderIsReadAndLeftByteForByte) {
+    HistoryBuilder own;
+    own.AddYear(2025, 9);
+    std::filesystem::create_directories(DataFolder());
+    own.WriteTo(DataFolder());
+    StartInstalled();
+    EXPECT_EQ(ReadFile(DataFolder() / "storico.txt"), own.Text());
+    EXPECT_EQ(dialog->DrawCount(), 9);
+    EXPECT_EQ(Text(ids::kYear), QStringLiteral("2025"));
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+}  // namespace
