@@ -13,12 +13,15 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+
+class StatisticsWindow;
 
 class CQuorvelaDlg : public dk::Dialog {
     Q_OBJECT
@@ -33,6 +36,15 @@ public:
     int CurrentDraw() const { return m_nCurrent; }
     const QString& ExeDir() const { return m_strExeDir; }
     const QFont& SelectedToggleFont() const { return m_font20; }
+
+    // What the "Statistiche..." window reads; it is open when the pointer is set.
+    const DrawArchive& Draws() const { return m_draws; }
+    const QString& NumbersText() const { return m_strNumbers; }
+    StatisticsWindow* Statistics() const;
+
+Q_SIGNALS:
+    // The draw shown or the bet may have changed: the number fields have just been told to repaint.
+    void ShownDrawOrBetChanged();
 
 protected:
     bool OnInitDialog() override;
@@ -52,6 +64,7 @@ private:
     void OnVincite();
     void OnAggiornaEstrazioni();
     void OnHelp();
+    void OnStatistiche();
 
     void CreateFonts();
     void StartUp();
@@ -84,4 +97,5 @@ private:
     QIcon m_hIcon;
 
     std::optional<QString> m_exeFolderOverride;
+    QPointer<StatisticsWindow> m_statistics;
 };
