@@ -56,8 +56,8 @@ TEST_F(RealArchiveStatistics, BariAndNazionaleOnTheLastDraw) {
 TEST_F(RealArchiveStatistics, CagliariAtTheEndOf1939) {
     const int lastOf1939 = IndexOfDate("1939/12/30");
     ASSERT_EQ(lastOf1939, 52);
-    const WheelStatistics& cagliari = ComputeWheelStatistics(
-        m_archive, lastOf1939)[static_cast<std::size_t>(WheelPosition(Wheel::CAGLIARI))];
+    const AllWheelStatistics all = ComputeWheelStatistics(m_archive, lastOf1939);
+    const WheelStatistics& cagliari = all[static_cast<std::size_t>(WheelPosition(Wheel::CAGLIARI))];
     EXPECT_EQ(cagliari.wheelDraws, 26);
     EXPECT_EQ(cagliari.Number(1), (Figures{4, 13, 3, IndexOfDate("1939/12/02")}));
     EXPECT_EQ(cagliari.Number(10), (Figures{12, 13, 1, IndexOfDate("1939/10/07")}));
