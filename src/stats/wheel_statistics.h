@@ -2,6 +2,7 @@
 
 #include "archive/draw_archive.h"
 #include "archive/wheel.h"
+#include "stats/wheel_draws.h"
 
 #include <array>
 #include <cstdint>
@@ -9,8 +10,6 @@
 #include <utility>
 #include <vector>
 
-inline constexpr int kLowestNumber = 1;
-inline constexpr int kHighestNumber = 90;
 inline constexpr int kPairCount = kHighestNumber * (kHighestNumber - 1) / 2;  // 4005
 
 // The figures of one number or one pair on one wheel, counted over the wheel's draws: the draws up
