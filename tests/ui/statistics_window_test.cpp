@@ -12,7 +12,7 @@
 // The "Statistiche..." window over the real main window, offscreen.
 namespace {
 
-constexpr int kStatisticsCommand = 32;
+constexpr int kStatisticsCommand = 48;
 constexpr int kNumbersText = 1066;
 constexpr int kPrev = 1210;
 constexpr int kBari = 0;
