@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kWindowWidth = 620;
 constexpr int kWindowHeight = 560;
+constexpr int kRowPadding = 6;
 
 const QString kWindowTitle = QStringLiteral("Statistiche");
 const QString kNoHistory = QStringLiteral("Nessuna estrazione in archivio.");
@@ -93,6 +94,8 @@ QTableView* StatisticsWindow::MakeTable(StatisticsModel& model, const QString& n
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->verticalHeader()->hide();
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Rows as high as a line of text, so a screen shows many of them.
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + kRowPadding);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     // It opens on the longest-missing first.
     view->horizontalHeader()->setSortIndicator(StatisticsModel::kDelayColumn, Qt::DescendingOrder);
