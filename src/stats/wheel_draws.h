@@ -28,10 +28,12 @@ inline int DistinctNumbers(const std::array<std::int32_t, kNumbersPerWheel>& row
         constexpr std::array<std::array<std::size_t, 2>, 9> kNetwork = {
             {{0, 3}, {1, 4}, {0, 2}, {1, 3}, {0, 1}, {2, 4}, {1, 2}, {3, 4}, {2, 3}}};
         for (const auto& [low, high] : kNetwork) {
+            // min and max by arithmetic: the compiler turned std::min here into jumps.
             const std::int32_t a = sorted[low];
             const std::int32_t b = sorted[high];
-            sorted[low] = std::min(a, b);
-            sorted[high] = std::max(a, b);
+            const std::int32_t below = (a - b) & ((a - b) >> 31);  // a - b when a < b, else 0
+            sorted[low] = b + below;
+            sorted[high] = a - below;
         }
         return kNumbersPerWheel;
     }
