@@ -13,6 +13,7 @@
 #include "ui/resources/artwork.h"
 #include "ui/resources/control_ids.h"
 #include "ui/resources/templates.h"
+#include "ui/statistics_window.h"
 
 #include <QAbstractButton>
 
@@ -30,6 +31,7 @@ constexpr int kSelectedToggleFontPoints = 20;
 constexpr int kBetTextFontPoints = 18;
 
 const QString kAboutMenuText = QStringLiteral("&Informazioni su Quorvela...");
+const QString kStatisticsMenuText = QStringLiteral("Statistiche...");
 
 // The controls look up the program's pictures while the dialog base builds them, so the pictures
 // are registered before the template is handed over.
@@ -73,6 +75,7 @@ bool CQuorvelaDlg::OnInitDialog() {
     dk::Dialog::OnInitDialog();
 
     AppendWindowMenuItem(ids::kAboutCommand, kAboutMenuText);
+    AppendWindowMenuItem(ids::kStatisticsCommand, kStatisticsMenuText);
     setWindowIcon(m_hIcon);
 
     m_strExeDir = m_exeFolderOverride ? *m_exeFolderOverride : RunningExecutableFolder();
@@ -139,10 +142,24 @@ void CQuorvelaDlg::OnSysCommand(int id) {
         about.DoModal();
         return;
     }
+    if (id == ids::kStatisticsCommand) {
+        OnStatistiche();
+        return;
+    }
     dk::Dialog::OnSysCommand(id);
 }
 
 void CQuorvelaDlg::OnHelp() { ShowHelpGuide(this); }
+
+StatisticsWindow* CQuorvelaDlg::Statistics() const { return m_statistics.data(); }
+
+// One window at a time: asking again brings the open one forward.
+void CQuorvelaDlg::OnStatistiche() {
+    if (!m_statistics) m_statistics = new StatisticsWindow(*this);
+    m_statistics->show();
+    m_statistics->raise();
+    m_statistics->activateWindow();
+}
 
 void CQuorvelaDlg::ShowDraw(int index) {
     const ShownDraw shown = DescribeDraw(m_draws, m_nDrawCount, index, m_nCachedYear, m_nCachedYearFirst);
@@ -158,4 +175,5 @@ void CQuorvelaDlg::RepaintNumberFields() {
     for (int id = ids::kFirstNumberField; id <= ids::kLastNumberField; ++id) {
         if (QWidget* field = GetDlgItem(id)) field->update();
     }
+    Q_EMIT ShownDrawOrBetChanged();
 }

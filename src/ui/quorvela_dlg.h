@@ -14,6 +14,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -21,6 +22,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+
+class StatisticsWindow;
 
 class CQuorvelaDlg : public dk::Dialog {
     Q_OBJECT
@@ -36,6 +39,15 @@ public:
     const QString& ExeDir() const { return m_strExeDir; }
     const DataFolders& Folders() const { return m_dataFolders; }
     const QFont& SelectedToggleFont() const { return m_font20; }
+
+    // What the "Statistiche..." window reads; it is open when the pointer is set.
+    const DrawArchive& Draws() const { return m_draws; }
+    const QString& NumbersText() const { return m_strNumbers; }
+    StatisticsWindow* Statistics() const;
+
+Q_SIGNALS:
+    // The draw shown or the bet may have changed: the number fields have just been told to repaint.
+    void ShownDrawOrBetChanged();
 
 protected:
     bool OnInitDialog() override;
@@ -55,6 +67,7 @@ private:
     void OnVincite();
     void OnAggiornaEstrazioni();
     void OnHelp();
+    void OnStatistiche();
 
     void CreateFonts();
     void StartUp();
@@ -91,4 +104,5 @@ private:
     // Where storico.txt and giocateLotto.txt live: beside the program and in the working folder,
     // or in the user's data folder when the program's folder cannot be written.
     DataFolders m_dataFolders;
+    QPointer<StatisticsWindow> m_statistics;
 };

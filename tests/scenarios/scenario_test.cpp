@@ -24,8 +24,8 @@ const char* const kScenarios[] = {
     "close-box",       "close-chiudi",    "close-enter-in-year",
     "close-escape",    "close-refused",   "close-space-at-start",
     "compose",         "evaluate",        "highlight",
-    "journal",         "missing-history", "updater",
-    "updater-missing",
+    "journal",         "missing-history", "statistics",
+    "updater",         "updater-missing",
 };
 
 QString ScenarioFile(const std::string& name, const char* extension) {

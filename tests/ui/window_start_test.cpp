@@ -60,8 +60,9 @@ TEST_F(WindowStart, EveryControlStandsWhereTheTemplatePutsIt) {
 }
 
 TEST_F(WindowStart, WindowMenuCarriesTheAboutItemAsCommand16) {
+    // The About item comes first; the windows added beside it follow.
     const auto& items = dialog->windowMenuItems();
-    ASSERT_EQ(items.size(), 1u);
+    ASSERT_GE(items.size(), 1u);
     EXPECT_EQ(items[0].first, 16);
     EXPECT_EQ(items[0].second, QStringLiteral("&Informazioni su Quorvela..."));
 }

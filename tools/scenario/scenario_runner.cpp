@@ -1,6 +1,7 @@
 #include "scenario_runner.h"
 
 #include "json_text.h"
+#include "statistics_commands.h"
 
 #include "dialogkit/dialog_template.h"
 #include "ui/resources/control_ids.h"
@@ -34,8 +35,9 @@ constexpr int kWaitStepMs = 20;
 const QColor kRed(255, 0, 0);
 
 // Window-menu commands by name; any other is given by its number.
-constexpr std::array<std::pair<std::string_view, int>, 1> kWindowCommands = {{
+constexpr std::array<std::pair<std::string_view, int>, 2> kWindowCommands = {{
     {"About", ids::kAboutCommand},
+    {"Statistiche", ids::kStatisticsCommand},
 }};
 
 QString EditText(const QWidget* edit) {
@@ -103,6 +105,8 @@ std::span<const ScenarioRunner::Command> ScenarioRunner::Commands() {
         {"dump", &ScenarioRunner::Dump},
         {"file", &ScenarioRunner::File},
         {"wait", &ScenarioRunner::Wait},
+        {"stats", &ScenarioRunner::Stats},
+        {"stats-pick", &ScenarioRunner::StatsPick},
     });
     return kCommands;
 }
@@ -324,8 +328,22 @@ bool ScenarioRunner::Dump(const QString&, QString&) {
     json += ",\"messages\":" + JsonList(m_messages.Take());
     json += ",\"windows\":" + JsonList(m_windows);
     m_windows.clear();
-    json += ",\"focus\":" + focus + "}";
+    json += ",\"focus\":" + focus;
+    if (m_dialog) json += StatisticsDump(*m_dialog);
+    json += '}';
     m_out << json << '\n';
+    return true;
+}
+
+bool ScenarioRunner::Stats(const QString& arguments, QString& error) {
+    if (!WindowStarted(error) || !OpenStatistics(*m_dialog, arguments, error)) return false;
+    Settle();
+    return true;
+}
+
+bool ScenarioRunner::StatsPick(const QString& arguments, QString& error) {
+    if (!WindowStarted(error) || !PickStatisticsNumber(*m_dialog, arguments, error)) return false;
+    Settle();
     return true;
 }
 

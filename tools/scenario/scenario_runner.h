@@ -45,6 +45,8 @@ private:
     bool Dump(const QString& arguments, QString& error);
     bool File(const QString& arguments, QString& error);
     bool Wait(const QString& arguments, QString& error);
+    bool Stats(const QString& arguments, QString& error);
+    bool StatsPick(const QString& arguments, QString& error);
 
     // The control that the first word of `arguments` names, by name or by id; `rest` receives
     // what follows that word.

@@ -9,6 +9,7 @@ inline constexpr int kProgramIcon = 128;
 inline constexpr int kCloseBitmap = 131;
 
 inline constexpr int kAboutCommand = 16;  // window menu item; ids 16 to 31 all open the About box
+inline constexpr int kStatisticsCommand = 48;  // window menu item "Statistiche..."
 
 inline constexpr int kFirstNumberField = 1001;  // 1001 + 5w + i: place i of wheel w
 inline constexpr int kLastNumberField = 1055;

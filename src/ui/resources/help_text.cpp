@@ -50,6 +50,25 @@ salvate quando si preme Salva Giocata: alla chiusura non si scrive nulla.</p>
 <p><b>?</b> o F1 mostrano questa guida. Le informazioni sul programma sono nel menu della finestra
 (clic destro sullo sfondo).</p>
 
+<h3>Statistiche</h3>
+<p><b>Statistiche...</b>, nel menu della finestra (clic destro sullo sfondo), apre una finestra con
+le cifre di una ruota, scelta in alto, come erano all'estrazione mostrata: si aggiornano quando si
+passa a un'altra estrazione. Contano solo le estrazioni in cui la ruota ha numeri (la Nazionale
+parte dal 2005). La scheda <b>Numeri</b> ha i 90 numeri, la scheda <b>Ambi</b> le 4005 coppie; un
+ambo esce quando i suoi due numeri escono insieme sulla ruota.</p>
+<ul>
+<li><b>Ritardo</b>: quante estrazioni della ruota sono passate dall'ultima uscita (0 se &egrave;
+uscito nell'ultima; tutte, se non &egrave; mai uscito).</li>
+<li><b>Ritardo massimo</b>: il ritardo pi&ugrave; lungo mai raggiunto, quello di oggi compreso.</li>
+<li><b>Frequenza</b>: in quante estrazioni della ruota &egrave; uscito.</li>
+<li><b>Ultima uscita</b>: la data dell'ultima uscita.</li>
+</ul>
+<p>Un clic sull'intestazione ordina la colonna; all'apertura i ritardi pi&ugrave; alti sono in cima.
+I numeri della giocata sono <span style="color:#ff0000"><b>in rosso</b></span>, e gli ambi che
+hanno entrambi i numeri nella giocata. Un doppio clic su un numero lo mette o lo toglie dalla giocata
+come il suo pulsante; un doppio clic su un ambo aggiunge i suoi numeri che mancano. Con
+<b>Vincite</b> si vede poi come sarebbe andata la giocata nelle estrazioni successive.</p>
+
 <h3>I file</h3>
 <p><i>storico.txt</i>, l'archivio delle estrazioni, sta nella cartella del programma e viene letto
 all'avvio. <i>giocateLotto.txt</i>, le giocate salvate, sta nella cartella di lavoro. Quando la

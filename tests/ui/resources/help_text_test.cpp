@@ -52,4 +52,12 @@ TEST(HelpGuide, NamesTheKeysAndTheTwoFiles) {
     }
 }
 
+TEST(HelpGuide, DescribesTheStatisticsWindowAndEachFigure) {
+    const QString guide = ShownGuide();
+    for (const char* words : {"Statistiche...", "Ambi", "Ritardo:", "Ritardo massimo:", "Frequenza:",
+                              "Ultima uscita:", "doppio clic"}) {
+        EXPECT_TRUE(guide.contains(QLatin1String(words))) << words;
+    }
+}
+
 }  // namespace

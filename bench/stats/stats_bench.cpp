@@ -1,0 +1,106 @@
+// The figures of all eleven wheels, numbers and pairs, over the whole official archive, against the
+// floor of visiting every number and every pair of every wheel of every draw once: the same loops,
+// summing the values, with no tables. The plain read of every number is printed beside them.
+#include "archive/history_reader.h"
+#include "stats/wheel_draws.h"
+#include "stats/wheel_statistics.h"
+
+#include "bench_ratio.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <span>
+#include <string>
+
+namespace {
+
+const std::filesystem::path kEdition =
+    std::filesystem::path(QUORVELA_SHARED_DATA_DIR) / "storico-ufficiale-2026-08-21.txt";
+constexpr double kStatisticsTarget = 3.0;
+
+struct LoadedArchive {
+    DrawArchive draws;
+    int drawCount = 0;
+};
+
+const LoadedArchive& Archive() {
+    static const LoadedArchive loaded = [] {
+        LoadedArchive result;
+        std::ifstream in(kEdition, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        result.drawCount = ParseHistory(result.draws, bytes);
+        return result;
+    }();
+    return loaded;
+}
+
+// The floor runs the statistics' own pass over the draws and the same loops over the numbers and
+// pairs of each wheel's draw, summing the values instead of keeping tables.
+void BM_VisitEveryNumberAndPair(benchmark::State& state) {
+    const LoadedArchive& archive = Archive();
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        ForEachWheelDraw(
+            archive.draws, archive.drawCount,
+            [&sum](int wheel, std::int32_t ordinal, int drawIndex, std::span<const std::int32_t> numbers) {
+                sum += wheel + ordinal + drawIndex;
+                for (std::size_t i = 0; i < numbers.size(); ++i) {
+                    sum += numbers[i];
+                    for (std::size_t j = i + 1; j < numbers.size(); ++j)
+                        sum += PairIndex(numbers[i], numbers[j]);
+                }
+            });
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["draws"] = archive.drawCount;
+}
+
+// The plain reading of every number of the archive once, for scale.
+void BM_ReadEveryNumber(benchmark::State& state) {
+    const LoadedArchive& archive = Archive();
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        for (int draw = 1; draw <= archive.drawCount; ++draw) {
+            for (const auto& wheel : archive.draws[draw].numbers) {
+                for (const std::int32_t number : wheel) sum += number;
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void BM_WheelStatistics(benchmark::State& state) {
+    const LoadedArchive& archive = Archive();
+    for (auto _ : state) {
+        const AllWheelStatistics all = ComputeWheelStatistics(archive.draws, archive.drawCount);
+        benchmark::DoNotOptimize(all[0].pairs.data());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_VisitEveryNumberAndPair)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_ReadEveryNumber)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_WheelStatistics)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!std::filesystem::exists(kEdition)) {
+        std::fprintf(stderr, "missing %s\n", kEdition.string().c_str());
+        return 1;
+    }
+    // Processor time: the work is all in memory, and other jobs may share the machine.
+    RatioReporter reporter(RatioReporter::Clock::Processor);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    PrintTimeRatio(reporter, "wheel_statistics_vs_visit_floor", "BM_WheelStatistics",
+                   "BM_VisitEveryNumberAndPair", kStatisticsTarget);
+    std::printf("time wheel_statistics_ms %.3f read_every_number_ms %.3f\n",
+                reporter.Seconds("BM_WheelStatistics") * 1e3, reporter.Seconds("BM_ReadEveryNumber") * 1e3);
+    return 0;
+}

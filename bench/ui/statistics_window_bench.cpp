@@ -1,0 +1,62 @@
+// Opening the "Statistiche..." window over the main window on the real archive: the figures of the
+// eleven wheels counted, both tables filled and sorted, and the window's first frame painted with
+// both tables drawn. Against 50 ms.
+
+#include "ui/quorvela_dlg.h"
+#include "ui/resources/control_ids.h"
+#include "ui/statistics_window.h"
+
+#include "bench_ratio.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr const char* kRealArchive = QUORVELA_SHARED_DATA_DIR "/storico-ufficiale-2026-08-21.txt";
+constexpr double kOpenFloorMs = 50.0;
+
+void BM_OpenStatisticsWindow(benchmark::State& state) {
+    QTemporaryDir home;
+    QFile::copy(QString::fromUtf8(kRealArchive), QDir(home.path()).filePath(QStringLiteral("storico.txt")));
+    CQuorvelaDlg dialog(home.path());
+    dialog.Start();
+    for (auto _ : state) {
+        dialog.DispatchSysCommand(ids::kStatisticsCommand);
+        StatisticsWindow* window = dialog.Statistics();
+        if (window == nullptr || window->PairsModel().rowCount() != kPairCount) {
+            state.SkipWithError("the window did not open with its pairs");
+            break;
+        }
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window->grab());
+        benchmark::DoNotOptimize(window->PairsTable()->grab());
+
+        state.PauseTiming();
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenStatisticsWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter(RatioReporter::Clock::Wall);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    if (const double open = reporter.Seconds("BM_OpenStatisticsWindow"); open > 0) {
+        PrintRatio("statistics_window_ms_vs_50ms", open * 1e3 / kOpenFloorMs, 1);
+    }
+    return 0;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "archive/draw_archive.h"
+#include "archive/wheel.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+
+inline constexpr int kLowestNumber = 1;
+inline constexpr int kHighestNumber = 90;
+
+// The distinct numbers of 1..90 in a wheel's row, ascending, so that each pair is met as (a, b)
+// with a < b; answers how many there are. A number given twice counts once.
+inline int DistinctNumbers(const std::array<std::int32_t, kNumbersPerWheel>& row,
+                           std::array<std::int32_t, kNumbersPerWheel>& sorted) {
+    // Nearly every row holds five different numbers of the range: they are sorted by a fixed
+    // network of exchanges, without branches that random numbers would make the processor guess.
+    bool plain = true;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        plain &=
+            static_cast<std::uint32_t>(row[i] - kLowestNumber) < static_cast<std::uint32_t>(kHighestNumber);
+        for (std::size_t j = i + 1; j < row.size(); ++j) plain &= row[i] != row[j];
+    }
+    if (plain) {
+        sorted = row;
+        constexpr std::array<std::array<std::size_t, 2>, 9> kNetwork = {
+            {{0, 3}, {1, 4}, {0, 2}, {1, 3}, {0, 1}, {2, 4}, {1, 2}, {3, 4}, {2, 3}}};
+        for (const auto& [low, high] : kNetwork) {
+            // min and max by arithmetic: the compiler turned std::min here into jumps.
+            const std::int32_t a = sorted[low];
+            const std::int32_t b = sorted[high];
+            const std::int32_t below = (a - b) & ((a - b) >> 31);  // a - b when a < b, else 0
+            sorted[low] = b + below;
+            sorted[high] = a - below;
+        }
+        return kNumbersPerWheel;
+    }
+    int count = 0;
+    for (const std::int32_t number : row) {
+        if (number < kLowestNumber || number > kHighestNumber) continue;
+        int place = count;
+        while (place > 0 && sorted[static_cast<std::size_t>(place - 1)] > number) --place;
+        if (place > 0 && sorted[static_cast<std::size_t>(place - 1)] == number) continue;
+        for (int k = count; k > place; --k) {
+            sorted[static_cast<std::size_t>(k)] = sorted[static_cast<std::size_t>(k - 1)];
+        }
+        sorted[static_cast<std::size_t>(place)] = number;
+        ++count;
+    }
+    return count;
+}
+
+// The one pass over draws 1..current behind the statistics: for every wheel's draw (a draw in
+// which the wheel has numbers, not all five 0), visit(wheel, ordinal, drawIndex, numbers) with the
+// wheel's draws numbered from 1 and its distinct numbers ascending. The benchmark's floor runs the
+// same pass with a visitor that only sums.
+template <class Visit>
+void ForEachWheelDraw(const DrawArchive& draws, int current, Visit&& visit) {
+    std::array<std::int32_t, kWheelCount> ordinals{};
+    std::array<std::int32_t, kNumbersPerWheel> sorted{};
+    const int last = std::min(current, draws.SlotCount() - 1);
+    for (int index = 1; index <= last; ++index) {
+        const DrawRecord& record = draws[index];
+        for (std::size_t w = 0; w < record.numbers.size(); ++w) {
+            const auto& row = record.numbers[w];
+            if (std::all_of(row.begin(), row.end(), [](std::int32_t n) { return n == 0; })) continue;
+            const int count = DistinctNumbers(row, sorted);
+            visit(static_cast<int>(w), ++ordinals[w], index,
+                  std::span<const std::int32_t>(sorted.data(), static_cast<std::size_t>(count)));
+        }
+    }
+}

@@ -1,0 +1,163 @@
+#include "ui/statistics_model.h"
+
+#include "browse/draw_cursor.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+const QColor kMarkColor(255, 0, 0);
+
+constexpr std::array<const char*, StatisticsModel::kColumnCount> kNumberHeaders = {
+    "Numero", "Ritardo", "Ritardo massimo", "Frequenza", "Ultima uscita"};
+constexpr const char* kPairHeader = "Ambo";
+
+// The value a column sorts by; the date sorts by its draw, so it runs in time order.
+int SortKey(const StatisticsModel::Row& row, int column) {
+    switch (column) {
+        case StatisticsModel::kDelayColumn:
+            return row.figures.delay;
+        case StatisticsModel::kLongestDelayColumn:
+            return row.figures.longestDelay;
+        case StatisticsModel::kFrequencyColumn:
+            return row.figures.frequency;
+        case StatisticsModel::kLastDateColumn:
+            return row.figures.lastDraw;
+        default:
+            return 0;  // the number column sorts by the numbers themselves
+    }
+}
+
+}  // namespace
+
+StatisticsModel::StatisticsModel(Kind kind, QObject* parent) : QAbstractTableModel(parent), m_kind(kind) {}
+
+void StatisticsModel::SetFigures(const WheelStatistics* wheel, const DrawArchive* draws) {
+    beginResetModel();
+    m_draws = draws;
+    m_rows.clear();
+    if (wheel != nullptr) {
+        if (m_kind == Kind::Numbers) {
+            m_rows.reserve(kHighestNumber);
+            for (int n = kLowestNumber; n <= kHighestNumber; ++n) m_rows.push_back({n, 0, wheel->Number(n)});
+        } else {
+            m_rows.reserve(kPairCount);
+            for (int p = 0; p < kPairCount; ++p) {
+                const auto [a, b] = PairAt(p);
+                m_rows.push_back({a, b, wheel->pairs[static_cast<std::size_t>(p)]});
+            }
+        }
+        SortRows();
+    }
+    endResetModel();
+}
+
+void StatisticsModel::SetBet(const std::bitset<kHighestNumber + 1>& bet) {
+    if (bet == m_bet) return;
+    m_bet = bet;
+    if (!m_rows.empty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1),
+                           {Qt::FontRole, Qt::ForegroundRole});
+}
+
+int StatisticsModel::RowOf(int a, int b) const {
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        if (m_rows[row].a == a && m_rows[row].b == b) return static_cast<int>(row);
+    }
+    return -1;
+}
+
+bool StatisticsModel::IsMarked(int row) const {
+    const Row& entry = RowAt(row);
+    return m_bet.test(static_cast<std::size_t>(entry.a)) &&
+           (entry.b == 0 || m_bet.test(static_cast<std::size_t>(entry.b)));
+}
+
+int StatisticsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int StatisticsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant StatisticsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const Row& row = RowAt(index.row());
+    switch (role) {
+        case Qt::DisplayRole:
+            switch (index.column()) {
+                case kNumberColumn:
+                    return row.b == 0 ? QString::number(row.a)
+                                      : QStringLiteral("%1 - %2").arg(row.a).arg(row.b);
+                case kLastDateColumn:
+                    return m_draws ? QString::fromStdString(
+                                         DecodeWindows1252(LastAppearanceDate(*m_draws, row.figures)))
+                                   : QString();
+                default:
+                    return SortKey(row, index.column());
+            }
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::AlignCenter);
+        case Qt::FontRole:
+            if (IsMarked(index.row())) {
+                QFont bold;
+                bold.setBold(true);
+                return bold;
+            }
+            return {};
+        case Qt::ForegroundRole:
+            return IsMarked(index.row()) ? QVariant(QBrush(kMarkColor)) : QVariant();
+        default:
+            return {};
+    }
+}
+
+QVariant StatisticsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumnCount)
+        return {};
+    if (section == kNumberColumn && m_kind == Kind::Pairs) return QString::fromUtf8(kPairHeader);
+    return QString::fromUtf8(kNumberHeaders[static_cast<std::size_t>(section)]);
+}
+
+void StatisticsModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= kColumnCount) return;
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    m_sortColumn = column;
+    m_sortOrder = order;
+    // The selection and the current cell stay on the same number or pair.
+    const QModelIndexList before = persistentIndexList();
+    std::vector<std::pair<int, int>> numbers;
+    for (const QModelIndex& kept : before) numbers.emplace_back(RowAt(kept.row()).a, RowAt(kept.row()).b);
+    SortRows();
+    QModelIndexList after;
+    for (qsizetype k = 0; k < before.size(); ++k) {
+        const auto [a, b] = numbers[static_cast<std::size_t>(k)];
+        after << index(RowOf(a, b), before[k].column());
+    }
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+// Equal figures keep the order of the numbers, whichever way the column runs.
+void StatisticsModel::SortRows() {
+    const bool descending = m_sortOrder == Qt::DescendingOrder;
+    const int column = m_sortColumn;
+    std::sort(m_rows.begin(), m_rows.end(), [column, descending](const Row& left, const Row& right) {
+        const auto byNumbers = [](const Row& row) { return std::tie(row.a, row.b); };
+        if (column != kNumberColumn) {
+            const int l = SortKey(left, column);
+            const int r = SortKey(right, column);
+            if (l != r) return descending ? l > r : l < r;
+            return byNumbers(left) < byNumbers(right);
+        }
+        return descending ? byNumbers(right) < byNumbers(left) : byNumbers(left) < byNumbers(right);
+    });
+}

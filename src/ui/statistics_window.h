@@ -1,0 +1,63 @@
+#pragma once
+
+#include "stats/wheel_statistics.h"
+#include "ui/statistics_model.h"
+
+#include <QWidget>
+
+#include <cstdint>
+
+class CQuorvelaDlg;
+class QComboBox;
+class QLabel;
+class QTabWidget;
+class QTableView;
+
+// "Statistiche...": the delays, longest delays, frequencies and last appearances of the numbers and
+// pairs of one wheel, as of the draw shown in the main window. It follows the main window (the
+// draw shown and the bet) and puts numbers into the bet through the main window's own toggles.
+class StatisticsWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit StatisticsWindow(CQuorvelaDlg& owner);
+    ~StatisticsWindow() override;
+
+    // The wheel chosen, in archive order; choosing one is what the chooser does.
+    int CurrentWheel() const;
+    void ChooseWheel(int wheel);
+
+    // What the window shows, for its tests and the scenario runner.
+    int ShownDraw() const { return m_draw; }
+    const WheelStatistics& Statistics(int wheel) const { return m_all[static_cast<std::size_t>(wheel)]; }
+    QString TitleText() const;
+    QTableView* NumbersTable() const { return m_numbersView; }
+    QTableView* PairsTable() const { return m_pairsView; }
+    const StatisticsModel& NumbersModel() const { return m_numbers; }
+    const StatisticsModel& PairsModel() const { return m_pairs; }
+
+    // A double-click on a row: a number is toggled as its button would; a pair adds what the bet lacks.
+    void PickRow(const StatisticsModel& model, int row);
+
+    // Takes in the main window's draw and bet again; the figures are counted anew only when the
+    // draw shown has changed.
+    void FollowMainWindow();
+
+private:
+    QTableView* MakeTable(StatisticsModel& model, const QString& name);
+    void ShowWheel();
+    void ToggleNumber(int number);
+
+    CQuorvelaDlg& m_owner;
+    StatisticsModel m_numbers;
+    StatisticsModel m_pairs;
+    AllWheelStatistics m_all;
+    int m_draw = 0;
+    bool m_counted = false;
+    std::int32_t m_cachedYear = 0;
+    std::int32_t m_cachedYearFirst = 0;
+    QComboBox* m_wheelChooser = nullptr;
+    QLabel* m_title = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    QTableView* m_numbersView = nullptr;
+    QTableView* m_pairsView = nullptr;
+};

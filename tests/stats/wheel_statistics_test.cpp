@@ -1,0 +1,205 @@
+#include "stats/wheel_statistics.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Row = std::array<std::int32_t, kNumbersPerWheel>;
+constexpr Row kMissing{};
+
+// Six draws worked out by hand. Bari comes out in every draw; Cagliari only in draws 2, 4 and 5;
+// Nazionale never. Draw 6 of Bari repeats 40 (first seen after five draws) and carries 95, which
+// is no lottery number.
+DrawArchive HandFixture() {
+    const std::array<Row, 6> bari = {{{1, 2, 3, 4, 5},
+                                      {1, 6, 7, 8, 9},
+                                      {10, 11, 12, 13, 14},
+                                      {1, 2, 15, 16, 17},
+                                      {18, 19, 20, 21, 22},
+                                      {40, 2, 40, 1, 95}}};
+    const std::array<Row, 6> cagliari = {
+        {kMissing, {7, 8, 9, 10, 11}, kMissing, {7, 50, 51, 52, 53}, {60, 61, 62, 63, 64}, kMissing}};
+    DrawArchive archive;
+    for (int draw = 1; draw <= 6; ++draw) {
+        DrawRecord& record = archive.SlotForWriting(draw);
+        record.index = draw;
+        record.SetDate("2020/01/0" + std::to_string(draw));
+        record.numbers[static_cast<std::size_t>(WheelPosition(Wheel::BARI))] =
+            bari[static_cast<std::size_t>(draw - 1)];
+        record.numbers[static_cast<std::size_t>(WheelPosition(Wheel::CAGLIARI))] =
+            cagliari[static_cast<std::size_t>(draw - 1)];
+    }
+    return archive;
+}
+
+const WheelStatistics& Of(const AllWheelStatistics& all, Wheel wheel) {
+    return all[static_cast<std::size_t>(WheelPosition(wheel))];
+}
+
+struct HandCase {
+    std::string name;
+    int current;
+    Wheel wheel;
+    int a;
+    int b;  // 0 for a number
+    Figures expected;
+    const char* lastDate;
+};
+
+struct CaseName {
+    std::string operator()(const testing::TestParamInfo<HandCase>& row) const { return row.param.name; }
+};
+
+class HandWorkedFigures : public testing::TestWithParam<HandCase> {};
+
+TEST_P(HandWorkedFigures, MatchTheWorkedExample) {
+    const HandCase& row = GetParam();
+    const DrawArchive archive = HandFixture();
+    const AllWheelStatistics all = ComputeWheelStatistics(archive, row.current);
+    const WheelStatistics& wheel = Of(all, row.wheel);
+    const Figures& figures = row.b == 0 ? wheel.Number(row.a) : wheel.Pair(row.a, row.b);
+    EXPECT_EQ(figures, row.expected);
+    EXPECT_EQ(LastAppearanceDate(archive, figures), row.lastDate);
+}
+
+// Figures are {Ritardo, Ritardo massimo, Frequenza, draw of the last appearance}.
+INSTANTIATE_TEST_SUITE_P(
+    WheelStatistics, HandWorkedFigures,
+    testing::Values(
+        HandCase{"OutInLatestDrawWithGapsOfZeroAndOne", 6, Wheel::BARI, 1, 0, {0, 1, 4, 6}, "2020/01/06"},
+        HandCase{"OutInLatestDrawLongestGapTwo", 6, Wheel::BARI, 2, 0, {0, 2, 3, 6}, "2020/01/06"},
+        HandCase{"OutOnlyInFirstDraw", 6, Wheel::BARI, 3, 0, {5, 5, 1, 1}, "2020/01/01"},
+        HandCase{"FirstOutAfterTwoDraws", 6, Wheel::BARI, 10, 0, {3, 3, 1, 3}, "2020/01/03"},
+        HandCase{"NeverOut", 6, Wheel::BARI, 90, 0, {6, 6, 0, 0}, ""},
+        HandCase{"RepeatedFirstAppearanceAfterLongGapCountsOnce",
+                 6,
+                 Wheel::BARI,
+                 40,
+                 0,
+                 {0, 5, 1, 6},
+                 "2020/01/06"},
+        HandCase{"PairOutThreeTimes", 6, Wheel::BARI, 1, 2, {0, 2, 3, 6}, "2020/01/06"},
+        HandCase{"PairGivenHighFirst", 6, Wheel::BARI, 2, 1, {0, 2, 3, 6}, "2020/01/06"},
+        HandCase{"PairWithRepeatedNumber", 6, Wheel::BARI, 1, 40, {0, 5, 1, 6}, "2020/01/06"},
+        HandCase{"PairOnlyInFirstDraw", 6, Wheel::BARI, 2, 3, {5, 5, 1, 1}, "2020/01/01"},
+        HandCase{"PairNeverOut", 6, Wheel::BARI, 89, 90, {6, 6, 0, 0}, ""},
+        HandCase{"MissingWheelDrawsDoNotCount", 6, Wheel::CAGLIARI, 7, 0, {1, 1, 2, 4}, "2020/01/04"},
+        HandCase{"MissingWheelFirstOutInItsThirdDraw", 6, Wheel::CAGLIARI, 60, 0, {0, 2, 1, 5}, "2020/01/05"},
+        HandCase{"MissingWheelPairOutOnce", 6, Wheel::CAGLIARI, 7, 8, {2, 2, 1, 2}, "2020/01/02"},
+        HandCase{"WheelWithoutDrawsHasOnlyZeros", 6, Wheel::NAZIONALE, 1, 0, {0, 0, 0, 0}, ""},
+        HandCase{"AsOfThirdDrawLatestDrawsIgnored", 3, Wheel::BARI, 1, 0, {1, 1, 2, 2}, "2020/01/02"},
+        HandCase{"AsOfThirdDrawNotYetOut", 3, Wheel::BARI, 40, 0, {3, 3, 0, 0}, ""},
+        HandCase{"AsOfFirstDrawMissingWheel", 1, Wheel::CAGLIARI, 7, 0, {0, 0, 0, 0}, ""}),
+    CaseName());
+
+TEST(WheelStatistics, CountsTheDrawsOfEachWheelUpToTheShownOne) {
+    const DrawArchive archive = HandFixture();
+    const AllWheelStatistics all = ComputeWheelStatistics(archive, 6);
+    EXPECT_EQ(Of(all, Wheel::BARI).wheelDraws, 6);
+    EXPECT_EQ(Of(all, Wheel::CAGLIARI).wheelDraws, 3);
+    EXPECT_EQ(Of(all, Wheel::NAZIONALE).wheelDraws, 0);
+    EXPECT_EQ(Of(ComputeWheelStatistics(archive, 4), Wheel::CAGLIARI).wheelDraws, 2);
+}
+
+// No history (the count is -1) and a cursor past the archive both stay inside it.
+TEST(WheelStatistics, NoDrawsAndCursorPastTheArchive) {
+    const DrawArchive archive = HandFixture();
+    for (const WheelStatistics& wheel : ComputeWheelStatistics(archive, -1)) {
+        EXPECT_EQ(wheel.wheelDraws, 0);
+        EXPECT_EQ(wheel.Number(90), Figures{});
+        EXPECT_EQ(wheel.pairs.size(), static_cast<std::size_t>(kPairCount));
+    }
+    EXPECT_EQ(Of(ComputeWheelStatistics(archive, 100), Wheel::BARI).wheelDraws, 6);
+}
+
+TEST(PairIndex, NumbersTheFourThousandFivePairsInOrder) {
+    int expected = 0;
+    for (int a = kLowestNumber; a <= kHighestNumber; ++a) {
+        for (int b = a + 1; b <= kHighestNumber; ++b, ++expected) {
+            ASSERT_EQ(PairIndex(a, b), expected) << a << '-' << b;
+            ASSERT_EQ(PairAt(expected), std::make_pair(a, b));
+        }
+    }
+    EXPECT_EQ(expected, kPairCount);
+}
+
+// The definitions taken literally: the delay of every number and pair after each of the wheel's
+// draws, its largest value, and the counts. Checked against the one-pass tally on a random archive
+// with repeats, numbers out of range and wheels missing from some draws.
+struct SlowFigures {
+    std::int32_t wheelDraws = 0;
+    std::vector<Figures> items = std::vector<Figures>(kHighestNumber + kPairCount);
+};
+
+SlowFigures FiguresByDefinition(const DrawArchive& archive, int current, int wheel) {
+    SlowFigures slow;
+    std::vector<int> delay(slow.items.size(), 0);
+    for (int draw = 1; draw <= current; ++draw) {
+        const Row& row = archive[draw].numbers[static_cast<std::size_t>(wheel)];
+        if (row == kMissing) continue;
+        ++slow.wheelDraws;
+        std::vector<bool> out(kHighestNumber + 1, false);
+        for (const std::int32_t n : row) {
+            if (n >= kLowestNumber && n <= kHighestNumber) out[static_cast<std::size_t>(n)] = true;
+        }
+        const auto update = [&](std::size_t item, bool cameOut) {
+            Figures& f = slow.items[item];
+            delay[item] = cameOut ? 0 : delay[item] + 1;
+            f.delay = delay[item];
+            f.longestDelay = std::max(f.longestDelay, f.delay);
+            if (cameOut) {
+                ++f.frequency;
+                f.lastDraw = draw;
+            }
+        };
+        for (int a = kLowestNumber; a <= kHighestNumber; ++a) {
+            update(static_cast<std::size_t>(a - 1), out[static_cast<std::size_t>(a)]);
+            for (int b = a + 1; b <= kHighestNumber; ++b) {
+                update(static_cast<std::size_t>(kHighestNumber + PairIndex(a, b)),
+                       out[static_cast<std::size_t>(a)] && out[static_cast<std::size_t>(b)]);
+            }
+        }
+    }
+    return slow;
+}
+
+TEST(WheelStatistics, OnePassAgreesWithTheDefinitionsOnARandomArchive) {
+    constexpr int kDraws = 150;
+    std::mt19937 random(20260821);
+    std::uniform_int_distribution<std::int32_t> number(-2, 95);
+    std::uniform_int_distribution<int> percent(0, 99);
+    DrawArchive archive;
+    for (int draw = 1; draw <= kDraws; ++draw) {
+        DrawRecord& record = archive.SlotForWriting(draw);
+        record.index = draw;
+        for (Row& row : record.numbers) {
+            if (percent(random) < 15) continue;  // the wheel is missing from this draw
+            for (std::int32_t& n : row) n = percent(random) < 60 ? 1 + number(random) % 12 : number(random);
+        }
+    }
+    for (const int current : {kDraws, kDraws / 3}) {
+        const AllWheelStatistics all = ComputeWheelStatistics(archive, current);
+        for (int w = 0; w < kWheelCount; ++w) {
+            const SlowFigures slow = FiguresByDefinition(archive, current, w);
+            const WheelStatistics& fast = all[static_cast<std::size_t>(w)];
+            ASSERT_EQ(fast.wheelDraws, slow.wheelDraws) << "wheel " << w;
+            for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+                ASSERT_EQ(fast.Number(n), slow.items[static_cast<std::size_t>(n - 1)])
+                    << "wheel " << w << " number " << n;
+            }
+            for (int p = 0; p < kPairCount; ++p) {
+                ASSERT_EQ(fast.pairs[static_cast<std::size_t>(p)],
+                          slow.items[static_cast<std::size_t>(kHighestNumber + p)])
+                    << "wheel " << w << " pair " << PairAt(p).first << '-' << PairAt(p).second;
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+#include "main_window_fixture.h"
+
+#include "ui/statistics_window.h"
+
+#include <QBrush>
+#include <QComboBox>
+#include <QFont>
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTableView>
+
+// The "Statistiche..." window over the real main window, offscreen.
+namespace {
+
+constexpr int kStatisticsCommand = 48;
+constexpr int kNumbersText = 1066;
+constexpr int kPrev = 1210;
+constexpr int kBari = 0;
+constexpr int kNazionale = 10;
+
+int NumberToggle(int n) { return 1100 + n; }
+
+class Statistics : public MainWindowTest {
+protected:
+    // Ten draws of 2020; on Bari, 7 comes out in draw 3 only and the pair 7-8 with it.
+    void SetUp() override {
+        HistoryBuilder history;
+        history.AddYear(2020, 10);
+        history.Set(3, kBari, 0, 7);
+        history.Set(3, kBari, 1, 8);
+        history.Omit(10, kNazionale);
+        history.WriteTo(home.path());
+        Start();
+    }
+
+    StatisticsWindow& Open() {
+        dialog->DispatchSysCommand(kStatisticsCommand);
+        Settle();
+        StatisticsWindow* window = dialog->Statistics();
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+
+    static void DoubleClick(QTableView* view, int row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        view->scrollTo(index);
+        // The view takes a double-click only on the cell that the first press of it chose.
+        const QPoint centre = view->visualRect(index).center();
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+        QCoreApplication::processEvents();
+    }
+
+    static bool Marked(const StatisticsModel& model, int row) {
+        const QModelIndex index = model.index(row, StatisticsModel::kDelayColumn);
+        return model.data(index, Qt::FontRole).value<QFont>().bold() &&
+               model.data(index, Qt::ForegroundRole).value<QBrush>().color() == QColor(255, 0, 0);
+    }
+};
+
+TEST_F(Statistics, OpensOnceFromTheWindowMenuSortedByDelayHighestFirst) {
+    EXPECT_EQ(dialog->windowMenuItems().back(),
+              std::make_pair(kStatisticsCommand, QStringLiteral("Statistiche...")));
+    StatisticsWindow& window = Open();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.TitleText(),
+              QStringLiteral("Bari al concorso 10 del 2020 (2020/03/08): 10 estrazioni della ruota"));
+    EXPECT_EQ(window.NumbersModel().rowCount(), 90);
+    EXPECT_EQ(window.PairsModel().rowCount(), 4005);
+    for (QTableView* view : {window.NumbersTable(), window.PairsTable()}) {
+        EXPECT_EQ(view->horizontalHeader()->sortIndicatorSection(), StatisticsModel::kDelayColumn);
+        EXPECT_EQ(view->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    }
+    // Never out in ten draws: delay 10, numbers in order among equals.
+    EXPECT_EQ(window.NumbersModel().RowAt(0).a, 1);
+    EXPECT_EQ(window.NumbersModel().RowAt(0).figures.delay, 10);
+    EXPECT_EQ(window.PairsModel().RowAt(0).a, 1);
+    EXPECT_EQ(window.PairsModel().RowAt(0).b, 2);
+
+    Open();
+    EXPECT_EQ(dialog->Statistics(), &window);
+    EXPECT_EQ(dialog->findChildren<StatisticsWindow*>().size(), 1);
+}
+
+TEST_F(Statistics, EveryColumnSortsBothWaysThroughItsHeader) {
+    StatisticsWindow& window = Open();
+    for (const StatisticsModel* model : {&window.NumbersModel(), &window.PairsModel()}) {
+        QTableView* view = model == &window.NumbersModel() ? window.NumbersTable() : window.PairsTable();
+        for (int column = 0; column < StatisticsModel::kColumnCount; ++column) {
+            for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+                view->sortByColumn(column, order);
+                const auto key = [&](int row) {
+                    const StatisticsModel::Row& r = model->RowAt(row);
+                    const std::array<int, 5> keys = {r.a * 100 + r.b, r.figures.delay, r.figures.longestDelay,
+                                                     r.figures.frequency, r.figures.lastDraw};
+                    return keys[static_cast<std::size_t>(column)];
+                };
+                for (int row = 1; row < model->rowCount(); ++row) {
+                    const bool inOrder =
+                        order == Qt::AscendingOrder ? key(row - 1) <= key(row) : key(row - 1) >= key(row);
+                    ASSERT_TRUE(inOrder) << "column " << column << " row " << row;
+                }
+            }
+        }
+    }
+    // A click on a header sorts too.
+    QHeaderView* header = window.NumbersTable()->horizontalHeader();
+    QTest::mouseClick(
+        header->viewport(), Qt::LeftButton, {},
+        QPoint(header->sectionViewportPosition(StatisticsModel::kFrequencyColumn) + 5, header->height() / 2));
+    EXPECT_EQ(header->sortIndicatorSection(), StatisticsModel::kFrequencyColumn);
+}
+
+TEST_F(Statistics, MarksFollowTheBet) {
+    StatisticsWindow& window = Open();
+    const StatisticsModel& numbers = window.NumbersModel();
+    const StatisticsModel& pairs = window.PairsModel();
+    EXPECT_FALSE(Marked(numbers, numbers.RowOf(7)));
+    Click(NumberToggle(7));
+    EXPECT_TRUE(Marked(numbers, numbers.RowOf(7)));
+    EXPECT_FALSE(Marked(numbers, numbers.RowOf(8)));
+    EXPECT_FALSE(Marked(pairs, pairs.RowOf(7, 8)));
+    Click(NumberToggle(8));
+    EXPECT_TRUE(Marked(pairs, pairs.RowOf(7, 8)));
+    Click(NumberToggle(7));
+    EXPECT_FALSE(Marked(numbers, numbers.RowOf(7)));
+    EXPECT_FALSE(Marked(pairs, pairs.RowOf(7, 8)));
+    EXPECT_TRUE(Marked(numbers, numbers.RowOf(8)));
+}
+
+TEST_F(Statistics, DoubleClickOnANumberTogglesItLikeItsButton) {
+    StatisticsWindow& window = Open();
+    DoubleClick(window.NumbersTable(), window.NumbersModel().RowOf(33));
+    EXPECT_EQ(Text(kNumbersText), QStringLiteral("33."));
+    EXPECT_EQ(Item(NumberToggle(33))->font().pixelSize(), dialog->SelectedToggleFont().pixelSize());
+    EXPECT_TRUE(Marked(window.NumbersModel(), window.NumbersModel().RowOf(33)));
+    DoubleClick(window.NumbersTable(), window.NumbersModel().RowOf(33));
+    EXPECT_EQ(Text(kNumbersText), QString());
+    EXPECT_NE(Item(NumberToggle(33))->font().pixelSize(), dialog->SelectedToggleFont().pixelSize());
+}
+
+TEST_F(Statistics, DoubleClickOnAPairAddsWhatTheBetLacks) {
+    StatisticsWindow& window = Open();
+    window.findChild<QTabWidget*>()->setCurrentIndex(1);
+    Click(NumberToggle(8));
+    DoubleClick(window.PairsTable(), window.PairsModel().RowOf(7, 8));
+    EXPECT_EQ(Text(kNumbersText), QStringLiteral("7.8."));
+    DoubleClick(window.PairsTable(), window.PairsModel().RowOf(7, 8));
+    EXPECT_EQ(Text(kNumbersText), QStringLiteral("7.8."));
+    DoubleClick(window.PairsTable(), window.PairsModel().RowOf(20, 21));
+    EXPECT_EQ(Text(kNumbersText), QStringLiteral("7.8.20.21."));
+}
+
+TEST_F(Statistics, FollowsTheShownDrawAndTheChosenWheel) {
+    StatisticsWindow& window = Open();
+    const auto delayOf7 = [&] {
+        return window.NumbersModel().RowAt(window.NumbersModel().RowOf(7)).figures.delay;
+    };
+    EXPECT_EQ(delayOf7(), 7);
+    Click(kPrev);
+    Click(kPrev);
+    EXPECT_EQ(window.ShownDraw(), 8);
+    EXPECT_EQ(window.TitleText(),
+              QStringLiteral("Bari al concorso 8 del 2020 (2020/02/22): 8 estrazioni della ruota"));
+    EXPECT_EQ(delayOf7(), 5);
+    // The sort stays as the user left it.
+    EXPECT_EQ(window.NumbersTable()->horizontalHeader()->sortIndicatorSection(),
+              StatisticsModel::kDelayColumn);
+    window.ChooseWheel(kNazionale);
+    EXPECT_EQ(window.TitleText(),
+              QStringLiteral("Nazionale al concorso 8 del 2020 (2020/02/22): 8 estrazioni della ruota"));
+    Click(1211);
+    Click(1211);
+    EXPECT_EQ(window.Statistics(kNazionale).wheelDraws, 9);  // draw 10 has no Nazionale
+}
+
+class StatisticsWithoutHistory : public MainWindowTest {};
+
+TEST_F(StatisticsWithoutHistory, SaysSoAndShowsEmptyTables) {
+    Start();
+    messages.Take();
+    dialog->DispatchSysCommand(kStatisticsCommand);
+    Settle();
+    StatisticsWindow* window = dialog->Statistics();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->TitleText(), QStringLiteral("Nessuna estrazione in archivio."));
+    EXPECT_EQ(window->NumbersModel().rowCount(), 0);
+    EXPECT_EQ(window->PairsModel().rowCount(), 0);
+}
+
+TEST_F(Statistics, ChooserAndTablesHaveAccessibleNames) {
+    StatisticsWindow& window = Open();
+    EXPECT_EQ(window.findChild<QComboBox*>()->accessibleName(), QStringLiteral("Ruota"));
+    EXPECT_EQ(window.findChild<QComboBox*>()->count(), 11);
+    EXPECT_EQ(window.findChild<QComboBox*>()->itemText(kNazionale), QStringLiteral("Nazionale"));
+    EXPECT_EQ(window.NumbersTable()->accessibleName(), QStringLiteral("Numeri"));
+    EXPECT_EQ(window.PairsTable()->accessibleName(), QStringLiteral("Ambi"));
+}
+
+}  // namespace
