@@ -34,6 +34,10 @@ public:
     const QString& ExeDir() const { return m_strExeDir; }
     const QFont& SelectedToggleFont() const { return m_font20; }
 
+    // "Salva rapporto..." without its file dialog: the CSV of the bet on the screen, written to
+    // `path` whole or not at all; false after the message that says why.
+    bool ExportReport(const QString& path);
+
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(dk::DataExchange& dx) override;
@@ -50,6 +54,8 @@ private:
     void OnSalvaGiocata();
     void OnPrevisione();
     void OnVincite();
+    void OnGraficoSaldo();
+    void OnSalvaRapporto();
     void OnAggiornaEstrazioni();
     void OnHelp();
 

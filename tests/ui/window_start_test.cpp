@@ -58,9 +58,10 @@ TEST_F(WindowStart, EveryControlStandsWhereTheTemplatePutsIt) {
     }
 }
 
+// The About item comes first; the windows added beside the main one follow it.
 TEST_F(WindowStart, WindowMenuCarriesTheAboutItemAsCommand16) {
     const auto& items = dialog->windowMenuItems();
-    ASSERT_EQ(items.size(), 1u);
+    ASSERT_GE(items.size(), 1u);
     EXPECT_EQ(items[0].first, 16);
     EXPECT_EQ(items[0].second, QStringLiteral("&Informazioni su Quorvela..."));
 }
