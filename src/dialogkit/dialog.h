@@ -32,6 +32,15 @@ inline constexpr int kHelpCommand = 57670;  // the "&?" button and F1
 // template font). Every push button click, Enter, Esc, the close box and F1 arrive as commands:
 // IDOK -> OnOK, IDCANCEL -> OnCancel, anything else -> the handlers mapped with MapCommand, then
 // OnCommand. Before any control paints, OnCtlColor is asked for its text colour.
+//
+// A key press goes first to the dialog, through the event filter it sets on every control, then to
+// the focused control, and what the control leaves comes back to the dialog's keyPressEvent:
+// - Enter on a push button clicks that button; elsewhere it sends the default button's command
+//   (IDOK when no button is the default). Esc sends IDCANCEL, F1 kHelpCommand. The dialog takes
+//   these keys, so the control never sees them.
+// - The one exception: Enter in a multi-line edit goes on to the edit as a new line. The report is
+//   a text the player writes in, and Enter there must not close the window.
+// - Every other key reaches the focused control untouched.
 class Dialog : public QDialog {
     Q_OBJECT
 public:

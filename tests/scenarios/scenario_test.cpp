@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "row_name.h"
 
 #include <string>
 
@@ -28,6 +31,26 @@ QString ScenarioFile(const std::string& name, const char* extension) {
            QLatin1String(extension);
 }
 
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+RunResult RunScenario(const std::string& name) {
+    QProcess runner;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    runner.setProcessEnvironment(environment);
+    runner.start(QString::fromUtf8(QUORVELA_SCENARIO_RUNNER), {ScenarioFile(name, ".scn")});
+    if (!runner.waitForFinished(kScenarioTimeoutMs) || runner.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << "the runner did not finish";
+        return {};
+    }
+    return {runner.exitCode(), runner.readAllStandardOutput().toStdString(),
+            runner.readAllStandardError().toStdString()};
+}
+
 class ScenarioTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ScenarioTest, OutputEqualsExpected) {
@@ -36,18 +59,13 @@ TEST_P(ScenarioTest, OutputEqualsExpected) {
     ASSERT_TRUE(expectedFile.open(QIODevice::ReadOnly)) << "missing " << name << ".expected";
     const QByteArray expected = expectedFile.readAll();
 
-    QProcess runner;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    runner.setProcessEnvironment(environment);
-    runner.start(QString::fromUtf8(QUORVELA_SCENARIO_RUNNER), {ScenarioFile(name, ".scn")});
-    ASSERT_TRUE(runner.waitForFinished(kScenarioTimeoutMs)) << "the runner did not finish";
-    EXPECT_EQ(runner.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(runner.exitCode(), 0) << runner.readAllStandardError().toStdString();
-    EXPECT_EQ(runner.readAllStandardOutput().toStdString(), expected.toStdString());
+    const RunResult run = RunScenario(name);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, expected.toStdString());
 }
 
-std::string RowName(const ::testing::TestParamInfo<const char*>& info) {
+// Scenario names with '-' as test names with '_'.
+std::string ScenarioRowName(const ::testing::TestParamInfo<const char*>& info) {
     std::string row = info.param;
     for (char& c : row) {
         if (c == '-') c = '_';
@@ -55,6 +73,36 @@ std::string RowName(const ::testing::TestParamInfo<const char*>& info) {
     return row;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest, ::testing::ValuesIn(kScenarios), RowName);
+INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest, ::testing::ValuesIn(kScenarios), ScenarioRowName);
+
+// A line the runner cannot run stops it with status 2 and one message naming the file, the line
+// and what was wrong, after the output of the lines before it.
+struct FaultyScenario {
+    const char* name;
+    const char* file;
+    const char* message;
+};
+
+class FaultyScenarioTest : public ::testing::TestWithParam<FaultyScenario> {};
+
+TEST_P(FaultyScenarioTest, StopsAtTheLineWithAClearMessage) {
+    const FaultyScenario& row = GetParam();
+    const RunResult run = RunScenario(std::string("errors/") + row.file);
+    EXPECT_EQ(run.exitCode, 2);
+    const std::string where = ScenarioFile(std::string("errors/") + row.file, ".scn").toStdString();
+    EXPECT_THAT(run.err, ::testing::HasSubstr(where + ':' + row.message + '\n'));
+    EXPECT_EQ(run.out.find("\"open\""), std::string::npos) << "a dump after the faulty line ran";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, FaultyScenarioTest,
+    ::testing::Values(FaultyScenario{"UnknownControlName", "unknown-control",
+                                     "5: no control is named \"Vincit\""},
+                      FaultyScenario{"UnknownKey", "unknown-key", "5: unknown key: \"PageDwn\""},
+                      FaultyScenario{"UnknownCommand", "unknown-command", "5: unknown command: clik"},
+                      FaultyScenario{"UnknownWindowCommand", "unknown-window-command",
+                                     "5: no window command is named \"Abuot\""},
+                      FaultyScenario{"ControlBeforeStart", "before-start", "3: the window is not started"}),
+    RowName());
 
 }  // namespace

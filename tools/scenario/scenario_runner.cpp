@@ -4,6 +4,7 @@
 
 #include "dialogkit/dialog_template.h"
 #include "ui/resources/control_ids.h"
+#include "ui/resources/control_names.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,13 +13,17 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -28,11 +33,9 @@ constexpr int kWaitForFileMs = 10000;
 constexpr int kWaitStepMs = 20;
 const QColor kRed(255, 0, 0);
 
-constexpr std::array<std::pair<const char*, Qt::Key>, 4> kKeys = {{
-    {"Enter", Qt::Key_Return},
-    {"Escape", Qt::Key_Escape},
-    {"Space", Qt::Key_Space},
-    {"F1", Qt::Key_F1},
+// Window-menu commands by name; any other is given by its number.
+constexpr std::array<std::pair<std::string_view, int>, 1> kWindowCommands = {{
+    {"About", ids::kAboutCommand},
 }};
 
 QString EditText(const QWidget* edit) {
@@ -57,10 +60,17 @@ QAbstractButton* OkButtonOf(QWidget* window) {
     return nullptr;
 }
 
-bool ParseId(const QString& text, int& id) {
+bool ParseNumber(const QString& text, int& value) {
     bool ok = false;
-    id = text.toInt(&ok);
+    value = text.toInt(&ok);
     return ok;
+}
+
+// Splits "FIRST REST" at its first space; REST keeps whatever follows that space as it is.
+std::pair<QString, QString> SplitFirstWord(const QString& text) {
+    const qsizetype space = text.indexOf(QLatin1Char(' '));
+    if (space < 0) return {text, QString()};
+    return {text.left(space), text.mid(space + 1)};
 }
 
 }  // namespace
@@ -76,50 +86,43 @@ ScenarioRunner::ScenarioRunner(const QDir& scenarioFolder, std::ostream& out)
 
 ScenarioRunner::~ScenarioRunner() = default;
 
+// Every command of a scenario file: its verb and the member that runs the rest of its line. A new
+// command is one row here and one member; README.md lists them for the scenario writer.
+std::span<const ScenarioRunner::Command> ScenarioRunner::Commands() {
+    static constexpr auto kCommands = std::to_array<Command>({
+        {"home", &ScenarioRunner::Home},
+        {"cwd", &ScenarioRunner::Cwd},
+        {"start", &ScenarioRunner::Start},
+        {"click", &ScenarioRunner::Click},
+        {"type", &ScenarioRunner::Type},
+        {"key", &ScenarioRunner::Key},
+        {"command", &ScenarioRunner::WindowCommand},
+        {"close", &ScenarioRunner::CloseBox},
+        {"dump", &ScenarioRunner::Dump},
+        {"file", &ScenarioRunner::File},
+        {"wait", &ScenarioRunner::Wait},
+    });
+    return kCommands;
+}
+
 bool ScenarioRunner::Run(const QString& rawLine, QString& error) {
     QString line = rawLine;
     if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
     const QString trimmed = line.trimmed();
     if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))) return true;
 
-    const qsizetype lead = line.indexOf(trimmed.front());
-    const QString body = line.mid(lead);
-    const qsizetype firstSpace = body.indexOf(QLatin1Char(' '));
-    const QString verb = firstSpace < 0 ? body : body.left(firstSpace);
-    const QString rest = firstSpace < 0 ? QString() : body.mid(firstSpace + 1);
-
-    if (verb == QLatin1String("home")) return Home(rest.trimmed(), error);
-    if (verb == QLatin1String("cwd")) return Cwd(rest.trimmed(), error);
-    if (verb == QLatin1String("start")) return Start(error);
-    if (verb == QLatin1String("close")) return CloseBox(error);
-    if (verb == QLatin1String("dump")) {
-        Dump();
-        return true;
+    const auto [verb, arguments] = SplitFirstWord(line.mid(line.indexOf(trimmed.front())));
+    for (const Command& command : Commands()) {
+        if (verb == QLatin1String(command.verb.data(), static_cast<qsizetype>(command.verb.size()))) {
+            return (this->*command.run)(arguments, error);
+        }
     }
-    if (verb == QLatin1String("file") || verb == QLatin1String("wait")) {
-        ReportFile(rest.trimmed(), verb == QLatin1String("wait"));
-        return true;
-    }
-
-    // The commands on a control: "VERB ID [ARGUMENT]".
-    const qsizetype idEnd = rest.indexOf(QLatin1Char(' '));
-    const QString idText = idEnd < 0 ? rest : rest.left(idEnd);
-    const QString argument = idEnd < 0 ? QString() : rest.mid(idEnd + 1);
-    int id = 0;
-    if (!ParseId(idText, id)) {
-        error = QStringLiteral("not a control id: ") + idText;
-        return false;
-    }
-    if (verb == QLatin1String("click")) return Click(id, error);
-    if (verb == QLatin1String("type")) return Type(id, argument, error);
-    if (verb == QLatin1String("key")) return Key(id, argument.trimmed(), error);
-    if (verb == QLatin1String("command")) return Command(id, error);
     error = QStringLiteral("unknown command: ") + verb;
     return false;
 }
 
-bool ScenarioRunner::Home(const QString& argument, QString& error) {
-    const QString folder = QDir::cleanPath(m_scenarioFolder.absoluteFilePath(argument));
+bool ScenarioRunner::Home(const QString& arguments, QString& error) {
+    const QString folder = QDir::cleanPath(m_scenarioFolder.absoluteFilePath(arguments.trimmed()));
     if (!QFileInfo(folder).isDir()) {
         error = QStringLiteral("no such folder: ") + folder;
         return false;
@@ -128,7 +131,8 @@ bool ScenarioRunner::Home(const QString& argument, QString& error) {
     return true;
 }
 
-bool ScenarioRunner::Cwd(const QString& argument, QString& error) {
+bool ScenarioRunner::Cwd(const QString& arguments, QString& error) {
+    const QString argument = arguments.trimmed();
     QString folder;
     if (argument == QLatin1String("@temp")) {
         m_tempCwd = std::make_unique<QTemporaryDir>();
@@ -143,7 +147,7 @@ bool ScenarioRunner::Cwd(const QString& argument, QString& error) {
     return true;
 }
 
-bool ScenarioRunner::Start(QString& error) {
+bool ScenarioRunner::Start(const QString&, QString& error) {
     if (m_dialog) {
         error = QStringLiteral("the window is already started");
         return false;
@@ -155,10 +159,23 @@ bool ScenarioRunner::Start(QString& error) {
     return true;
 }
 
-QWidget* ScenarioRunner::Control(int id, QString& error) const {
-    if (!m_dialog) {
-        error = QStringLiteral("the window is not started");
-        return nullptr;
+bool ScenarioRunner::WindowStarted(QString& error) const {
+    if (!m_dialog) error = QStringLiteral("the window is not started");
+    return m_dialog != nullptr;
+}
+
+QWidget* ScenarioRunner::Control(const QString& arguments, QString& rest, QString& error) const {
+    if (!WindowStarted(error)) return nullptr;
+    const auto [reference, afterIt] = SplitFirstWord(arguments);
+    rest = afterIt;
+    int id = 0;
+    if (!ParseNumber(reference, id)) {
+        const std::optional<int> named = ControlIdByName(reference.toStdString());
+        if (!named) {
+            error = QStringLiteral("no control is named \"") + reference + QLatin1Char('"');
+            return nullptr;
+        }
+        id = *named;
     }
     QWidget* control = m_dialog->GetDlgItem(id);
     if (!control) error = QStringLiteral("no control with id ") + QString::number(id);
@@ -176,16 +193,18 @@ bool ScenarioRunner::Focus(QWidget* control, QString& error) {
     return true;
 }
 
-bool ScenarioRunner::Click(int id, QString& error) {
-    QWidget* control = Control(id, error);
+bool ScenarioRunner::Click(const QString& arguments, QString& error) {
+    QString rest;
+    QWidget* control = Control(arguments, rest, error);
     if (!control) return false;
     QTest::mouseClick(control, Qt::LeftButton);
     Settle();
     return true;
 }
 
-bool ScenarioRunner::Type(int id, const QString& text, QString& error) {
-    QWidget* control = Control(id, error);
+bool ScenarioRunner::Type(const QString& arguments, QString& error) {
+    QString text;
+    QWidget* control = Control(arguments, text, error);
     if (!control || !Focus(control, error)) return false;
     QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(control, Qt::Key_Backspace);
@@ -194,35 +213,41 @@ bool ScenarioRunner::Type(int id, const QString& text, QString& error) {
     return true;
 }
 
-bool ScenarioRunner::Key(int id, const QString& keyName, QString& error) {
-    QWidget* control = Control(id, error);
+bool ScenarioRunner::Key(const QString& arguments, QString& error) {
+    QString keyName;
+    QWidget* control = Control(arguments, keyName, error);
     if (!control) return false;
-    for (const auto& [name, key] : kKeys) {
-        if (keyName == QLatin1String(name)) {
-            if (!Focus(control, error)) return false;
-            QTest::keyClick(control, key);
-            Settle();
-            return true;
-        }
-    }
-    error = QStringLiteral("unknown key: ") + keyName;
-    return false;
-}
-
-bool ScenarioRunner::CloseBox(QString& error) {
-    if (!m_dialog) {
-        error = QStringLiteral("the window is not started");
+    keyName = keyName.trimmed();
+    const QKeySequence sequence = QKeySequence::fromString(keyName, QKeySequence::PortableText);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
+        error = QStringLiteral("unknown key: \"") + keyName + QLatin1Char('"');
         return false;
     }
+    if (!Focus(control, error)) return false;
+    QTest::keyClick(control, sequence[0].key(), sequence[0].keyboardModifiers());
+    Settle();
+    return true;
+}
+
+bool ScenarioRunner::CloseBox(const QString&, QString& error) {
+    if (!WindowStarted(error)) return false;
     m_dialog->close();
     Settle();
     return true;
 }
 
-bool ScenarioRunner::Command(int id, QString& error) {
-    if (!m_dialog) {
-        error = QStringLiteral("the window is not started");
-        return false;
+bool ScenarioRunner::WindowCommand(const QString& arguments, QString& error) {
+    if (!WindowStarted(error)) return false;
+    const QString name = arguments.trimmed();
+    int id = 0;
+    if (!ParseNumber(name, id)) {
+        const auto* named = std::find_if(kWindowCommands.begin(), kWindowCommands.end(),
+                                         [&](const auto& command) { return name == command.first.data(); });
+        if (named == kWindowCommands.end()) {
+            error = QStringLiteral("no window command is named \"") + name + QLatin1Char('"');
+            return false;
+        }
+        id = named->second;
     }
     m_dialog->DispatchSysCommand(id);
     Settle();
@@ -258,7 +283,7 @@ std::string JsonList(const QStringList& texts) {
 
 }  // namespace
 
-void ScenarioRunner::Dump() {
+bool ScenarioRunner::Dump(const QString&, QString&) {
     std::string json = "{\"open\":";
     json += m_dialog && m_dialog->IsOpen() ? "true" : "false";
 
@@ -282,7 +307,8 @@ void ScenarioRunner::Dump() {
         }
         const int selectedSize = m_dialog->SelectedToggleFont().pixelSize();
         for (int id = ids::kFirstToggle; id <= ids::kLastToggle; ++id) {
-            if (m_dialog->GetDlgItem(id)->font().pixelSize() == selectedSize) AppendItem(large, std::to_string(id));
+            if (m_dialog->GetDlgItem(id)->font().pixelSize() == selectedSize)
+                AppendItem(large, std::to_string(id));
         }
         if (QWidget* focused = QApplication::focusWidget()) {
             for (const dk::ControlTemplate& control : m_dialog->dialogTemplate().controls) {
@@ -298,6 +324,17 @@ void ScenarioRunner::Dump() {
     m_windows.clear();
     json += ",\"focus\":" + focus + "}";
     m_out << json << '\n';
+    return true;
+}
+
+bool ScenarioRunner::File(const QString& arguments, QString&) {
+    ReportFile(arguments.trimmed(), false);
+    return true;
+}
+
+bool ScenarioRunner::Wait(const QString& arguments, QString&) {
+    ReportFile(arguments.trimmed(), true);
+    return true;
 }
 
 void ScenarioRunner::ReportFile(const QString& name, bool waitForIt) {

@@ -11,8 +11,11 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <span>
+#include <string_view>
 
-// Runs the real main window offscreen from the commands of a scenario file (see main.cpp).
+// Runs the real main window offscreen from the commands of a scenario file; README.md lists the
+// commands under "Scenario files".
 class ScenarioRunner {
 public:
     ScenarioRunner(const QDir& scenarioFolder, std::ostream& out);
@@ -22,18 +25,32 @@ public:
     bool Run(const QString& line, QString& error);
 
 private:
-    bool Home(const QString& argument, QString& error);
-    bool Cwd(const QString& argument, QString& error);
-    bool Start(QString& error);
-    bool Click(int id, QString& error);
-    bool Type(int id, const QString& text, QString& error);
-    bool Key(int id, const QString& keyName, QString& error);
-    bool Command(int id, QString& error);
-    bool CloseBox(QString& error);
-    void Dump();
-    void ReportFile(const QString& name, bool waitForIt);
+    // A command of a scenario file: its verb, and the member that runs the rest of its line
+    // (`arguments`, everything after the verb's space), false with `error` set when it cannot.
+    using Handler = bool (ScenarioRunner::*)(const QString& arguments, QString& error);
+    struct Command {
+        std::string_view verb;
+        Handler run;
+    };
+    static std::span<const Command> Commands();
 
-    QWidget* Control(int id, QString& error) const;
+    bool Home(const QString& arguments, QString& error);
+    bool Cwd(const QString& arguments, QString& error);
+    bool Start(const QString& arguments, QString& error);
+    bool Click(const QString& arguments, QString& error);
+    bool Type(const QString& arguments, QString& error);
+    bool Key(const QString& arguments, QString& error);
+    bool WindowCommand(const QString& arguments, QString& error);
+    bool CloseBox(const QString& arguments, QString& error);
+    bool Dump(const QString& arguments, QString& error);
+    bool File(const QString& arguments, QString& error);
+    bool Wait(const QString& arguments, QString& error);
+
+    // The control that the first word of `arguments` names, by name or by id; `rest` receives
+    // what follows that word.
+    QWidget* Control(const QString& arguments, QString& rest, QString& error) const;
+    bool WindowStarted(QString& error) const;
+    void ReportFile(const QString& name, bool waitForIt);
     bool Focus(QWidget* control, QString& error);
     void CloseModalWindows();
     void Settle();
