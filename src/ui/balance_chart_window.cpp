@@ -36,6 +36,7 @@ constexpr qreal kMarkerSize = 7.0;
 constexpr double kYearsForDayLabels = 2.0;
 constexpr double kDaysPerYear = 365.25;
 constexpr double kBalanceMargin = 0.05;
+constexpr double kWholeUnitsFrom = 20.0;
 const QColor kBalanceColour(0, 90, 200);
 const QColor kWinColour(0, 160, 60);
 const QColor kZeroColour(128, 128, 128);
@@ -128,6 +129,9 @@ void BalanceChartWindow::FillChart() {
     m_view->setChart(chart);
     if (m_figures.points.empty()) return;
     chart->setTitle(ScreenText(m_figures.title));
+    // Axis labels with the decimal comma of the title and the summary.
+    chart->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    chart->setLocalizeNumbers(true);
 
     QList<QPointF> line;
     QList<QPointF> wins;
@@ -166,7 +170,9 @@ void BalanceChartWindow::FillChart() {
     const double margin = std::max((high - low) * kBalanceMargin, 1.0);
     balances->setRange(low - margin, high + margin);
     balances->setTickCount(kBalanceTicks);
-    balances->setLabelFormat(QStringLiteral("%.0f"));
+    // Round steps, so that the zero line falls on a tick.
+    balances->applyNiceNumbers();
+    balances->setLabelFormat(high - low > kWholeUnitsFrom ? QStringLiteral("%.0f") : QStringLiteral("%.2f"));
     chart->addAxis(dates, Qt::AlignBottom);
     chart->addAxis(balances, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {

@@ -18,11 +18,22 @@ constexpr int kScenarioTimeoutMs = 60000;
 
 // Every scenario of this folder: NAME.scn with its expected output NAME.expected.
 const char* const kScenarios[] = {
-    "about-help",      "browse",          "browse-empty-field",
-    "close-box",       "close-chiudi",    "close-enter-in-year",
-    "close-escape",    "close-refused",   "close-space-at-start",
-    "compose",         "evaluate",        "highlight",
-    "journal",         "missing-history", "updater",
+    "about-help",
+    "balance-chart",
+    "browse",
+    "browse-empty-field",
+    "close-box",
+    "close-chiudi",
+    "close-enter-in-year",
+    "close-escape",
+    "close-refused",
+    "close-space-at-start",
+    "compose",
+    "evaluate",
+    "highlight",
+    "journal",
+    "missing-history",
+    "updater",
     "updater-missing",
 };
 

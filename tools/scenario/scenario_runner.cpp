@@ -34,8 +34,9 @@ constexpr int kWaitStepMs = 20;
 const QColor kRed(255, 0, 0);
 
 // Window-menu commands by name; any other is given by its number.
-constexpr std::array<std::pair<std::string_view, int>, 1> kWindowCommands = {{
+constexpr std::array<std::pair<std::string_view, int>, 2> kWindowCommands = {{
     {"About", ids::kAboutCommand},
+    {"BalanceChart", ids::kBalanceChartCommand},
 }};
 
 QString EditText(const QWidget* edit) {
@@ -101,6 +102,9 @@ std::span<const ScenarioRunner::Command> ScenarioRunner::Commands() {
         {"dump", &ScenarioRunner::Dump},
         {"file", &ScenarioRunner::File},
         {"wait", &ScenarioRunner::Wait},
+        {"chart", &ScenarioRunner::Chart},
+        {"grab", &ScenarioRunner::Grab},
+        {"export-report", &ScenarioRunner::ExportReport},
     });
     return kCommands;
 }
@@ -322,7 +326,7 @@ bool ScenarioRunner::Dump(const QString&, QString&) {
     json += ",\"messages\":" + JsonList(m_messages.Take());
     json += ",\"windows\":" + JsonList(m_windows);
     m_windows.clear();
-    json += ",\"focus\":" + focus + "}";
+    json += ",\"focus\":" + focus + ChartDump() + "}";
     m_out << json << '\n';
     return true;
 }
