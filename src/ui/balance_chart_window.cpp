@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -43,9 +44,33 @@ const QColor kZeroColour(128, 128, 128);
 
 QString ScreenText(const std::string& text) { return QString::fromStdString(text); }
 
+// Noon of the day in UTC, as the date axis takes it: worked out from the day number, since a
+// conversion through the local time zone for each of thousands of points would cost more than
+// drawing them.
 qreal TimeOf(const CalendarDate& date) {
-    return static_cast<qreal>(
-        QDateTime(QDate(date.year, date.month, date.day), QTime(12, 0)).toMSecsSinceEpoch());
+    constexpr qint64 kUnixEpochJulianDay = 2440588;
+    constexpr qint64 kMsPerDay = 24 * 3600 * 1000;
+    const qint64 day = QDate(date.year, date.month, date.day).toJulianDay() - kUnixEpochJulianDay;
+    return static_cast<qreal>(day * kMsPerDay + kMsPerDay / 2);
+}
+
+// The winning draws to mark: one marker for each cell of a grid finer than the screen's pixels, so
+// that thousands of overlapping markers of a long evaluation are drawn once each where they show.
+QList<QPointF> MarkersToDraw(const QList<QPointF>& wins, const QPointF& low, const QPointF& high) {
+    constexpr double kCells = 1024.0;
+    const double width = std::max(high.x() - low.x(), 1.0) / kCells;
+    const double height = std::max(high.y() - low.y(), 1.0) / kCells;
+    QList<QPointF> markers;
+    QSet<std::pair<qint64, qint64>> taken;
+    for (const QPointF& win : wins) {
+        const std::pair<qint64, qint64> cell{static_cast<qint64>((win.x() - low.x()) / width),
+                                             static_cast<qint64>((win.y() - low.y()) / height)};
+        if (!taken.contains(cell)) {
+            taken.insert(cell);
+            markers.append(win);
+        }
+    }
+    return markers;
 }
 
 QString ToolTipOf(const ChartPoint& point) {
@@ -149,7 +174,8 @@ void BalanceChartWindow::FillChart() {
     winners->setColor(kWinColour);
     winners->setBorderColor(kWinColour);
     winners->setMarkerSize(kMarkerSize);
-    winners->replace(wins);
+    winners->replace(MarkersToDraw(wins, {line.front().x(), m_figures.minBalance},
+                                   {line.back().x(), m_figures.maxBalance}));
     auto* zero = new QLineSeries(chart);
     zero->setPen(QPen(kZeroColour, 1.0, Qt::DashLine));
     zero->append(line.front().x(), 0.0);
