@@ -24,6 +24,7 @@
 #include <QtCharts/QValueAxis>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -34,8 +35,8 @@ constexpr int kDateTicks = 8;
 constexpr int kBalanceTicks = 9;
 constexpr qreal kLineWidth = 2.0;
 constexpr qreal kMarkerSize = 7.0;
-constexpr double kYearsForDayLabels = 2.0;
-constexpr double kDaysPerYear = 365.25;
+constexpr int kYearsForYearLabels = 3;
+constexpr int kMostYearTicks = 12;
 constexpr double kBalanceMargin = 0.05;
 constexpr double kWholeUnitsFrom = 20.0;
 const QColor kBalanceColour(0, 90, 200);
@@ -71,6 +72,27 @@ QList<QPointF> MarkersToDraw(const QList<QPointF>& wins, const QPointF& low, con
         }
     }
     return markers;
+}
+
+// Over years the ticks fall on the first of January, every one, two, five... years, so that each
+// label names the year that starts there.
+void SetYearTicks(QDateTimeAxis& axis, int firstYear, int lastYear) {
+    constexpr std::array<int, 6> kSteps = {1, 2, 5, 10, 20, 50};
+    int step = kSteps.back();
+    for (const int candidate : kSteps) {
+        if ((lastYear - firstYear) / candidate + 2 <= kMostYearTicks) {
+            step = candidate;
+            break;
+        }
+    }
+    const int from = firstYear / step * step;
+    const int to = (lastYear / step + 1) * step;
+    // Evenly spaced ticks drift from the first of January by up to a day over leap years; starting
+    // from the second keeps every tick within the year it names.
+    const auto newYear = [](int year) { return QDateTime(QDate(year, 1, 2), QTime(0, 0)); };
+    axis.setFormat(QStringLiteral("yyyy"));
+    axis.setRange(newYear(from), newYear(to));
+    axis.setTickCount((to - from) / step + 1);
 }
 
 QString ToolTipOf(const ChartPoint& point) {
@@ -180,15 +202,13 @@ void BalanceChartWindow::FillChart() {
     zero->setPen(QPen(kZeroColour, 1.0, Qt::DashLine));
     zero->append(line.front().x(), 0.0);
     zero->append(line.back().x(), 0.0);
-    for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{zero, balance, winners}) {
+    for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{zero, winners, balance}) {
         chart->addSeries(series);
     }
     chart->legend()->markers(zero).front()->setVisible(false);
     chart->legend()->setAlignment(Qt::AlignBottom);
 
     auto* dates = new QDateTimeAxis(chart);
-    const double years = (line.back().x() - line.front().x()) / (kDaysPerYear * 24 * 3600 * 1000);
-    dates->setFormat(years > kYearsForDayLabels ? QStringLiteral("yyyy") : QStringLiteral("dd/MM/yyyy"));
     dates->setTickCount(kDateTicks);
     auto* balances = new QValueAxis(chart);
     const double low = std::min(m_figures.minBalance, 0.0);
@@ -205,7 +225,14 @@ void BalanceChartWindow::FillChart() {
         series->attachAxis(dates);
         series->attachAxis(balances);
     }
-    if (line.size() == 1) dates->setRange(dates->min().addDays(-1), dates->max().addDays(1));
+    const CalendarDate first = m_figures.points.front().date;
+    const CalendarDate last = m_figures.points.back().date;
+    if (last.year - first.year >= kYearsForYearLabels) {
+        SetYearTicks(*dates, first.year, last.year);
+    } else {
+        dates->setFormat(QStringLiteral("dd/MM/yyyy"));
+        if (line.size() == 1) dates->setRange(dates->min().addDays(-1), dates->max().addDays(1));
+    }
 
     connect(balance, &QLineSeries::hovered, this, &BalanceChartWindow::ShowHover);
     connect(winners, &QScatterSeries::hovered, this, &BalanceChartWindow::ShowHover);
