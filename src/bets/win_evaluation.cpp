@@ -37,6 +37,9 @@ int CountBetNumbers(const BetEntries& bet) {
         std::count_if(bet.begin(), bet.end(), [](std::int32_t entry) { return entry >= 1; }));
 }
 
+// Every wheel counts unless `Chosen` says that only those of `wheels` do: the evaluation of
+// "Vincite" takes them all and pays nothing for the choice.
+template <bool Chosen>
 int HitsOfDraw(const DrawRecord& draw, const BetMembership& membership, WheelSet wheels,
                std::string& wheelList) {
     // The codes are gathered without a branch per wheel, whose outcome no predictor could guess.
@@ -44,8 +47,8 @@ int HitsOfDraw(const DrawRecord& draw, const BetMembership& membership, WheelSet
     std::size_t length = 0;
     int best = 0;
     for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
-        const int counted = (wheels >> wheel) & 1U;
-        const int hits = membership.HitsOnWheel(draw.numbers[wheel]) * counted;
+        int hits = membership.HitsOnWheel(draw.numbers[wheel]);
+        if constexpr (Chosen) hits *= static_cast<int>((wheels >> wheel) & 1U);
         std::copy_n(kWheelEntries[wheel].begin(), kWheelEntryStore,
                     names.begin() + static_cast<std::ptrdiff_t>(length));
         length += hits > 0 ? kWheelEntrySize : 0;
@@ -115,7 +118,9 @@ std::string BalanceText(double balance) {
 int CountWheelHits(const DrawArchive& archive, int drawIndex, const BetEntries& bet, std::string& wheelList,
                    WheelSet wheels) {
     if (!archive.HasSlot(drawIndex)) return 0;
-    return HitsOfDraw(archive[drawIndex], MembershipOf(bet), wheels, wheelList);
+    const DrawRecord& draw = archive[drawIndex];
+    if (wheels == kAllWheels) return HitsOfDraw<false>(draw, MembershipOf(bet), wheels, wheelList);
+    return HitsOfDraw<true>(draw, MembershipOf(bet), wheels, wheelList);
 }
 
 BetEvaluation EvaluateDraws(const DrawArchive& archive, int currentDraw, int drawCount, const BetEntries& bet,
