@@ -1,47 +1,27 @@
 // CountWheelHits over every draw of the official archive for a ten-number bet, against the floor of
 // reading each of the archive's numbers once; and the whole evaluation of "Vincite" from the first
 // draw with the same bet.
-#include "archive/history_reader.h"
 #include "bets/win_evaluation.h"
 
 #include "bench_ratio.h"
+#include "real_archive.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
 
-const std::filesystem::path kEdition =
-    std::filesystem::path(QUORVELA_SHARED_DATA_DIR) / "storico-ufficiale-2026-08-21.txt";
 constexpr double kCountTarget = 3.0;
 constexpr BetEntries kTenNumbers = {3, 14, 25, 36, 47, 58, 69, 72, 81, 90};
 constexpr int kFirstDraw = 1;
 
-struct LoadedArchive {
-    DrawArchive draws;
-    int drawCount = 0;
-};
-
-const LoadedArchive& Archive() {
-    static const LoadedArchive loaded = [] {
-        LoadedArchive result;
-        std::ifstream in(kEdition, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        result.drawCount = ParseHistory(result.draws, bytes);
-        return result;
-    }();
-    return loaded;
-}
-
 // The floor: every number of every draw read once.
 void BM_ReadEveryNumber(benchmark::State& state) {
-    const LoadedArchive& archive = Archive();
+    const LoadedArchive& archive = RealArchive();
     for (auto _ : state) {
         std::int64_t sum = 0;
         for (int draw = 1; draw <= archive.drawCount; ++draw) {
@@ -55,7 +35,7 @@ void BM_ReadEveryNumber(benchmark::State& state) {
 }
 
 void BM_CountWheelHits(benchmark::State& state) {
-    const LoadedArchive& archive = Archive();
+    const LoadedArchive& archive = RealArchive();
     std::string wheelList;
     for (auto _ : state) {
         int hits = 0;
@@ -69,7 +49,7 @@ void BM_CountWheelHits(benchmark::State& state) {
 }
 
 void BM_EvaluateBet(benchmark::State& state) {
-    const LoadedArchive& archive = Archive();
+    const LoadedArchive& archive = RealArchive();
     std::size_t reportSize = 0;
     for (auto _ : state) {
         const std::string report = EvaluateBet(archive.draws, kFirstDraw, archive.drawCount, kTenNumbers);
@@ -87,8 +67,8 @@ BENCHMARK(BM_EvaluateBet)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (!std::filesystem::exists(kEdition)) {
-        std::fprintf(stderr, "missing %s\n", kEdition.string().c_str());
+    if (!std::filesystem::exists(kRealEdition)) {
+        std::fprintf(stderr, "missing %s\n", kRealEdition.string().c_str());
         return 1;
     }
     // Processor time: the work is all in memory, and other jobs may share the machine.

@@ -3,7 +3,7 @@
 
 QUORVELA_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libzip-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-urw-base35 fonts-liberation2 fonts-dejavu-core

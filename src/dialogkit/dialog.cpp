@@ -250,6 +250,43 @@ void Dialog::AppendWindowMenuItem(int commandId, const QString& text) {
     m_windowMenu.emplace_back(commandId, text);
 }
 
+void Dialog::AppendControlMenuItem(int controlId, int commandId, const QString& text) {
+    QWidget* control = GetDlgItem(controlId);
+    if (control == nullptr) return;
+    auto& items = m_controlMenus[controlId];
+    if (items.empty()) {
+        control->setContextMenuPolicy(Qt::CustomContextMenu);
+        // A scroll area reports the position in its viewport.
+        auto* area = qobject_cast<QAbstractScrollArea*>(control);
+        QWidget* origin = area != nullptr ? area->viewport() : control;
+        connect(control, &QWidget::customContextMenuRequested, this,
+                [this, controlId, origin](const QPoint& at) {
+                    CreateControlMenu(controlId)->exec(origin->mapToGlobal(at));
+                });
+    }
+    items.emplace_back(commandId, text);
+}
+
+std::unique_ptr<QMenu> Dialog::CreateControlMenu(int controlId) {
+    QWidget* control = GetDlgItem(controlId);
+    std::unique_ptr<QMenu> menu;
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
+        menu.reset(plain->createStandardContextMenu());
+    } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+        menu.reset(line->createStandardContextMenu());
+    } else {
+        menu = std::make_unique<QMenu>(this);
+    }
+    const auto found = m_controlMenus.find(controlId);
+    if (found == m_controlMenus.end()) return menu;
+    menu->addSeparator();
+    for (const auto& [id, text] : found->second) {
+        connect(menu->addAction(text), &QAction::triggered, this,
+                [this, commandId = id] { DispatchCommand(commandId); });
+    }
+    return menu;
+}
+
 Dialog::Control* Dialog::ControlOf(QObject* watched) {
     const auto found = m_watched.find(watched);
     return found == m_watched.end() ? nullptr : &m_controlList[found->second];

@@ -11,9 +11,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
+
+class QMenu;
 
 namespace dk {
 
@@ -69,6 +72,8 @@ public:
     void DispatchSysCommand(int id);
     // The items added with AppendWindowMenuItem, in order.
     const std::vector<std::pair<int, QString>>& windowMenuItems() const { return m_windowMenu; }
+    // The context menu of a control as right-clicking it opens it.
+    std::unique_ptr<QMenu> CreateControlMenu(int controlId);
 
     // The last text colour OnCtlColor gave a control when it painted (nullopt: default colour).
     std::optional<QColor> PaintedTextColor(int id) const;
@@ -94,6 +99,9 @@ protected:
     void MapCommandRange(int firstId, int lastId, std::function<void(int id)> handler);
     // Adds a separator and an item to the window menu.
     void AppendWindowMenuItem(int commandId, const QString& text);
+    // Adds an item to the context menu of a control, after the control's own items; choosing it
+    // sends the command as a button click would (DispatchCommand).
+    void AppendControlMenuItem(int controlId, int commandId, const QString& text);
 
     // QDialog plumbing routed into the calls above.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -133,6 +141,7 @@ private:
     std::vector<CommandRange> m_commands;       // first match wins
     std::map<int, std::optional<QColor>> m_paintedColors;
     std::vector<std::pair<int, QString>> m_windowMenu;
+    std::map<int, std::vector<std::pair<int, QString>>> m_controlMenus;  // by control id
     int m_result = 0;
     bool m_initialised = false;
     bool m_open = false;

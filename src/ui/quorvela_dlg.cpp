@@ -32,6 +32,8 @@ constexpr int kBetTextFontPoints = 18;
 
 const QString kAboutMenuText = QStringLiteral("&Informazioni su Quorvela...");
 const QString kStatisticsMenuText = QStringLiteral("Statistiche...");
+const QString kBalanceChartMenuText = QStringLiteral("&Grafico del saldo...");
+const QString kSaveReportMenuText = QStringLiteral("&Salva rapporto...");
 
 // The controls look up the program's pictures while the dialog base builds them, so the pictures
 // are registered before the template is handed over.
@@ -67,6 +69,8 @@ CQuorvelaDlg::CQuorvelaDlg(std::optional<QString> exeFolder, QWidget* parent)
     MapCommand(ids::kAggiornaEstrazioni, [this] { OnAggiornaEstrazioni(); });
     MapCommand(ids::kSalvaGiocata, [this] { OnSalvaGiocata(); });
     MapCommand(ids::kHelp, [this] { OnHelp(); });
+    MapCommand(ids::kGraficoSaldo, [this] { OnGraficoSaldo(); });
+    MapCommand(ids::kSalvaRapporto, [this] { OnSalvaRapporto(); });
 }
 
 CQuorvelaDlg::~CQuorvelaDlg() = default;
@@ -76,6 +80,9 @@ bool CQuorvelaDlg::OnInitDialog() {
 
     AppendWindowMenuItem(ids::kAboutCommand, kAboutMenuText);
     AppendWindowMenuItem(ids::kStatisticsCommand, kStatisticsMenuText);
+    AppendWindowMenuItem(ids::kBalanceChartCommand, kBalanceChartMenuText);
+    AppendControlMenuItem(ids::kReport, ids::kGraficoSaldo, kBalanceChartMenuText);
+    AppendControlMenuItem(ids::kReport, ids::kSalvaRapporto, kSaveReportMenuText);
     setWindowIcon(m_hIcon);
 
     m_strExeDir = m_exeFolderOverride ? *m_exeFolderOverride : RunningExecutableFolder();
@@ -144,6 +151,10 @@ void CQuorvelaDlg::OnSysCommand(int id) {
     }
     if (id == ids::kStatisticsCommand) {
         OnStatistiche();
+        return;
+    }
+    if (id == ids::kBalanceChartCommand) {
+        OnGraficoSaldo();
         return;
     }
     dk::Dialog::OnSysCommand(id);

@@ -45,6 +45,10 @@ public:
     const QString& NumbersText() const { return m_strNumbers; }
     StatisticsWindow* Statistics() const;
 
+    // "Salva rapporto..." without its file dialog: the CSV of the bet on the screen, written to
+    // `path` whole or not at all; false after the message that says why.
+    bool ExportReport(const QString& path);
+
 Q_SIGNALS:
     // The draw shown or the bet may have changed: the number fields have just been told to repaint.
     void ShownDrawOrBetChanged();
@@ -65,6 +69,8 @@ private:
     void OnSalvaGiocata();
     void OnPrevisione();
     void OnVincite();
+    void OnGraficoSaldo();
+    void OnSalvaRapporto();
     void OnAggiornaEstrazioni();
     void OnHelp();
     void OnStatistiche();

@@ -7,10 +7,15 @@
 #include "bets/journal.h"
 #include "bets/win_evaluation.h"
 #include "browse/draw_cursor.h"
+#include "dialogkit/message_box.h"
+#include "reports/report_csv.h"
+#include "ui/atomic_file.h"
+#include "ui/balance_chart_window.h"
 #include "ui/message_sink_box.h"
 #include "ui/resources/control_ids.h"
 #include "ui/updater_launch.h"
 
+#include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
@@ -82,6 +87,31 @@ void CQuorvelaDlg::OnVincite() {
     m_strReport = ScreenText(EvaluateBet(m_draws, m_nCurrent, m_nDrawCount, m_anBet));
     UpdateData(false);
     RepaintNumberFields();
+}
+
+// The chart and the export evaluate the bet on the screen as "Vincite" does, but leave field 1058
+// and the members of the bet as they are.
+void CQuorvelaDlg::OnGraficoSaldo() {
+    UpdateData(true);
+    ShowBalanceChart(this, m_draws, m_nCurrent, m_nDrawCount, m_strNumbers, m_strWheels);
+}
+
+void CQuorvelaDlg::OnSalvaRapporto() {
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Salva rapporto"), QStringLiteral("vincite.csv"), QStringLiteral("CSV (*.csv)"));
+    if (!path.isEmpty()) ExportReport(path);
+}
+
+bool CQuorvelaDlg::ExportReport(const QString& path) {
+    UpdateData(true);
+    BetEntries bet{};
+    ParseNumberList(bet, m_strNumbers.toStdString());
+    const std::string csv =
+        ReportCsv(m_draws, m_nDrawCount, EvaluateDraws(m_draws, m_nCurrent, m_nDrawCount, bet));
+    QString reason;
+    if (WriteFileAtomically(path, QByteArray::fromStdString(csv), reason)) return true;
+    dk::ShowMessageBox(this, QStringLiteral("Il rapporto non è stato salvato in %1: %2").arg(path, reason));
+    return false;
 }
 
 // An unknown folder starts nothing: the updater is never looked for at the root or in the working folder.

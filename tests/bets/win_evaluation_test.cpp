@@ -35,6 +35,34 @@ TEST(EvaluateBet, WorkedExampleWithOneNumber) {
               "-1.86 - ESTRATTO dopo 3 estrazioni.. BA TO \r\n");
 }
 
+// The series behind the report holds every later draw, also those without a line.
+TEST(EvaluateDraws, EveryLaterDrawOfTheWorkedExampleInOrder) {
+    DrawArchive archive = MakeArchive(104, {
+                                               {102, Wheel::BARI, {1, 5, 86, 87, 88}},
+                                               {102, Wheel::NAPOLI, {12, 86, 87, 5, 88}},
+                                               {103, Wheel::ROMA, {86, 87, 88, 89, 12}},
+                                           });
+    archive.SlotForWriting(102).SetDate("2020/05/02");
+    const BetEvaluation evaluation = EvaluateDraws(archive, 100, 104, Bet("5.12."));
+    ASSERT_EQ(evaluation.draws.size(), 4U);
+    const int indexes[] = {101, 102, 103, 104};
+    const int best[] = {0, 2, 1, 0};
+    const bool wins[] = {false, true, false, false};
+    const double balances[] = {-2.0, 42.0, 40.0, 38.0};
+    const char* wheelLists[] = {"", "BA NA ", "RO ", ""};
+    for (std::size_t k = 0; k < evaluation.draws.size(); ++k) {
+        const DrawOutcome& draw = evaluation.draws[k];
+        EXPECT_EQ(draw.index, indexes[k]);
+        EXPECT_EQ(evaluation.DistanceOf(draw), k + 1);
+        EXPECT_EQ(draw.best, best[k]);
+        EXPECT_EQ(draw.wins, wins[k]);
+        EXPECT_DOUBLE_EQ(draw.balance, balances[k]);
+        EXPECT_EQ(evaluation.WheelList(draw), wheelLists[k]);
+    }
+    EXPECT_EQ(evaluation.draws[1].Date(), "2020/05/02");
+    EXPECT_EQ(ReportOf(evaluation), EvaluateBet(archive, 100, 104, Bet("5.12.")));
+}
+
 // One later draw (draw 2, the shown draw being 1) unless the case says otherwise.
 struct EvaluationCase {
     const char* name;
@@ -172,6 +200,23 @@ TEST(CountWheelHits, SlotThatDoesNotExistHasNoHits) {
     EXPECT_EQ(CountWheelHits(archive, -1, Bet("86."), wheelList), 0);
     EXPECT_EQ(wheelList, "");
     EXPECT_EQ(CountWheelHits(archive, 3, Bet("86."), wheelList), 1);
+}
+
+// Wheels left out of the set neither count nor appear in the wheel list.
+TEST(CountWheelHits, OnlyTheGivenWheelsCount) {
+    const DrawArchive archive = MakeArchive(3, {
+                                                   {3, Wheel::BARI, {7, 45, 2, 3, 4}},
+                                                   {3, Wheel::NAPOLI, {45, 1, 2, 3, 6}},
+                                                   {3, Wheel::NAZIONALE, {7, 1, 2, 3, 6}},
+                                               });
+    const auto bit = [](Wheel wheel) { return static_cast<WheelSet>(1U << WheelPosition(wheel)); };
+    std::string wheelList;
+    EXPECT_EQ(CountWheelHits(archive, 3, Bet("7.45."), wheelList, bit(Wheel::NAPOLI) | bit(Wheel::NAZIONALE)),
+              1);
+    EXPECT_EQ(wheelList, "NA RN ");
+    wheelList.clear();
+    EXPECT_EQ(CountWheelHits(archive, 3, Bet("7.45."), wheelList, 0), 0);
+    EXPECT_EQ(wheelList, "");
 }
 
 }  // namespace

@@ -20,12 +20,12 @@ constexpr int kScenarioTimeoutMs = 60000;
 
 // Every scenario of this folder: NAME.scn with its expected output NAME.expected.
 const char* const kScenarios[] = {
-    "about-help",      "browse",          "browse-empty-field",
-    "close-box",       "close-chiudi",    "close-enter-in-year",
-    "close-escape",    "close-refused",   "close-space-at-start",
-    "compose",         "evaluate",        "highlight",
-    "journal",         "missing-history", "statistics",
-    "updater",         "updater-missing",
+    "about-help",      "balance-chart",   "browse",
+    "browse-empty-field", "close-box",    "close-chiudi",
+    "close-enter-in-year", "close-escape", "close-refused",
+    "close-space-at-start", "compose",    "evaluate",
+    "highlight",       "journal",         "missing-history",
+    "statistics",      "updater",         "updater-missing",
 };
 
 QString ScenarioFile(const std::string& name, const char* extension) {

@@ -12,9 +12,9 @@
 // The "Statistiche..." window over the real main window, offscreen.
 namespace {
 
-constexpr int kStatisticsCommand = 48;
-constexpr int kNumbersText = 1066;
-constexpr int kPrev = 1210;
+using ids::kStatisticsCommand;
+using ids::kNumbersText;
+constexpr int kPrev = ids::kPrevDraw;
 constexpr int kBari = 0;
 constexpr int kNazionale = 10;
 

@@ -59,6 +59,7 @@ TEST_F(WindowStart, EveryControlStandsWhereTheTemplatePutsIt) {
     }
 }
 
+// The About item comes first; the windows added beside the main one follow it.
 TEST_F(WindowStart, WindowMenuCarriesTheAboutItemAsCommand16) {
     // The About item comes first; the windows added beside it follow.
     const auto& items = dialog->windowMenuItems();

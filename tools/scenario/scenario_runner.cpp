@@ -38,6 +38,7 @@ const QColor kRed(255, 0, 0);
 constexpr std::array<std::pair<std::string_view, int>, 2> kWindowCommands = {{
     {"About", ids::kAboutCommand},
     {"Statistiche", ids::kStatisticsCommand},
+    {"BalanceChart", ids::kBalanceChartCommand},
 }};
 
 QString EditText(const QWidget* edit) {
@@ -107,6 +108,9 @@ std::span<const ScenarioRunner::Command> ScenarioRunner::Commands() {
         {"wait", &ScenarioRunner::Wait},
         {"stats", &ScenarioRunner::Stats},
         {"stats-pick", &ScenarioRunner::StatsPick},
+        {"chart", &ScenarioRunner::Chart},
+        {"grab", &ScenarioRunner::Grab},
+        {"export-report", &ScenarioRunner::ExportReport},
     });
     return kCommands;
 }
@@ -330,7 +334,7 @@ bool ScenarioRunner::Dump(const QString&, QString&) {
     m_windows.clear();
     json += ",\"focus\":" + focus;
     if (m_dialog) json += StatisticsDump(*m_dialog);
-    json += '}';
+    json += ChartDump() + '}';
     m_out << json << '\n';
     return true;
 }

@@ -47,6 +47,12 @@ private:
     bool Wait(const QString& arguments, QString& error);
     bool Stats(const QString& arguments, QString& error);
     bool StatsPick(const QString& arguments, QString& error);
+    // The balance chart and the export (scenario_chart_commands.cpp).
+    bool Chart(const QString& arguments, QString& error);
+    bool Grab(const QString& arguments, QString& error);
+    bool ExportReport(const QString& arguments, QString& error);
+    // `,"chart":{...}` while a chart window is open, else nothing.
+    std::string ChartDump() const;
 
     // The control that the first word of `arguments` names, by name or by id; `rest` receives
     // what follows that word.

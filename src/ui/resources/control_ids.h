@@ -8,8 +8,9 @@ inline constexpr int kMainTemplate = 102;
 inline constexpr int kProgramIcon = 128;
 inline constexpr int kCloseBitmap = 131;
 
-inline constexpr int kAboutCommand = 16;  // window menu item; ids 16 to 31 all open the About box
-inline constexpr int kStatisticsCommand = 48;  // window menu item "Statistiche..."
+inline constexpr int kAboutCommand = 16;         // window menu item; ids 16 to 31 all open the About box
+inline constexpr int kStatisticsCommand = 48;    // window menu item "Statistiche..."
+inline constexpr int kBalanceChartCommand = 64;  // window menu item "Grafico del saldo..."
 
 inline constexpr int kFirstNumberField = 1001;  // 1001 + 5w + i: place i of wheel w
 inline constexpr int kLastNumberField = 1055;
@@ -29,6 +30,10 @@ inline constexpr int kPrevDraw = 1210;
 inline constexpr int kNextDraw = 1211;
 inline constexpr int kPrevisione = 1212;
 inline constexpr int kVincite = 1213;
+
+// Items of the report field's context menu.
+inline constexpr int kGraficoSaldo = 1301;
+inline constexpr int kSalvaRapporto = 1302;
 
 inline constexpr int kHelp = 57670;
 inline constexpr int kAggiornaEstrazioni = 57671;

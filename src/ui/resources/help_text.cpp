@@ -41,14 +41,30 @@ parte da zero. Vincono l'estratto quando si gioca un solo numero e l'ambo quando
 pi&ugrave;: la vincita dipende da quanti numeri si giocano. Le altre righe segnano i numeri usciti,
 senza vincita.</p>
 
+<h3>Grafico del saldo e rapporto da salvare</h3>
+<p><b>Grafico del saldo...</b>, nel menu del clic destro sullo sfondo della finestra o sul riquadro
+delle vincite, apre una finestra con l'andamento del saldo della giocata sullo schermo, dopo ogni
+estrazione che segue quella mostrata, come lo calcola Vincite. I punti verdi segnano le estrazioni
+vincenti, la linea tratteggiata lo zero; passando con il mouse su un punto compaiono la data, la
+sorte e il saldo. Sotto il grafico ci sono le estrazioni giocate, la spesa, le vincite e il saldo
+finale; se la giocata ha pi&ugrave; di dieci numeri, sono indicati i primi dieci, i soli valutati.
+<b>Solo ruote giocate</b> conta soltanto le ruote scelte (TT vale tutte); <b>Colpi</b> limita il
+numero di estrazioni giocate. Queste due scelte cambiano solo il grafico. <b>Salva immagine...</b>
+salva il grafico in un file PNG. Senza numeri, o sull'ultima estrazione, non c'&egrave; nulla da
+disegnare e la finestra lo dice.</p>
+<p><b>Salva rapporto...</b>, nel menu del clic destro sul riquadro delle vincite, salva le righe di
+Vincite in un file CSV che un foglio di calcolo in italiano apre cos&igrave; com'&egrave;: concorso,
+data, dopo quante estrazioni, sorte, ruote, vincita e saldo. Il file viene scritto per intero
+oppure per niente.</p>
+
 <h3>Gli altri pulsanti</h3>
 <p><b>Aggiorna Estrazioni</b> avvia il programma di aggiornamento dell'archivio, se &egrave;
 installato; le nuove estrazioni compaiono al prossimo avvio di Quorvela.</p>
 <p><b>Chiudi</b> (la porta, sotto la scritta Uscita) o Invio chiudono il programma, dopo aver
 controllato i campi; Esc o la chiusura della finestra lo chiudono subito. Le giocate sono gi&agrave;
 salvate quando si preme Salva Giocata: alla chiusura non si scrive nulla.</p>
-<p><b>?</b> o F1 mostrano questa guida. Le informazioni sul programma sono nel menu della finestra
-(clic destro sullo sfondo).</p>
+<p><b>?</b> o F1 mostrano questa guida. Le informazioni sul programma e il grafico del saldo sono
+nel menu della finestra (clic destro sullo sfondo).</p>
 
 <h3>Statistiche</h3>
 <p><b>Statistiche...</b>, nel menu della finestra (clic destro sullo sfondo), apre una finestra con

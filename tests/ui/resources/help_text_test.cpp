@@ -60,4 +60,12 @@ TEST(HelpGuide, DescribesTheStatisticsWindowAndEachFigure) {
     }
 }
 
+TEST(HelpGuide, DescribesTheBalanceChartAndTheReportExport) {
+    const QString guide = ShownGuide();
+    for (const char* words : {"Grafico del saldo...", "Salva rapporto...", "Solo ruote giocate", "Colpi",
+                              "Salva immagine...", "CSV"}) {
+        EXPECT_TRUE(guide.contains(QLatin1String(words))) << words;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,144 @@
+#include "reports/balance_chart.h"
+
+#include "dated_archive.h"
+
+#include "case_name.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(BalanceChart, WorkedExampleWithTwoNumbers) {
+    const DrawArchive archive = WorkedExampleArchive();
+    const BalanceChart chart = BuildBalanceChart(archive, 100, 104, "5.12.", "", {});
+    ASSERT_EQ(chart.nothingToDraw, "");
+    EXPECT_EQ(chart.title, "5.12. dal concorso 48 del 2020 (13/10/2020): 4 estrazioni, saldo finale 38,00");
+    ASSERT_EQ(chart.points.size(), 4U);
+    const double balances[] = {-2.0, 42.0, 40.0, 38.0};
+    for (std::size_t k = 0; k < chart.points.size(); ++k) {
+        EXPECT_EQ(chart.points[k].index, 101 + static_cast<int>(k));
+        EXPECT_DOUBLE_EQ(chart.points[k].balance, balances[k]);
+    }
+    // Draw 102 is number 50 of 2020: 25/10/2020.
+    EXPECT_EQ(ItalianDate(chart.points[1].date), "25/10/2020");
+    EXPECT_TRUE(chart.points[1].wins);
+    EXPECT_EQ(chart.points[1].best, 2);
+    EXPECT_EQ(chart.wins, 1);
+    EXPECT_DOUBLE_EQ(chart.minBalance, -2.0);
+    EXPECT_DOUBLE_EQ(chart.maxBalance, 42.0);
+    EXPECT_DOUBLE_EQ(chart.finalBalance, 38.0);
+    EXPECT_EQ(chart.summary,
+              (std::vector<std::string>{"Estrazioni giocate: 4 (vincenti: 1)",
+                                        "Spesa: 8,00   Vinto: 46,00   Saldo finale: 38,00", "Ruote: tutte"}));
+}
+
+// Settings of the chart window alone; the worked example has 5 on Bari and 5, 12 on Napoli in
+// draw 102, 12 on Roma in draw 103.
+struct SettingsCase {
+    const char* name;
+    std::string wheelsText;
+    ChartSettings settings;
+    std::vector<double> balances;
+    std::string wheelsLine;
+};
+
+class ChartSettingsCase : public testing::TestWithParam<SettingsCase> {};
+
+TEST_P(ChartSettingsCase, Balances) {
+    const SettingsCase& c = GetParam();
+    const BalanceChart chart =
+        BuildBalanceChart(WorkedExampleArchive(), 100, 104, "5.12.", c.wheelsText, c.settings);
+    std::vector<double> balances;
+    for (const ChartPoint& point : chart.points) balances.push_back(point.balance);
+    EXPECT_EQ(balances, c.balances);
+    ASSERT_FALSE(chart.summary.empty());
+    EXPECT_EQ(chart.summary.back(), "Ruote: " + c.wheelsLine);
+}
+
+const SettingsCase kSettingsCases[] = {
+    {"DefaultsPlayEveryWheelWhateverTheText", "RO.", {}, {-2, 42, 40, 38}, "tutte"},
+    {"ColpiStopsAfterThatManyDraws", "", {false, 2}, {-2, 42}, "tutte"},
+    {"ColpiPastTheLastDrawPlaysThemAll", "", {false, 100}, {-2, 42, 40, 38}, "tutte"},
+    {"OnlyRomaPlayed", "RO.", {true, 0}, {-2, -4, -6, -8}, "RO"},
+    {"BariAndNapoliPlayed", "BA.NA.", {true, 0}, {-2, 42, 40, 38}, "BA NA"},
+    {"NapoliAloneStillHoldsTheAmbo", "NA.", {true, 0}, {-2, 42, 40, 38}, "NA"},
+    {"BariAloneHasOnlyTheEstratto", "BA.", {true, 3}, {-2, -4, -6}, "BA"},
+    {"TotalMeansEveryWheel", "BA.TT.", {true, 0}, {-2, 42, 40, 38}, "tutte"},
+    {"NoWheelNamedCountsNone", "", {true, 0}, {-2, -4, -6, -8}, "nessuna"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChartSettingsCase, testing::ValuesIn(kSettingsCases), CaseName());
+
+struct NothingCase {
+    const char* name;
+    std::string numbersText;
+    int currentDraw;
+    const char* reason;
+};
+
+class NothingToDraw : public testing::TestWithParam<NothingCase> {};
+
+TEST_P(NothingToDraw, SaysWhyAndHasNoPoints) {
+    const NothingCase& c = GetParam();
+    const BalanceChart chart =
+        BuildBalanceChart(WorkedExampleArchive(), c.currentDraw, 104, c.numbersText, "", {});
+    EXPECT_EQ(chart.nothingToDraw, c.reason);
+    EXPECT_TRUE(chart.points.empty());
+    EXPECT_EQ(chart.title, "");
+}
+
+const char kNoNumbers[] = "La giocata non ha numeri: non c'\u00e8 nulla da disegnare.";
+const char kNoLaterDraw[] = "Nessuna estrazione segue quella mostrata: non c'\u00e8 nulla da disegnare.";
+
+const NothingCase kNothingCases[] = {
+    {"EmptyNumbersText", "", 100, kNoNumbers},
+    {"EntriesBelowOne", "0.-5.", 100, kNoNumbers},
+    {"LastDrawShown", "5.12.", 104, kNoLaterDraw},
+    {"NoNumbersOnTheLastDraw", "", 104, kNoNumbers},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, NothingToDraw, testing::ValuesIn(kNothingCases), CaseName());
+
+TEST(BalanceChart, BetOfMoreThanTenNumbersNamesTheTenEvaluated) {
+    const BalanceChart chart =
+        BuildBalanceChart(WorkedExampleArchive(), 100, 104, "1.2.3.4.5.6.7.8.9.10.11.12.", "", {});
+    ASSERT_FALSE(chart.summary.empty());
+    EXPECT_EQ(chart.summary.back(), "Numeri valutati (i primi dieci): 1.2.3.4.5.6.7.8.9.10.");
+    const BalanceChart ten =
+        BuildBalanceChart(WorkedExampleArchive(), 100, 104, "1.2.3.4.5.6.7.8.9.10.", "", {});
+    EXPECT_EQ(ten.summary.size(), chart.summary.size() - 1);
+}
+
+// On a real history file, the chart is the series that writes the report, point for point.
+TEST(BalanceChart, FollowsTheSeriesOfTheReport) {
+    const SmallHistory history;
+    ASSERT_EQ(history.drawCount, 20);
+    for (const int current : {1, 7, 16}) {
+        for (const char* numbers : {"5.51.", "5.", "10.21.43.", "1.2.3.4.5.6.7.8.9.10."}) {
+            BetEntries bet{};
+            ParseNumberList(bet, numbers);
+            const BetEvaluation series = EvaluateDraws(history.archive, current, history.drawCount, bet);
+            const BalanceChart chart =
+                BuildBalanceChart(history.archive, current, history.drawCount, numbers, "", {});
+            ASSERT_EQ(chart.points.size(), series.draws.size()) << numbers << " from " << current;
+            int wins = 0;
+            for (std::size_t k = 0; k < series.draws.size(); ++k) {
+                EXPECT_EQ(chart.points[k].index, series.draws[k].index);
+                EXPECT_EQ(chart.points[k].balance, series.draws[k].balance);
+                wins += series.draws[k].wins ? 1 : 0;
+            }
+            EXPECT_EQ(chart.wins, wins);
+            // The last line of the report carries the final balance whenever the last draw had a hit.
+            const std::string report = ReportOf(series);
+            if (series.draws.back().best > 0) {
+                const std::size_t previous = report.rfind("\r\n", report.size() - 3);
+                const std::string last = report.substr(previous == std::string::npos ? 0 : previous + 2);
+                EXPECT_EQ(last.substr(0, last.find(' ')), BalanceText(chart.finalBalance));
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+#include "main_window_fixture.h"
+
+#include "reports/italian_text.h"
+#include "ui/balance_chart_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QSpinBox>
+#include <QtCharts/QChartView>
+
+// "Grafico del saldo..." from both context menus, on the worked example with two numbers laid out
+// on a history of valid dates: draw 100 is number 4 of 2021 (22/01/2021), draws 101 to 104 follow.
+namespace {
+
+using ids::kReport;
+using ids::kVincite;
+constexpr int kChartCommand = ids::kBalanceChartCommand;
+constexpr int kBari = 0, kNapoli = 5, kRoma = 7;
+const QColor kLineColour(0, 90, 200);
+
+class BalanceChartTest : public MainWindowTest {
+protected:
+    void StartOnDraw100(int drawCount = 104) {
+        HistoryBuilder history;
+        history.AddYear(2019, 48);
+        history.AddYear(2020, 48);
+        history.AddYear(2021, drawCount - 96);
+        if (drawCount >= 103) {
+            history.Set(102, kBari, 1, 5);
+            history.Set(102, kNapoli, 0, 12);
+            history.Set(102, kNapoli, 4, 5);
+            history.Set(103, kRoma, 2, 12);
+        }
+        history.WriteTo(home.path());
+        Start();
+        Type(1064, QStringLiteral("2021"));
+        Type(1063, QStringLiteral("3"));
+        Click(1211);
+        ASSERT_EQ(dialog->CurrentDraw(), 100);
+    }
+
+    // Chooses an item of the report field's context menu by its text.
+    void ChooseInReportMenu(const QString& text) {
+        const std::unique_ptr<QMenu> menu = dialog->CreateControlMenu(kReport);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text) {
+                action->trigger();
+                Settle();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no item " << text.toStdString();
+    }
+
+    BalanceChartWindow* Chart() const { return dialog->findChild<BalanceChartWindow*>(); }
+
+    // How many pixels of the window have the colour of the balance line.
+    static int LinePixels(QWidget* window) {
+        const QImage image = window->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == kLineColour ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_F(BalanceChartTest, BothMenusOfferTheirItems) {
+    StartOnDraw100();
+    const auto& windowMenu = dialog->windowMenuItems();
+    EXPECT_TRUE(std::any_of(windowMenu.begin(), windowMenu.end(), [](const auto& item) {
+        return item.first == kChartCommand && item.second == QStringLiteral("&Grafico del saldo...");
+    }));
+    const std::unique_ptr<QMenu> menu = dialog->CreateControlMenu(kReport);
+    QStringList texts;
+    for (QAction* action : menu->actions()) texts << action->text();
+    ASSERT_GE(texts.size(), 3);
+    // The field's own items (copy, select all) stay first.
+    EXPECT_EQ(texts.mid(texts.size() - 2),
+              (QStringList{QStringLiteral("&Grafico del saldo..."), QStringLiteral("&Salva rapporto...")}));
+    EXPECT_GT(texts.size(), 3);
+}
+
+TEST_F(BalanceChartTest, ReportMenuOpensAModelessChartOfTheBetOnTheScreen) {
+    StartOnDraw100();
+    Click(1105);
+    Click(1112);
+    ChooseInReportMenu(QStringLiteral("&Grafico del saldo..."));
+    BalanceChartWindow* chart = Chart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_FALSE(chart->isModal());
+    EXPECT_EQ(chart->windowTitle(), QStringLiteral("Grafico del saldo"));
+    EXPECT_EQ(chart->Figures().title,
+              "5.12. dal concorso 4 del 2021 (22/01/2021): 4 estrazioni, saldo finale 38,00");
+    EXPECT_EQ(chart->Figures().points.size(), 4U);
+    EXPECT_EQ(chart->HoverText(1), QStringLiteral("08/02/2021 \u00b7 AMBO \u00b7 saldo 42,00"));
+    EXPECT_EQ(chart->HoverText(0), QStringLiteral("01/02/2021 \u00b7 NESSUNA VINCITA \u00b7 saldo -2,00"));
+    QStringList labels;
+    for (QLabel* label : chart->findChildren<QLabel*>()) labels << label->text();
+    EXPECT_TRUE(
+        labels.contains(QStringLiteral("Estrazioni giocate: 4 (vincenti: 1)\n"
+                                       "Spesa: 8,00   Vinto: 46,00   Saldo finale: 38,00\n"
+                                       "Ruote: tutte")))
+        << labels.join(u'|').toStdString();
+    // The chart leaves the report field alone.
+    EXPECT_EQ(Text(kReport), QString());
+    // The main window still takes clicks while the chart is open.
+    Click(kVincite);
+    EXPECT_EQ(Text(kReport), QStringLiteral("42.00 - AMBO dopo 2 estrazioni.. BA NA \n"
+                                            "40.00 - ESTRATTO dopo 3 estrazioni.. RO \n"));
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(BalanceChartTest, SettingsChangeTheChartOnly) {
+    StartOnDraw100();
+    Click(1105);
+    Click(1112);
+    Click(1198);  // RO
+    Click(kVincite);
+    const QString report = Text(kReport);
+    dialog->DispatchSysCommand(kChartCommand);
+    Settle();
+    BalanceChartWindow* chart = Chart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_DOUBLE_EQ(chart->Figures().finalBalance, 38.0);
+    chart->findChild<QCheckBox*>()->setChecked(true);
+    EXPECT_DOUBLE_EQ(chart->Figures().finalBalance, -8.0);
+    chart->findChild<QSpinBox*>()->setValue(2);
+    EXPECT_EQ(chart->Figures().points.size(), 2U);
+    EXPECT_EQ(chart->Figures().title.substr(chart->Figures().title.find(':')),
+              ": 2 estrazioni, saldo finale -4,00");
+    EXPECT_EQ(Text(kReport), report);
+}
+
+// The line is drawn in its own colour; with nothing to draw no line appears and the window says why.
+TEST_F(BalanceChartTest, LineIsInTheGrabbedPixelsOnlyWhenThereIsSomethingToDraw) {
+    StartOnDraw100();
+    Click(1105);
+    Click(1112);
+    dialog->DispatchSysCommand(kChartCommand);
+    Settle();
+    BalanceChartWindow* drawn = Chart();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_GT(LinePixels(drawn), 50);
+    drawn->close();
+    Settle();
+
+    Click(1105);
+    Click(1112);
+    ASSERT_EQ(Text(1066), QString());
+    dialog->DispatchSysCommand(kChartCommand);
+    Settle();
+    BalanceChartWindow* empty = Chart();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(LinePixels(empty), 0);
+    EXPECT_FALSE(empty->findChild<QChartView*>()->isVisible());
+    QStringList shown;
+    for (QLabel* label : empty->findChildren<QLabel*>()) {
+        if (label->isVisible()) shown << label->text();
+    }
+    EXPECT_TRUE(shown.contains(QStringLiteral("La giocata non ha numeri: non c'\u00e8 nulla da disegnare.")))
+        << shown.join(u'|').toStdString();
+}
+
+TEST_F(BalanceChartTest, LastDrawShownHasNothingToDraw) {
+    StartOnDraw100(100);
+    Click(1105);
+    dialog->DispatchSysCommand(kChartCommand);
+    Settle();
+    ASSERT_NE(Chart(), nullptr);
+    EXPECT_EQ(Chart()->Figures().nothingToDraw,
+              "Nessuna estrazione segue quella mostrata: non c'\u00e8 nulla da disegnare.");
+    EXPECT_EQ(LinePixels(Chart()), 0);
+}
+
+TEST_F(BalanceChartTest, ImageIsSavedAsPng) {
+    StartOnDraw100();
+    Click(1105);
+    dialog->DispatchSysCommand(kChartCommand);
+    Settle();
+    ASSERT_NE(Chart(), nullptr);
+    const QString path = ToQString(cwd / "grafico.png");
+    ASSERT_TRUE(Chart()->SaveImage(path));
+    QImage image;
+    ASSERT_TRUE(image.load(path, "PNG"));
+    EXPECT_GT(image.width(), 100);
+    EXPECT_FALSE(Chart()->SaveImage(ToQString(cwd / "grafico.png" / "sotto.png")));
+    EXPECT_EQ(messages.texts.size(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "main_window_fixture.h"
+
+#include "ui/atomic_file.h"
+
+#include <QFile>
+
+#include <filesystem>
+#include <fstream>
+
+// "Salva rapporto...": the CSV of the bet on the screen, whole or not at all.
+namespace {
+
+constexpr int kReport = 1058;
+constexpr char kHeader[] =
+    "\xEF\xBB\xBF"
+    "Concorso;Data;Dopo;Categoria;Ruote;Vincita;Saldo\r\n";
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class ReportExport : public MainWindowTest {
+protected:
+    // Draws 1 to 10 of 2024; the bet 5. on draw 2 of the window hits draws 4 (Bari) and 7 (Roma, Napoli).
+    void StartOnDraw2WithBet5() {
+        HistoryBuilder history;
+        history.AddYear(2024, 10);
+        history.Set(4, 0, 0, 5);
+        history.Set(7, 7, 3, 5);
+        history.Set(7, 5, 1, 5);
+        history.WriteTo(home.path());
+        Start();
+        Type(1064, QStringLiteral("2024"));
+        Type(1063, QStringLiteral("1"));
+        Click(1211);
+        ASSERT_EQ(dialog->CurrentDraw(), 2);
+        Click(1105);
+    }
+};
+
+TEST_F(ReportExport, RowsFollowTheReportLines) {
+    StartOnDraw2WithBet5();
+    Click(1213);
+    ASSERT_EQ(Text(kReport), QStringLiteral("-1.93 - ESTRATTO dopo 2 estrazioni.. BA \n"
+                                            "-5.86 - ESTRATTO dopo 5 estrazioni.. NA RO \n"));
+    ASSERT_TRUE(dialog->ExportReport(ToQString(cwd / "vincite.csv")));
+    EXPECT_EQ(ReadAll(cwd / "vincite.csv"), std::string(kHeader) +
+                                                "4;22/01/2024;2;ESTRATTO;BA;2,07;-1,93\r\n"
+                                                "7;15/02/2024;5;ESTRATTO;NA RO;2,07;-5,86\r\n");
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(ReportExport, FolderThatIsAFileLeavesNoFile) {
+    StartOnDraw2WithBet5();
+    std::ofstream(cwd / "giocate") << "x";
+    EXPECT_FALSE(dialog->ExportReport(ToQString(cwd / "giocate" / "vincite.csv")));
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts.front().startsWith(QStringLiteral("Il rapporto non \u00e8 stato salvato in ")))
+        << messages.texts.front().toStdString();
+    EXPECT_EQ(NamesIn(cwd.path()), std::vector<std::string>{"giocate"});
+    EXPECT_EQ(ReadAll(cwd / "giocate"), "x");
+}
+
+TEST(WriteFileAtomically, ReplacesTheFileWhole) {
+    const TempFolder folder;
+    std::ofstream(folder / "vincite.csv", std::ios::binary) << "prima, e molto pi\xC3\xB9 lunga";
+    QString reason;
+    ASSERT_TRUE(WriteFileAtomically(ToQString(folder / "vincite.csv"), QByteArrayLiteral("dopo"), reason));
+    EXPECT_EQ(ReadAll(folder / "vincite.csv"), "dopo");
+    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"vincite.csv"});
+}
+
+}  // namespace
