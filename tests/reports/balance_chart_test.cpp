@@ -2,13 +2,15 @@
 
 #include "dated_archive.h"
 
-#include "case_name.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
+
+using row_name::PrintTo;
 
 TEST(BalanceChart, WorkedExampleWithTwoNumbers) {
     const DrawArchive archive = WorkedExampleArchive();
@@ -69,7 +71,7 @@ const SettingsCase kSettingsCases[] = {
     {"NoWheelNamedCountsNone", "", {true, 0}, {-2, -4, -6, -8}, "nessuna"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChartSettingsCase, testing::ValuesIn(kSettingsCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ChartSettingsCase, testing::ValuesIn(kSettingsCases), RowName());
 
 struct NothingCase {
     const char* name;
@@ -99,7 +101,7 @@ const NothingCase kNothingCases[] = {
     {"NoNumbersOnTheLastDraw", "", 104, kNoNumbers},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, NothingToDraw, testing::ValuesIn(kNothingCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, NothingToDraw, testing::ValuesIn(kNothingCases), RowName());
 
 TEST(BalanceChart, BetOfMoreThanTenNumbersNamesTheTenEvaluated) {
     const BalanceChart chart =

@@ -1,10 +1,12 @@
 #include "reports/italian_text.h"
 
-#include "case_name.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using row_name::PrintTo;
 
 struct AmountCase {
     const char* name;
@@ -30,7 +32,7 @@ const AmountCase kAmountCases[] = {
     {"SameRoundingAsTheReport", 2.07 - 2.0, Grouping::None, "0,07"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ItalianAmountCase, testing::ValuesIn(kAmountCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ItalianAmountCase, testing::ValuesIn(kAmountCases), RowName());
 
 TEST(GroupedCount, FullStopsBetweenThousands) {
     EXPECT_EQ(GroupedCount(0), "0");

@@ -1,5 +1,7 @@
 #include "stats/wheel_statistics.h"
 
+#include "row_name.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,8 @@
 #include <vector>
 
 namespace {
+
+using row_name::PrintTo;
 
 using Row = std::array<std::int32_t, kNumbersPerWheel>;
 constexpr Row kMissing{};
@@ -52,10 +56,6 @@ struct HandCase {
     const char* lastDate;
 };
 
-struct CaseName {
-    std::string operator()(const testing::TestParamInfo<HandCase>& row) const { return row.param.name; }
-};
-
 class HandWorkedFigures : public testing::TestWithParam<HandCase> {};
 
 TEST_P(HandWorkedFigures, MatchTheWorkedExample) {
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         HandCase{"AsOfThirdDrawLatestDrawsIgnored", 3, Wheel::BARI, 1, 0, {1, 1, 2, 2}, "2020/01/02"},
         HandCase{"AsOfThirdDrawNotYetOut", 3, Wheel::BARI, 40, 0, {3, 3, 0, 0}, ""},
         HandCase{"AsOfFirstDrawMissingWheel", 1, Wheel::CAGLIARI, 7, 0, {0, 0, 0, 0}, ""}),
-    CaseName());
+    RowName());
 
 TEST(WheelStatistics, CountsTheDrawsOfEachWheelUpToTheShownOne) {
     const DrawArchive archive = HandFixture();

@@ -10,7 +10,7 @@
 // "Salva rapporto...": the CSV of the bet on the screen, whole or not at all.
 namespace {
 
-constexpr int kReport = 1058;
+using ids::kReport;
 constexpr char kHeader[] =
     "\xEF\xBB\xBF"
     "Concorso;Data;Dopo;Categoria;Ruote;Vincita;Saldo\r\n";

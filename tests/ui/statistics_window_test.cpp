@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <algorithm>
+
 // The "Statistiche..." window over the real main window, offscreen.
 namespace {
 
@@ -60,8 +62,10 @@ protected:
 };
 
 TEST_F(Statistics, OpensOnceFromTheWindowMenuSortedByDelayHighestFirst) {
-    EXPECT_EQ(dialog->windowMenuItems().back(),
-              std::make_pair(kStatisticsCommand, QStringLiteral("Statistiche...")));
+    const auto& items = dialog->windowMenuItems();
+    EXPECT_NE(std::find(items.begin(), items.end(),
+                        std::make_pair(kStatisticsCommand, QStringLiteral("Statistiche..."))),
+              items.end());
     StatisticsWindow& window = Open();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.TitleText(),

@@ -35,7 +35,7 @@ constexpr int kWaitStepMs = 20;
 const QColor kRed(255, 0, 0);
 
 // Window-menu commands by name; any other is given by its number.
-constexpr std::array<std::pair<std::string_view, int>, 2> kWindowCommands = {{
+constexpr std::array<std::pair<std::string_view, int>, 3> kWindowCommands = {{
     {"About", ids::kAboutCommand},
     {"Statistiche", ids::kStatisticsCommand},
     {"BalanceChart", ids::kBalanceChartCommand},
