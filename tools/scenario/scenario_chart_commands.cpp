@@ -7,6 +7,7 @@
 #include "ui/balance_chart_window.h"
 #include "ui/resources/control_ids.h"
 
+#include <QApplication>
 #include <QPixmap>
 
 namespace {
@@ -16,6 +17,19 @@ BalanceChartWindow* TopChart(const QWidget& mainWindow) {
     BalanceChartWindow* top = nullptr;
     for (BalanceChartWindow* chart : mainWindow.findChildren<BalanceChartWindow*>()) {
         if (chart->isVisible()) top = chart;
+    }
+    return top;
+}
+
+// The window a person would see on top: the active one, else the last opened of the main window's
+// own windows (statistics, charts), else the main window.
+QWidget* TopWindow(QWidget& mainWindow) {
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active->isVisible() && (active == &mainWindow || mainWindow.isAncestorOf(active)))
+        return active;
+    QWidget* top = &mainWindow;
+    for (QWidget* child : mainWindow.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() && child->isVisible()) top = child;
     }
     return top;
 }
@@ -33,8 +47,7 @@ bool ScenarioRunner::Chart(const QString&, QString& error) {
 
 bool ScenarioRunner::Grab(const QString& arguments, QString& error) {
     if (!WindowStarted(error)) return false;
-    QWidget* top = TopChart(*m_dialog);
-    if (top == nullptr) top = m_dialog.get();
+    QWidget* top = TopWindow(*m_dialog);
     const QString path = QDir::current().absoluteFilePath(arguments.trimmed());
     if (!top->grab().save(path, "PNG")) {
         error = QStringLiteral("cannot write ") + path;
