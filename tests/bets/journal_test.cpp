@@ -76,6 +76,14 @@ const RefusalCase kRefusals[] = {
 
 INSTANTIATE_TEST_SUITE_P(EmptyTexts, AppendBetRefusal, testing::ValuesIn(kRefusals), CaseName());
 
+TEST(AppendBetFailure, FolderInPlaceOfTheJournalIsNotOpened) {
+    RecallDesk desk;
+    std::filesystem::create_directory(desk.journal);
+    EXPECT_EQ(AppendBet(57, "5.", "BA.", desk.messages, desk.journal), -1);
+    EXPECT_EQ(desk.messages.shown, std::vector<std::string>{std::string(kJournalNotOpenedMessage)});
+    EXPECT_TRUE(std::filesystem::is_empty(desk.journal));
+}
+
 TEST(LoadBetsForDraw, MissingJournalLeavesTheQueues) {
     RecallDesk desk;
     std::string numbers = "1.#";
