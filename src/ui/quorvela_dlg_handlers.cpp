@@ -7,6 +7,7 @@
 #include "bets/journal.h"
 #include "bets/win_evaluation.h"
 #include "browse/draw_cursor.h"
+#include "ui/journal_text.h"
 #include "ui/message_sink_box.h"
 #include "ui/resources/control_ids.h"
 #include "ui/updater_launch.h"
@@ -56,7 +57,7 @@ void CQuorvelaDlg::RebuildBetTexts(int k) {
 void CQuorvelaDlg::OnSalvaGiocata() {
     UpdateData(true);
     MessageBoxSink messages(this);
-    if (AppendBet(m_nCurrent, m_strNumbers.toStdString(), m_strWheels.toStdString(), messages) == 1) {
+    if (AppendBet(m_nCurrent, ScreenTextToJournal(m_strNumbers), ScreenTextToJournal(m_strWheels), messages) == 1) {
         messages.ShowMessage(kBetSavedMessage);
     }
 }
@@ -65,8 +66,8 @@ void CQuorvelaDlg::OnPrevisione() {
     MessageBoxSink messages(this);
     const RecalledBet bet =
         RecallNextBet(m_nCurrent, m_nQueueShown, m_strQueueNumbers, m_strQueueWheels, messages);
-    m_strNumbers = ScreenText(bet.numbers);
-    m_strWheels = ScreenText(bet.wheels);
+    m_strNumbers = JournalTextToScreen(bet.numbers);
+    m_strWheels = JournalTextToScreen(bet.wheels);
     UpdateData(false);
     RepaintNumberFields();
 }
