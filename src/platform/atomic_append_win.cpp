@@ -53,8 +53,8 @@ public:
     explicit WritersTurn(HANDLE file) : m_file(file) {
         const ULONGLONG deadline = ::GetTickCount64() + kTurnWaitMilliseconds;
         while (!m_held && ::GetTickCount64() < deadline) {
-            m_held = ::LockFileEx(m_file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &m_range) !=
-                     FALSE;
+            m_held = ::LockFileEx(m_file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                                  &m_range) != FALSE;
             if (!m_held && ::GetLastError() != ERROR_LOCK_VIOLATION) break;
             if (!m_held) ::Sleep(kTurnRetryMilliseconds);
         }

@@ -18,7 +18,8 @@ std::string DecodeCodePageText(std::string_view bytes) {
     std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
     ::MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.data(), byteCount, wide.data(), wideLength);
 
-    const int utf8Length = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
+    const int utf8Length =
+        ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
     if (utf8Length <= 0) return {};
     std::string utf8(static_cast<std::size_t>(utf8Length), '\0');
     ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, utf8.data(), utf8Length, nullptr, nullptr);

@@ -57,7 +57,8 @@ void CQuorvelaDlg::RebuildBetTexts(int k) {
 void CQuorvelaDlg::OnSalvaGiocata() {
     UpdateData(true);
     MessageBoxSink messages(this);
-    if (AppendBet(m_nCurrent, ScreenTextToJournal(m_strNumbers), ScreenTextToJournal(m_strWheels), messages) == 1) {
+    if (AppendBet(m_nCurrent, ScreenTextToJournal(m_strNumbers), ScreenTextToJournal(m_strWheels),
+                  messages) == 1) {
         messages.ShowMessage(kBetSavedMessage);
     }
 }

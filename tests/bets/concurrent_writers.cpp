@@ -35,8 +35,8 @@ bool RunWriterProcesses(const std::filesystem::path& journal, int writers, int l
     std::vector<std::unique_ptr<ChildProcess>> children;
     for (int writer = 1; writer <= writers; ++writer) {
         children.push_back(std::make_unique<ChildProcess>(
-            self, std::vector<std::wstring>{std::wstring(kSaveLines), journal.wstring(), std::to_wstring(writer),
-                                            std::to_wstring(lines)}));
+            self, std::vector<std::wstring>{std::wstring(kSaveLines), journal.wstring(),
+                                            std::to_wstring(writer), std::to_wstring(lines)}));
     }
     bool allSaved = true;
     for (const auto& child : children) allSaved = child->ExitCode() == 0 && allSaved;

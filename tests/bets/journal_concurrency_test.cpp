@@ -27,8 +27,8 @@ TEST(AppendBetConcurrency, TwoProcessesNeverInterleaveTheirLines) {
         const int writer = line[0] - '0';
         ASSERT_TRUE(writer >= 1 && writer <= kWriters) << line;
         // Each writer's lines come whole and in its own order.
-        ASSERT_EQ(line, std::to_string(writer) + '\t' + WriterNumbers(next[writer]) + '\t' + kWriterWheels + '\t' +
-                            std::string(kWrittenLineEnd));
+        ASSERT_EQ(line, std::to_string(writer) + '\t' + WriterNumbers(next[writer]) + '\t' + kWriterWheels +
+                            '\t' + std::string(kWrittenLineEnd));
         ++next[writer];
         ++lines;
         start = end + 1;

@@ -41,8 +41,8 @@ public:
     // Locks everything from the start of the file on, also what a write would add at its end.
     bool LockAll() {
         OVERLAPPED from{};
-        return ::LockFileEx(m_handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
-                            &from) != FALSE;
+        return ::LockFileEx(m_handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
+                            MAXDWORD, &from) != FALSE;
     }
     void Close() {
         if (Valid()) ::CloseHandle(m_handle);
