@@ -5,13 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 // What the screen shows of one draw: the values that ShowDraw copies into the dialog's members.
 struct ShownDraw {
     std::int32_t year = 0;
     std::int32_t drawOfYear = 0;
-    std::string date;  // UTF-8
+    std::string date;  // UTF-8, decoded from the history's 8-bit text by DecodeCodePageText
     std::array<std::int32_t, kShownNumbers> numbers{};
 };
 
@@ -30,6 +29,3 @@ ShownDraw DescribeDraw(const DrawArchive& draws, int drawCount, int index, std::
 // the year) by one step of `delta` (-1 or +1), held within 1..drawCount. With no draw at all
 // (drawCount < 1) it returns `current` unchanged.
 int StepTarget(int current, int firstOfYear, std::int32_t drawOfYear, int delta, int drawCount);
-
-// The history's dates are 8-bit text in the Windows-1252 code page.
-std::string DecodeWindows1252(std::string_view bytes);

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -35,6 +36,47 @@ private:
     HANDLE m_handle;
 };
 
+// Writers of this program take turns through a lock on one byte far beyond the end of any journal.
+// An append-only handle writes at the end in one piece on a local NTFS disk, but Wine (and so a
+// Linux or macOS user of the program) places such a write by a separate look at the size, and two
+// writers then land on the same place and one line is lost. The lock covers no byte of the file, so
+// readers and other programs are not held up.
+constexpr DWORD kTurnOffsetHigh = 0x40000000;  // byte 2^62
+
+// A turn is a few microseconds long; a lock that outlasts this wait belongs to another program that
+// locked the whole file, and the write then goes ahead without a turn rather than hang the window.
+constexpr ULONGLONG kTurnWaitMilliseconds = 2000;
+constexpr DWORD kTurnRetryMilliseconds = 1;
+
+class WritersTurn {
+public:
+    explicit WritersTurn(HANDLE file) : m_file(file) {
+        const ULONGLONG deadline = ::GetTickCount64() + kTurnWaitMilliseconds;
+        while (!m_held && ::GetTickCount64() < deadline) {
+            m_held = ::LockFileEx(m_file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                                  &m_range) != FALSE;
+            if (!m_held && ::GetLastError() != ERROR_LOCK_VIOLATION) break;
+            if (!m_held) ::Sleep(kTurnRetryMilliseconds);
+        }
+    }
+    ~WritersTurn() {
+        if (m_held) ::UnlockFileEx(m_file, 0, 1, 0, &m_range);
+    }
+    WritersTurn(const WritersTurn&) = delete;
+    WritersTurn& operator=(const WritersTurn&) = delete;
+
+private:
+    static OVERLAPPED TurnByte() {
+        OVERLAPPED range{};
+        range.OffsetHigh = kTurnOffsetHigh;
+        return range;
+    }
+
+    HANDLE m_file;
+    OVERLAPPED m_range = TurnByte();
+    bool m_held = false;
+};
+
 // Cuts the file back to where this write began, through a handle of its own: the appending handle
 // has no right to set the end of the file. When another writer has appended after us, cutting would
 // take its line too, so the file is then left alone.
@@ -53,11 +95,14 @@ void TakeBack(const std::filesystem::path& file, LONGLONG begin, LONGLONG end) {
 
 AppendResult AppendAtomically(const std::filesystem::path& file, std::string_view bytes) {
     // FILE_APPEND_DATA without FILE_WRITE_DATA: the system puts every write at the end of the file
-    // in one piece, whatever other handles do meanwhile.
-    Handle appender(::CreateFileW(file.c_str(), FILE_APPEND_DATA | SYNCHRONIZE, kShareAll, nullptr,
-                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    // in one piece, whatever other handles do meanwhile. Reading is asked for only because a lock
+    // needs it; nothing is read.
+    Handle appender(::CreateFileW(file.c_str(), FILE_APPEND_DATA | FILE_READ_DATA | SYNCHRONIZE, kShareAll,
+                                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!appender.Valid()) return AppendResult::OpenFailed;
     if (bytes.size() > std::numeric_limits<DWORD>::max()) return AppendResult::WriteFailed;
+    // Without the lock (a file system that has none) the write still goes in whole on NTFS.
+    std::optional<WritersTurn> turn(std::in_place, appender.Get());
 
     DWORD written = 0;
     const bool wrote =
@@ -70,6 +115,7 @@ AppendResult AppendAtomically(const std::filesystem::path& file, std::string_vie
     const LONGLONG begin = end.QuadPart - static_cast<LONGLONG>(written);
 
     const bool complete = wrote && written == bytes.size();
+    turn.reset();
     const bool closed = appender.Close();
     if (complete && closed) return AppendResult::Written;
     if (located) TakeBack(file, begin, end.QuadPart);

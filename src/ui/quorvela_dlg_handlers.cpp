@@ -11,6 +11,7 @@
 #include "reports/report_csv.h"
 #include "ui/atomic_file.h"
 #include "ui/balance_chart_window.h"
+#include "ui/journal_text.h"
 #include "ui/message_sink_box.h"
 #include "ui/resources/control_ids.h"
 #include "ui/updater_launch.h"
@@ -65,8 +66,8 @@ std::filesystem::path CQuorvelaDlg::JournalPath() const {
 void CQuorvelaDlg::OnSalvaGiocata() {
     UpdateData(true);
     MessageBoxSink messages(this);
-    if (AppendBet(m_nCurrent, m_strNumbers.toStdString(), m_strWheels.toStdString(), messages,
-                  JournalPath()) == 1) {
+    if (AppendBet(m_nCurrent, ScreenTextToJournal(m_strNumbers), ScreenTextToJournal(m_strWheels),
+                  messages, JournalPath()) == 1) {
         messages.ShowMessage(kBetSavedMessage);
     }
 }
@@ -75,8 +76,8 @@ void CQuorvelaDlg::OnPrevisione() {
     MessageBoxSink messages(this);
     const RecalledBet bet = RecallNextBet(m_nCurrent, m_nQueueShown, m_strQueueNumbers, m_strQueueWheels,
                                           messages, JournalPath());
-    m_strNumbers = ScreenText(bet.numbers);
-    m_strWheels = ScreenText(bet.wheels);
+    m_strNumbers = JournalTextToScreen(bet.numbers);
+    m_strWheels = JournalTextToScreen(bet.wheels);
     UpdateData(false);
     RepaintNumberFields();
 }

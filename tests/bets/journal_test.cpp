@@ -78,6 +78,14 @@ const RefusalCase kRefusals[] = {
 
 INSTANTIATE_TEST_SUITE_P(EmptyTexts, AppendBetRefusal, testing::ValuesIn(kRefusals), RowName());
 
+TEST(AppendBetFailure, FolderInPlaceOfTheJournalIsNotOpened) {
+    RecallDesk desk;
+    std::filesystem::create_directory(desk.journal);
+    EXPECT_EQ(AppendBet(57, "5.", "BA.", desk.messages, desk.journal), -1);
+    EXPECT_EQ(desk.messages.shown, std::vector<std::string>{std::string(kJournalNotOpenedMessage)});
+    EXPECT_TRUE(std::filesystem::is_empty(desk.journal));
+}
+
 TEST(LoadBetsForDraw, MissingJournalLeavesTheQueues) {
     RecallDesk desk;
     std::string numbers = "1.#";
@@ -170,6 +178,20 @@ TEST(RecallNextBet, FortyNumbersOnAllWheelsComeBackWhole) {
     EXPECT_EQ(desk.Click(3999), (RecalledBet{numbers, wheels}));
     EXPECT_EQ(desk.Click(3999), (RecalledBet{"7.", "BA."}));
     EXPECT_EQ(desk.Click(3999), kNothing);
+}
+
+// Bytes that a hand edit put into a line come back as they are and are saved again unchanged.
+TEST(RecallNextBet, BytesAboveAsciiAreRecalledAndSavedUnchanged) {
+    RecallDesk desk;
+    std::string numbers = "1.2.";
+    std::string wheels = "BA.";
+    for (int byte = 0x80; byte <= 0xFF; ++byte) (byte < 0xC0 ? numbers : wheels) += static_cast<char>(byte);
+    const std::string line = "6\t" + numbers + '\t' + wheels + '\t' + std::string(kWrittenLineEnd);
+    WriteBytes(desk.journal, line);
+    const RecalledBet recalled = desk.Click(6);
+    EXPECT_EQ(recalled, (RecalledBet{numbers, wheels}));
+    ASSERT_EQ(AppendBet(6, recalled.numbers, recalled.wheels, desk.messages, desk.journal), 1);
+    EXPECT_EQ(ReadBytes(desk.journal), line + line);
 }
 
 struct ReadCase {

@@ -1,6 +1,7 @@
 #include "browse/draw_cursor.h"
 
 #include "archive/history_reader.h"
+#include "platform/code_page.h"
 #include "row_name.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -75,9 +77,6 @@ struct StepCase {
     std::int32_t shownYear;
     std::int32_t shownNumber;
 };
-
-// Rows print as their name, so a failure says which case broke.
-void PrintTo(const StepCase& row, std::ostream* out) { *out << row.name; }
 
 constexpr std::int32_t kUnknownYear = 1990;
 constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
@@ -227,55 +226,17 @@ TEST(DescribeDraw, PlacesEveryWheelRowInScreenOrder) {
     }
 }
 
-TEST(DescribeDraw, DateIsDecodedFromWindows1252) {
+// The date goes to the screen through the one decoding of the system's code page.
+TEST(DescribeDraw, DateIsDecodedInTheSystemCodePage) {
+    constexpr std::string_view kDate = "2020/\x80\xE8/01";
     DrawArchive draws;
-    ASSERT_EQ(ParseHistory(draws, "2020/\x80\xE8/01\tBA\t1\n"), 1);
+    ASSERT_EQ(ParseHistory(draws, std::string(kDate) + "\tBA\t1\n"), 1);
     std::int32_t cachedYear = 0;
     std::int32_t cachedYearFirst = 0;
     const ShownDraw shown = DescribeDraw(draws, 1, 1, cachedYear, cachedYearFirst);
-    EXPECT_EQ(shown.date, "2020/\xE2\x82\xAC\xC3\xA8/01");
+    EXPECT_EQ(shown.date, DecodeCodePageText(kDate));
+    EXPECT_NE(shown.date, kDate);
     EXPECT_EQ(shown.year, 2020);
-}
-
-struct DecodeCase {
-    const char* name;
-    std::string bytes;
-    std::string utf8;
-};
-
-// Rows print as their name, so a failure says which case broke.
-void PrintTo(const DecodeCase& row, std::ostream* out) { *out << row.name; }
-
-const std::vector<DecodeCase> kDecodeCases = {
-    {"Empty", "", ""},
-    {"Ascii", "2026/08/21", "2026/08/21"},
-    {"EuroSign", "\x80", "\xE2\x82\xAC"},
-    {"SingleLowQuote", "\x82", "\xE2\x80\x9A"},
-    {"TradeMark", "\x99", "\xE2\x84\xA2"},
-    {"CapitalYWithDiaeresis", "\x9F", "\xC5\xB8"},
-    {"UndefinedKeepsControlCodePoints", "\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
-    {"NoBreakSpace", "\xA0", "\xC2\xA0"},
-    {"LatinOneRange", "\xE8\xF9", "\xC3\xA8\xC3\xB9"},
-    {"LastByte", "\xFF", "\xC3\xBF"},
-};
-
-class DecodeCases : public testing::TestWithParam<DecodeCase> {};
-
-TEST_P(DecodeCases, GiveUtf8) { EXPECT_EQ(DecodeWindows1252(GetParam().bytes), GetParam().utf8); }
-
-INSTANTIATE_TEST_SUITE_P(Windows1252, DecodeCases, testing::ValuesIn(kDecodeCases), RowName());
-
-TEST(Windows1252, AsciiAndLatinOneBytesKeepTheirValue) {
-    for (int byte = 1; byte < 256; ++byte) {
-        if (byte >= 0x80 && byte < 0xA0) continue;
-        std::string expected;
-        if (byte < 0x80) {
-            expected = std::string(1, static_cast<char>(byte));
-        } else {
-            expected = {static_cast<char>(0xC0 | (byte >> 6)), static_cast<char>(0x80 | (byte & 0x3F))};
-        }
-        EXPECT_EQ(DecodeWindows1252(std::string(1, static_cast<char>(byte))), expected) << byte;
-    }
 }
 
 }  // namespace

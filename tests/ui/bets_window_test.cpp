@@ -2,6 +2,10 @@
 
 #include <QFile>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 // The bet composer and the journal driven by clicks on the real buttons.
 namespace {
 
@@ -95,6 +99,33 @@ TEST_F(Bets, ToggleAfterARecallShowsTheTextsOfTheFlags) {
     EXPECT_TRUE(Large(NumberToggle(8)));  // the recall leaves the fonts alone
     Click(WheelToggle(11));
     EXPECT_EQ(Bet(), std::make_pair(QStringLiteral("7.8."), QStringLiteral("GE.TT.")));
+}
+
+// A line edited by hand in a Windows editor holds bytes that are not ASCII; recalling it and saving
+// it again writes exactly the bytes that were read.
+TEST_F(Bets, RecalledLineIsSavedAgainByteForByte) {
+    std::string numbers = "1.2.";
+    std::string wheels = "BA.";
+    for (int byte = 0x80; byte <= 0xFF; ++byte) (byte < 0xC0 ? numbers : wheels) += static_cast<char>(byte);
+    const std::string line = "6\t" + numbers + '\t' + wheels + "\t\n";
+    {
+        std::ofstream out(cwd / "giocateLotto.txt", std::ios::binary);
+        out << line;
+    }
+    Click(kPrevisione);
+    EXPECT_EQ(Text(kNumbersText).size(), static_cast<qsizetype>(numbers.size()));
+    EXPECT_EQ(Text(kNumbersText).at(4), QChar(0x80));
+    EXPECT_EQ(Text(kWheelsText).back(), QChar(0xFF));
+    Click(kSalva);
+
+    std::ifstream in(cwd / "giocateLotto.txt", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+#ifdef _WIN32
+    const std::string saved = "6\t" + numbers + '\t' + wheels + "\t\r\n";
+#else
+    const std::string saved = line;
+#endif
+    EXPECT_EQ(bytes, line + saved);
 }
 
 }  // namespace

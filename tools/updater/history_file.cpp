@@ -1,5 +1,7 @@
 #include "history_file.h"
 
+#include "updater/folder_sync.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -33,6 +35,6 @@ bool ReplaceHistoryFile(const QString& path, const QByteArray& bytes, QString& e
         file.cancelWriting();
         return false;
     }
-    SyncFolder(QFileInfo(path).absolutePath());
+    SyncFolder(std::filesystem::path(QFileInfo(path).absolutePath().toStdU16String()));
     return true;
 }

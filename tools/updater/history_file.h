@@ -10,6 +10,3 @@
 // renamed over the old one, so any failure or kill leaves the old file or the new one whole.
 std::optional<QByteArray> ReadHistoryFile(const QString& path, qint64 maxBytes, QString& error);
 bool ReplaceHistoryFile(const QString& path, const QByteArray& bytes, QString& error);
-
-// Makes a rename in `folder` durable. Platform-specific: folder_sync_posix.cpp, folder_sync_win.cpp.
-bool SyncFolder(const QString& folder);

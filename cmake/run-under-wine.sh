@@ -1,0 +1,27 @@
+#!/bin/sh
+# Runs a Windows program under Wine: run-under-wine.sh PREFIX PROGRAM [ARGUMENTS...]
+# Wine's first-start dialogs (Mono, Gecko), its menu entries in the user's home and its messages
+# are off, and no window may open. The prefix is made on first use.
+set -e
+prefix=$1
+shift
+export WINEPREFIX="$prefix" WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+unset DISPLAY WAYLAND_DISPLAY
+mkdir -p "$prefix"
+# Wine's service processes outlive the program that starts them, and would hold its output open
+# (CTest then waits for them). So the server and its services are started here, with no output,
+# and kept for a while, so that the programs of a test run share them and start in a fraction of a
+# second. The lock lets only one of several programs starting together do it.
+(
+  flock 9
+  # The lock is not handed down, or the server would hold it for its whole life.
+  if wineserver -p30 </dev/null >/dev/null 2>&1 9>&-; then
+    if [ -f "$prefix/system.reg" ]; then
+      wine cmd /c exit </dev/null >/dev/null 2>&1 9>&-
+    else
+      wine wineboot --init </dev/null >/dev/null 2>&1 9>&-
+    fi
+  fi
+) 9>"$prefix.lock"
+exec wine "$@"
