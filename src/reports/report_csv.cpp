@@ -1,6 +1,7 @@
 #include "reports/report_csv.h"
 
 #include "browse/draw_cursor.h"
+#include "platform/code_page.h"
 #include "reports/italian_text.h"
 
 #include <string_view>
@@ -42,7 +43,7 @@ std::string ReportCsv(const DrawArchive& archive, int drawCount, const BetEvalua
         const auto date = ReadDrawDate(draw.Date());
         const double paid = draw.wins ? draw.score + kStake : 0.0;
         csv += std::to_string(draw.index - firstOfYear + 1) + ';';
-        csv += Field(date ? ItalianDate(*date) : DecodeWindows1252(draw.Date())) + ';';
+        csv += Field(date ? ItalianDate(*date) : DecodeCodePageText(draw.Date())) + ';';
         csv += std::to_string(evaluation.DistanceOf(draw)) + ';';
         csv += std::string(CategoryName(draw.best)) + ';';
         csv += std::string(Trimmed(evaluation.WheelList(draw))) + ';';

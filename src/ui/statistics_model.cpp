@@ -1,6 +1,6 @@
 #include "ui/statistics_model.h"
 
-#include "browse/draw_cursor.h"
+#include "platform/code_page.h"
 
 #include <QBrush>
 #include <QColor>
@@ -99,7 +99,7 @@ QVariant StatisticsModel::data(const QModelIndex& index, int role) const {
                                       : QStringLiteral("%1 - %2").arg(row.a).arg(row.b);
                 case kLastDateColumn:
                     return m_draws ? QString::fromStdString(
-                                         DecodeWindows1252(LastAppearanceDate(*m_draws, row.figures)))
+                                         DecodeCodePageText(LastAppearanceDate(*m_draws, row.figures)))
                                    : QString();
                 default:
                     return SortKey(row, index.column());

@@ -112,11 +112,11 @@ TEST_F(Bets, RecalledLineIsSavedAgainByteForByte) {
         std::ofstream out(cwd / "giocateLotto.txt", std::ios::binary);
         out << line;
     }
-    Click(kPrevisione);
-    EXPECT_EQ(Text(kNumbersText).size(), static_cast<qsizetype>(numbers.size()));
-    EXPECT_EQ(Text(kNumbersText).at(4), QChar(0x80));
-    EXPECT_EQ(Text(kWheelsText).back(), QChar(0xFF));
-    Click(kSalva);
+    Click(ids::kPrevisione);
+    EXPECT_EQ(Text(ids::kNumbersText).size(), static_cast<qsizetype>(numbers.size()));
+    EXPECT_EQ(Text(ids::kNumbersText).at(4), QChar(0x80));
+    EXPECT_EQ(Text(ids::kWheelsText).back(), QChar(0xFF));
+    Click(ids::kSalvaGiocata);
 
     std::ifstream in(cwd / "giocateLotto.txt", std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

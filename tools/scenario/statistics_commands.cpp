@@ -4,6 +4,7 @@
 
 #include "archive/wheel.h"
 #include "browse/draw_cursor.h"
+#include "platform/code_page.h"
 #include "stats/wheel_statistics.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/resources/control_ids.h"
@@ -88,7 +89,7 @@ std::string StatisticsDump(const CQuorvelaDlg& dialog) {
         if (n > kLowestNumber) json += ',';
         json += '[' + std::to_string(n) + ',' + Figures4(number) + ',' +
                 JsonString(
-                    QString::fromStdString(DecodeWindows1252(LastAppearanceDate(dialog.Draws(), number)))) +
+                    QString::fromStdString(DecodeCodePageText(LastAppearanceDate(dialog.Draws(), number)))) +
                 ']';
     }
     // The longest-missing pairs, then by their numbers.
