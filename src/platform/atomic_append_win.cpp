@@ -1,9 +1,6 @@
 #include "platform/atomic_append.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/windows_api.h"
 
 #include <limits>
 #include <optional>

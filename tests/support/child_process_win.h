@@ -3,13 +3,7 @@
 // Windows test programs that start copies of themselves. Their main (child_process_main_win.cpp)
 // runs ChildMain instead of the tests when the first argument is kChildSwitch.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "platform/windows_api.h"
 
 #include <filesystem>
 #include <string>

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
 #include <string>
 
 struct FinishedProcess {
@@ -30,4 +33,23 @@ inline FinishedProcess RunWithoutDisplay(const QString& program, const QStringLi
     run.output = process.readAllStandardOutput().toStdString();
     run.errors = process.readAllStandardError().toStdString();
     return run;
+}
+
+// One way of calling a program from a terminal, and how it must answer.
+struct CommandLineRow {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    const char* output;  // the start of what is printed on stdout
+    const char* errors;  // part of what is printed on stderr
+};
+
+inline void PrintTo(const CommandLineRow& row, std::ostream* out) { *out << row.name; }
+
+inline void ExpectAnswerWithoutDisplay(const QString& program, const CommandLineRow& row) {
+    const FinishedProcess run = RunWithoutDisplay(program, row.arguments);
+    ASSERT_TRUE(run.finished) << run.errors;
+    EXPECT_EQ(run.exitCode, row.exitCode) << run.errors;
+    EXPECT_EQ(run.output.rfind(row.output, 0), 0u) << run.output;
+    EXPECT_NE(run.errors.find(row.errors), std::string::npos) << run.errors;
 }

@@ -1,4 +1,5 @@
 // Writes that fail half way, made with POSIX limits.
+#include "folder_contents.h"
 #include "temp_folder.h"
 
 #include "ui/atomic_file.h"
@@ -21,19 +22,6 @@
 #include <vector>
 
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // A write cut short by a file size limit: the file keeps what it held, and nothing else is left.
 TEST(WriteFileAtomically, WriteCutShortLeavesTheOldFileAndNoPart) {

@@ -6,25 +6,10 @@
 
 namespace {
 
-struct CommandLineRow {
-    const char* name;
-    QStringList arguments;
-    int exitCode;
-    const char* output;  // the start of what is printed on stdout
-    const char* errors;  // part of what is printed on stderr
-};
-
-using row_name::PrintTo;
-
 class QuorvelaCommandLine : public testing::TestWithParam<CommandLineRow> {};
 
 TEST_P(QuorvelaCommandLine, AnswersWithoutADisplay) {
-    const CommandLineRow& row = GetParam();
-    const FinishedProcess run = RunWithoutDisplay(QString::fromUtf8(QUORVELA_PATH), row.arguments);
-    ASSERT_TRUE(run.finished) << run.errors;
-    EXPECT_EQ(run.exitCode, row.exitCode) << run.errors;
-    EXPECT_EQ(run.output.rfind(row.output, 0), 0u) << run.output;
-    EXPECT_NE(run.errors.find(row.errors), std::string::npos) << run.errors;
+    ExpectAnswerWithoutDisplay(QString::fromUtf8(QUORVELA_PATH), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

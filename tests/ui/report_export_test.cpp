@@ -1,3 +1,4 @@
+#include "folder_contents.h"
 #include "main_window_fixture.h"
 
 #include "ui/atomic_file.h"
@@ -14,19 +15,6 @@ using ids::kReport;
 constexpr char kHeader[] =
     "\xEF\xBB\xBF"
     "Concorso;Data;Dopo;Categoria;Ruote;Vincita;Saldo\r\n";
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class ReportExport : public MainWindowTest {
 protected:

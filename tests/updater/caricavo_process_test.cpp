@@ -81,25 +81,10 @@ TEST_F(UpdaterTest, QuietRunFailsWithANonZeroExitAndOneLine) {
     EXPECT_FALSE(std::filesystem::exists(m_history));
 }
 
-struct CommandLineRow {
-    const char* name;
-    QStringList arguments;
-    int exitCode;
-    const char* output;  // the start of what is printed on stdout
-    const char* errors;  // part of what is printed on stderr
-};
-
-void PrintTo(const CommandLineRow& row, std::ostream* out) { *out << row.name; }
-
 class CaricavoCommandLine : public testing::TestWithParam<CommandLineRow> {};
 
 TEST_P(CaricavoCommandLine, AnswersWithoutADisplay) {
-    const CommandLineRow& row = GetParam();
-    const FinishedProcess run = RunWithoutDisplay(QString::fromUtf8(CARICAVO_PATH), row.arguments);
-    ASSERT_TRUE(run.finished) << run.errors;
-    EXPECT_EQ(run.exitCode, row.exitCode) << run.errors;
-    EXPECT_EQ(run.output.rfind(row.output, 0), 0u) << run.output;
-    EXPECT_NE(run.errors.find(row.errors), std::string::npos) << run.errors;
+    ExpectAnswerWithoutDisplay(QString::fromUtf8(CARICAVO_PATH), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

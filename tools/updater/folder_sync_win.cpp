@@ -1,12 +1,6 @@
 #include "updater/folder_sync.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "platform/windows_api.h"
 
 // A folder opens as a handle only with backup semantics, and NTFS flushes its entries only through
 // a handle that may write.
