@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <fstream>
 #include <iterator>
@@ -52,6 +54,38 @@ TEST(DecideDataFolders, WritableProgramFolderKeepsThePortablePlaces) {
     EXPECT_TRUE(folders.journal.empty());
 }
 
+// What the program does where its own folder cannot take a file, shown without permissions (which
+// root and Wine ignore): the "folder" is a file.
+TEST(DecideDataFolders, ProgramFolderThatTakesNoFileMovesBothFilesToTheUserDataFolder) {
+    const TempFolder temp;
+    WriteFile(temp / "programma", "non una cartella");
+#ifdef _WIN32
+    const ScopedEnvironment data("LOCALAPPDATA", (temp / "locale").string());
+    const fs::path expected = temp / "locale" / "Quorvela";
+#else
+    const ScopedEnvironment data("XDG_DATA_HOME", (temp / "dati").string());
+    const fs::path expected = temp / "dati" / "quorvela";
+#endif
+    EXPECT_FALSE(CanCreateFileIn(temp / "programma"));
+    const DataFolders folders = DecideDataFolders(temp / "programma");
+    EXPECT_TRUE(folders.installed);
+    EXPECT_EQ(folders.history, expected);
+    EXPECT_EQ(folders.journal, expected);
+    EXPECT_TRUE(fs::is_directory(expected));
+}
+
+#ifdef _WIN32
+TEST(UserDataFolder, IsQuorvelaInLocalAppData) {
+    {
+        const ScopedEnvironment data("LOCALAPPDATA", "C:\\Users\\anna\\AppData\\Local");
+        EXPECT_EQ(UserDataFolder(), fs::path(L"C:\\Users\\anna\\AppData\\Local\\Quorvela"));
+    }
+    {
+        const ScopedEnvironment data("LOCALAPPDATA", std::nullopt);
+        EXPECT_TRUE(UserDataFolder().empty());
+    }
+}
+#else
 TEST(UserDataFolder, FollowsXdgDataHomeThenHome) {
     {
         const ScopedEnvironment data("XDG_DATA_HOME", "/srv/dati");
@@ -70,6 +104,8 @@ TEST(UserDataFolder, FollowsXdgDataHomeThenHome) {
         EXPECT_TRUE(UserDataFolder().empty());
     }
 }
+
+#endif
 
 // The first start of an installed program, with the history shipped beside the program.
 class FillHistoryTest : public ::testing::Test {
@@ -103,6 +139,7 @@ TEST_F(FillHistoryTest, NothingShippedLeavesTheDataFolderEmpty) {
     EXPECT_EQ(EntriesIn(m_data.path()), 0U);
 }
 
+#ifndef _WIN32
 // Root writes anywhere, so these run as an unprivileged user: CTest starts this program again
 // under setpriv for them (qv_platform_installed_mode).
 class InstalledMode : public ::testing::Test {
@@ -133,5 +170,6 @@ TEST_F(InstalledMode, WithoutAnyUserDataFolderThePortablePlacesStay) {
     EXPECT_FALSE(folders.installed);
     EXPECT_EQ(folders.history, m_program.path());
 }
+#endif
 
 }  // namespace

@@ -18,11 +18,17 @@ public:
 
 private:
     void Set(const std::optional<std::string>& value) {
+#ifdef _WIN32
+        // An empty value removes the variable; the C runtime passes it on to the process's own
+        // environment, where the Windows API reads it.
+        _putenv_s(m_name, value ? value->c_str() : "");
+#else
         if (value) {
             setenv(m_name, value->c_str(), 1);
         } else {
             unsetenv(m_name);
         }
+#endif
     }
 
     const char* m_name;
