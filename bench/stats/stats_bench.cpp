@@ -1,48 +1,27 @@
 // The figures of all eleven wheels, numbers and pairs, over the whole official archive, against the
 // floor of visiting every number and every pair of every wheel of every draw once: the same loops,
 // summing the values, with no tables. The plain read of every number is printed beside them.
-#include "archive/history_reader.h"
 #include "stats/wheel_draws.h"
 #include "stats/wheel_statistics.h"
 
 #include "bench_ratio.h"
+#include "real_archive.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <span>
-#include <string>
 
 namespace {
 
-const std::filesystem::path kEdition =
-    std::filesystem::path(QUORVELA_SHARED_DATA_DIR) / "storico-ufficiale-2026-08-21.txt";
 constexpr double kStatisticsTarget = 3.0;
-
-struct LoadedArchive {
-    DrawArchive draws;
-    int drawCount = 0;
-};
-
-const LoadedArchive& Archive() {
-    static const LoadedArchive loaded = [] {
-        LoadedArchive result;
-        std::ifstream in(kEdition, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        result.drawCount = ParseHistory(result.draws, bytes);
-        return result;
-    }();
-    return loaded;
-}
 
 // The floor runs the statistics' own pass over the draws and the same loops over the numbers and
 // pairs of each wheel's draw, summing the values instead of keeping tables.
 void BM_VisitEveryNumberAndPair(benchmark::State& state) {
-    const LoadedArchive& archive = Archive();
+    const LoadedArchive& archive = RealArchive();
     for (auto _ : state) {
         std::int64_t sum = 0;
         ForEachWheelDraw(
@@ -62,7 +41,7 @@ void BM_VisitEveryNumberAndPair(benchmark::State& state) {
 
 // The plain reading of every number of the archive once, for scale.
 void BM_ReadEveryNumber(benchmark::State& state) {
-    const LoadedArchive& archive = Archive();
+    const LoadedArchive& archive = RealArchive();
     for (auto _ : state) {
         std::int64_t sum = 0;
         for (int draw = 1; draw <= archive.drawCount; ++draw) {
@@ -75,7 +54,7 @@ void BM_ReadEveryNumber(benchmark::State& state) {
 }
 
 void BM_WheelStatistics(benchmark::State& state) {
-    const LoadedArchive& archive = Archive();
+    const LoadedArchive& archive = RealArchive();
     for (auto _ : state) {
         const AllWheelStatistics all = ComputeWheelStatistics(archive.draws, archive.drawCount);
         benchmark::DoNotOptimize(all[0].pairs.data());
@@ -90,8 +69,8 @@ BENCHMARK(BM_WheelStatistics)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (!std::filesystem::exists(kEdition)) {
-        std::fprintf(stderr, "missing %s\n", kEdition.string().c_str());
+    if (!std::filesystem::exists(kRealEdition)) {
+        std::fprintf(stderr, "missing %s\n", kRealEdition.string().c_str());
         return 1;
     }
     // Processor time: the work is all in memory, and other jobs may share the machine.
