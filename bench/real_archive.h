@@ -4,6 +4,7 @@
 
 #include "archive/history_reader.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,4 +27,15 @@ inline const LoadedArchive& RealArchive() {
         return result;
     }();
     return loaded;
+}
+
+// The floor that the counting benchmarks compare with: every number of every draw read once.
+inline std::int64_t SumEveryNumber(const LoadedArchive& archive) {
+    std::int64_t sum = 0;
+    for (int draw = 1; draw <= archive.drawCount; ++draw) {
+        for (const auto& wheel : archive.draws[draw].numbers) {
+            for (const std::int32_t number : wheel) sum += number;
+        }
+    }
+    return sum;
 }

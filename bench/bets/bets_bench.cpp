@@ -22,15 +22,7 @@ constexpr int kFirstDraw = 1;
 // The floor: every number of every draw read once.
 void BM_ReadEveryNumber(benchmark::State& state) {
     const LoadedArchive& archive = RealArchive();
-    for (auto _ : state) {
-        std::int64_t sum = 0;
-        for (int draw = 1; draw <= archive.drawCount; ++draw) {
-            for (const auto& wheel : archive.draws[draw].numbers) {
-                for (const std::int32_t number : wheel) sum += number;
-            }
-        }
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(SumEveryNumber(archive));
     state.counters["draws"] = archive.drawCount;
 }
 

@@ -42,15 +42,7 @@ void BM_VisitEveryNumberAndPair(benchmark::State& state) {
 // The plain reading of every number of the archive once, for scale.
 void BM_ReadEveryNumber(benchmark::State& state) {
     const LoadedArchive& archive = RealArchive();
-    for (auto _ : state) {
-        std::int64_t sum = 0;
-        for (int draw = 1; draw <= archive.drawCount; ++draw) {
-            for (const auto& wheel : archive.draws[draw].numbers) {
-                for (const std::int32_t number : wheel) sum += number;
-            }
-        }
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(SumEveryNumber(archive));
 }
 
 void BM_WheelStatistics(benchmark::State& state) {

@@ -36,9 +36,9 @@ protected:
         }
         history.WriteTo(home.path());
         Start();
-        Type(1064, QStringLiteral("2021"));
-        Type(1063, QStringLiteral("3"));
-        Click(1211);
+        Type(ids::kYear, QStringLiteral("2021"));
+        Type(ids::kDrawOfYear, QStringLiteral("3"));
+        Click(ids::kNextDraw);
         ASSERT_EQ(dialog->CurrentDraw(), 100);
     }
 
@@ -86,8 +86,8 @@ TEST_F(BalanceChartTest, BothMenusOfferTheirItems) {
 
 TEST_F(BalanceChartTest, ReportMenuOpensAModelessChartOfTheBetOnTheScreen) {
     StartOnDraw100();
-    Click(1105);
-    Click(1112);
+    Click(NumberToggle(5));
+    Click(NumberToggle(12));
     ChooseInReportMenu(QStringLiteral("&Grafico del saldo..."));
     BalanceChartWindow* chart = Chart();
     ASSERT_NE(chart, nullptr);
@@ -117,9 +117,9 @@ TEST_F(BalanceChartTest, ReportMenuOpensAModelessChartOfTheBetOnTheScreen) {
 
 TEST_F(BalanceChartTest, SettingsChangeTheChartOnly) {
     StartOnDraw100();
-    Click(1105);
-    Click(1112);
-    Click(1198);  // RO
+    Click(NumberToggle(5));
+    Click(NumberToggle(12));
+    Click(WheelToggle(kRoma));
     Click(kVincite);
     const QString report = Text(kReport);
     dialog->DispatchSysCommand(kChartCommand);
@@ -139,8 +139,8 @@ TEST_F(BalanceChartTest, SettingsChangeTheChartOnly) {
 // The line is drawn in its own colour; with nothing to draw no line appears and the window says why.
 TEST_F(BalanceChartTest, LineIsInTheGrabbedPixelsOnlyWhenThereIsSomethingToDraw) {
     StartOnDraw100();
-    Click(1105);
-    Click(1112);
+    Click(NumberToggle(5));
+    Click(NumberToggle(12));
     dialog->DispatchSysCommand(kChartCommand);
     Settle();
     BalanceChartWindow* drawn = Chart();
@@ -149,9 +149,9 @@ TEST_F(BalanceChartTest, LineIsInTheGrabbedPixelsOnlyWhenThereIsSomethingToDraw)
     drawn->close();
     Settle();
 
-    Click(1105);
-    Click(1112);
-    ASSERT_EQ(Text(1066), QString());
+    Click(NumberToggle(5));
+    Click(NumberToggle(12));
+    ASSERT_EQ(Text(ids::kNumbersText), QString());
     dialog->DispatchSysCommand(kChartCommand);
     Settle();
     BalanceChartWindow* empty = Chart();
@@ -168,7 +168,7 @@ TEST_F(BalanceChartTest, LineIsInTheGrabbedPixelsOnlyWhenThereIsSomethingToDraw)
 
 TEST_F(BalanceChartTest, LastDrawShownHasNothingToDraw) {
     StartOnDraw100(100);
-    Click(1105);
+    Click(NumberToggle(5));
     dialog->DispatchSysCommand(kChartCommand);
     Settle();
     ASSERT_NE(Chart(), nullptr);
@@ -179,7 +179,7 @@ TEST_F(BalanceChartTest, LastDrawShownHasNothingToDraw) {
 
 TEST_F(BalanceChartTest, ImageIsSavedAsPng) {
     StartOnDraw100();
-    Click(1105);
+    Click(NumberToggle(5));
     dialog->DispatchSysCommand(kChartCommand);
     Settle();
     ASSERT_NE(Chart(), nullptr);

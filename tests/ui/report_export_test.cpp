@@ -27,17 +27,17 @@ protected:
         history.Set(7, 5, 1, 5);
         history.WriteTo(home.path());
         Start();
-        Type(1064, QStringLiteral("2024"));
-        Type(1063, QStringLiteral("1"));
-        Click(1211);
+        Type(ids::kYear, QStringLiteral("2024"));
+        Type(ids::kDrawOfYear, QStringLiteral("1"));
+        Click(ids::kNextDraw);
         ASSERT_EQ(dialog->CurrentDraw(), 2);
-        Click(1105);
+        Click(NumberToggle(5));
     }
 };
 
 TEST_F(ReportExport, RowsFollowTheReportLines) {
     StartOnDraw2WithBet5();
-    Click(1213);
+    Click(ids::kVincite);
     ASSERT_EQ(Text(kReport), QStringLiteral("-1.93 - ESTRATTO dopo 2 estrazioni.. BA \n"
                                             "-5.86 - ESTRATTO dopo 5 estrazioni.. NA RO \n"));
     ASSERT_TRUE(dialog->ExportReport(ToQString(cwd / "vincite.csv")));

@@ -16,11 +16,8 @@ namespace {
 
 using ids::kStatisticsCommand;
 using ids::kNumbersText;
-constexpr int kPrev = ids::kPrevDraw;
 constexpr int kBari = 0;
 constexpr int kNazionale = 10;
-
-int NumberToggle(int n) { return 1100 + n; }
 
 class Statistics : public MainWindowTest {
 protected:
@@ -162,8 +159,8 @@ TEST_F(Statistics, FollowsTheShownDrawAndTheChosenWheel) {
         return window.NumbersModel().RowAt(window.NumbersModel().RowOf(7)).figures.delay;
     };
     EXPECT_EQ(delayOf7(), 7);
-    Click(kPrev);
-    Click(kPrev);
+    Click(ids::kPrevDraw);
+    Click(ids::kPrevDraw);
     EXPECT_EQ(window.ShownDraw(), 8);
     EXPECT_EQ(window.TitleText(),
               QStringLiteral("Bari al concorso 8 del 2020 (2020/02/22): 8 estrazioni della ruota"));
@@ -174,8 +171,8 @@ TEST_F(Statistics, FollowsTheShownDrawAndTheChosenWheel) {
     window.ChooseWheel(kNazionale);
     EXPECT_EQ(window.TitleText(),
               QStringLiteral("Nazionale al concorso 8 del 2020 (2020/02/22): 8 estrazioni della ruota"));
-    Click(1211);
-    Click(1211);
+    Click(ids::kNextDraw);
+    Click(ids::kNextDraw);
     EXPECT_EQ(window.Statistics(kNazionale).wheelDraws, 9);  // draw 10 has no Nazionale
 }
 
