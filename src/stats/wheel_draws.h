@@ -52,6 +52,12 @@ inline int DistinctNumbers(const std::array<std::int32_t, kNumbersPerWheel>& row
     return count;
 }
 
+// A wheel has numbers in a draw unless all five are 0: the Nazionale before 2005, Cagliari and
+// Genova before July 1939. Only such draws are the wheel's draws, for every figure of a wheel.
+inline bool WheelHasNumbers(const std::array<std::int32_t, kNumbersPerWheel>& row) {
+    return !std::all_of(row.begin(), row.end(), [](std::int32_t n) { return n == 0; });
+}
+
 // The one pass over draws 1..current behind the statistics: for every wheel's draw (a draw in
 // which the wheel has numbers, not all five 0), visit(wheel, ordinal, drawIndex, numbers) with the
 // wheel's draws numbered from 1 and its distinct numbers ascending. The benchmark's floor runs the
@@ -65,7 +71,7 @@ void ForEachWheelDraw(const DrawArchive& draws, int current, Visit&& visit) {
         const DrawRecord& record = draws[index];
         for (std::size_t w = 0; w < record.numbers.size(); ++w) {
             const auto& row = record.numbers[w];
-            if (std::all_of(row.begin(), row.end(), [](std::int32_t n) { return n == 0; })) continue;
+            if (!WheelHasNumbers(row)) continue;
             const int count = DistinctNumbers(row, sorted);
             visit(static_cast<int>(w), ++ordinals[w], index,
                   std::span<const std::int32_t>(sorted.data(), static_cast<std::size_t>(count)));

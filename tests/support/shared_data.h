@@ -3,12 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 // The official archive editions beside the project. Tests that need them skip only on a fresh clone
 // without ../shared; anywhere else a missing file is a failure.
 inline std::filesystem::path SharedDataFile(const char* name) {
     const std::filesystem::path folder = QUORVELA_SHARED_DATA_DIR;
     return folder / name;
+}
+
+// The whole bytes of an edition; a missing file fails the test that asked and gives no bytes.
+inline std::string SharedDataBytes(const char* name) {
+    std::ifstream file(SharedDataFile(name), std::ios::binary);
+    EXPECT_TRUE(file) << "missing " << SharedDataFile(name);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 inline bool SharedFolderPresent() {

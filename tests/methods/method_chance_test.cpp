@@ -1,0 +1,128 @@
+#include "methods/method_chance.h"
+
+#include "row_name.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using row_name::PrintTo;
+
+// C(90, 5) = 43,949,268 sets of five; the counts below are worked from C(n, h) * C(90 - n, 5 - h).
+constexpr double kFives = 43949268.0;
+
+struct DrawChanceRow {
+    std::string name;
+    int n;
+    int smallestSort;
+    double expected;
+};
+
+class DrawChance : public testing::TestWithParam<DrawChanceRow> {};
+
+TEST_P(DrawChance, EqualsTheClosedFormula) {
+    const DrawChanceRow& row = GetParam();
+    EXPECT_NEAR(DrawWinChance(row.n, row.smallestSort), row.expected, 1e-15);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MethodChance, DrawChance,
+    testing::Values(
+        // One number is among the five drawn in 5 draws out of 90.
+        DrawChanceRow{"OneNumberEstratto", 1, 1, 5.0 / 90.0},
+        // Two numbers miss the five in C(88, 5) = 39,175,752 sets.
+        DrawChanceRow{"TwoNumbersEstratto", 2, 1, 1.0 - 39175752.0 / kFives},
+        // C(5, 2) / C(90, 2) = 10 / 4005.
+        DrawChanceRow{"TwoNumbersAmbo", 2, 2, 10.0 / 4005.0},
+        // C(5, 3) / C(90, 3) = 10 / 117,480.
+        DrawChanceRow{"ThreeNumbersTerno", 3, 3, 10.0 / 117480.0},
+        DrawChanceRow{"FiveNumbersCinquina", 5, 5, 1.0 / kFives},
+        // Ten numbers: at most one hit in C(80, 5) + 10 * C(80, 4) = 24,040,016 + 15,815,800 sets.
+        DrawChanceRow{"TenNumbersAmbo", 10, 2, 1.0 - (24040016.0 + 15815800.0) / kFives},
+        // Six numbers: 4 hits in C(6, 4) * 84 = 1,260 sets, 5 in C(6, 5) = 6.
+        DrawChanceRow{"SixNumbersQuaterna", 6, 4, (1260.0 + 6.0) / kFives}),
+    RowName());
+
+TEST(MethodChance, HitChancesOfOnePlayAddUpToOne) {
+    for (int n = 1; n <= 10; ++n) {
+        double total = 0.0;
+        for (int h = 0; h <= 5; ++h) total += HitChance(n, h);
+        EXPECT_NEAR(total, 1.0, 1e-12) << n << " numbers";
+    }
+}
+
+TEST(MethodChance, CaseIsPositiveUnlessEveryColpoMisses) {
+    const double p = 10.0 / 4005.0;
+    EXPECT_NEAR(CasePositiveChance(p, 1), p, 1e-15);
+    EXPECT_NEAR(CasePositiveChance(p, 18), 1.0 - std::pow(3995.0 / 4005.0, 18), 1e-15);
+    EXPECT_NEAR(CasePositiveChance(5.0 / 90.0, 100), 1.0 - std::pow(85.0 / 90.0, 100), 1e-15);
+}
+
+// The pay table per unit staked, estratto to cinquina: 11.23, 250, 4,500, 120,000, 6,000,000.
+constexpr std::array<double, kSortCount> kPayouts = {11.23, 250.0, 4500.0, 120000.0, 6000000.0};
+
+struct ReturnRow {
+    std::string name;
+    std::array<std::int64_t, kSortCount> stakes;
+    double expected;
+};
+
+class ExpectedResa : public testing::TestWithParam<ReturnRow> {};
+
+TEST_P(ExpectedResa, IsTheStakeWeightedGrossLessTheWithholding) {
+    const ReturnRow& row = GetParam();
+    EXPECT_NEAR(ExpectedReturn(row.stakes, kPayouts, 0.08), row.expected, 1e-12);
+}
+
+// payout * C(5, k) / C(90, k): 11.23 * 5 / 90, 250 * 10 / 4005, 4500 * 10 / 117,480,
+// 120,000 * 5 / 2,555,190, 6,000,000 / 43,949,268; then times 0.92.
+INSTANTIATE_TEST_SUITE_P(
+    MethodChance, ExpectedResa,
+    testing::Values(ReturnRow{"EstrattoAlone", {100, 0, 0, 0, 0}, 11.23 * 5 / 90 * 0.92},
+                    ReturnRow{"AmboAlone", {0, 100, 0, 0, 0}, 2500.0 / 4005 * 0.92},
+                    ReturnRow{"QuaternaAlone", {0, 0, 0, 5, 0}, 600000.0 / 2555190 * 0.92},
+                    ReturnRow{"CinquinaAlone", {0, 0, 0, 0, 20}, 6000000.0 / kFives * 0.92},
+                    ReturnRow{"AmboOneEuroTernoFiftyCents",
+                              {0, 100, 50, 0, 0},
+                              (100 * 2500.0 / 4005 + 50 * 45000.0 / 117480) / 150 * 0.92},
+                    ReturnRow{"NothingStaked", {0, 0, 0, 0, 0}, 0.0}),
+    RowName());
+
+TEST(MethodChance, ExpectedGrossPerEuroAsTheGameQuotesIt) {
+    EXPECT_NEAR(ExpectedGrossPerStake(1, kPayouts[0]), 0.624, 0.0005);
+    EXPECT_NEAR(ExpectedGrossPerStake(2, kPayouts[1]), 0.624, 0.0005);
+    EXPECT_NEAR(ExpectedGrossPerStake(3, kPayouts[2]), 0.383, 0.0005);
+    EXPECT_NEAR(ExpectedGrossPerStake(4, kPayouts[3]), 0.235, 0.0005);
+    EXPECT_NEAR(ExpectedGrossPerStake(5, kPayouts[4]), 0.137, 0.0005);
+}
+
+struct IntervalRow {
+    std::string name;
+    double q;
+    int cases;
+    CountInterval expected;
+};
+
+class ChanceIntervalOf : public testing::TestWithParam<IntervalRow> {};
+
+TEST_P(ChanceIntervalOf, HoldsTheCentralNinetyFivePerCent) {
+    const IntervalRow& row = GetParam();
+    const CountInterval interval = ChanceInterval(row.q, row.cases);
+    EXPECT_EQ(interval.low, row.expected.low);
+    EXPECT_EQ(interval.high, row.expected.high);
+}
+
+// Summed from the binomial terms with exact fractions: below 40 of 100 fair coins lies 1.76 %,
+// below 41 2.84 %; above 60 1.76 %.
+INSTANTIATE_TEST_SUITE_P(MethodChance, ChanceIntervalOf,
+                         testing::Values(IntervalRow{"HundredFairCoins", 0.5, 100, {40, 60}},
+                                         IntervalRow{"FourHundredAtOneInTen", 0.1, 400, {29, 52}},
+                                         IntervalRow{"TwentyAtOneInFive", 0.2, 20, {1, 8}},
+                                         IntervalRow{"NoCases", 0.3, 0, {0, 0}},
+                                         IntervalRow{"CertainCases", 1.0, 12, {12, 12}}),
+                         RowName());
+
+}  // namespace
