@@ -1,0 +1,37 @@
+#include "play/play_run.h"
+
+#include <algorithm>
+
+std::string_view PlayedWin::Date() const {
+    return {date.data(), static_cast<std::size_t>(std::find(date.begin(), date.end(), '\0') - date.begin())};
+}
+
+PlayRun EvaluatePlay(const Play& play, const DrawArchive& archive, int shownDraw, int drawCount, int colpi) {
+    PlayRun run;
+    run.cost = play.cost;
+    // Draws that have no slot are not played at all; the walk never reads past the archive.
+    const std::int64_t first = std::max<std::int64_t>(std::int64_t{shownDraw} + 1, 1);
+    std::int64_t last = std::min<std::int64_t>(drawCount, archive.SlotCount() - 1);
+    if (colpi >= 1) last = std::min(last, first + colpi - 1);
+    if (last < first) return run;
+
+    run.firstIndex = static_cast<std::int32_t>(first);
+    run.lastIndex = static_cast<std::int32_t>(last);
+    run.colpi = static_cast<int>(last - first + 1);
+    run.balances.reserve(static_cast<std::size_t>(run.colpi));
+    for (std::int64_t index = first; index <= last; ++index) {
+        const DrawRecord& draw = archive[static_cast<int>(index)];
+        const DrawPrice price = PriceDraw(play, draw);
+        run.spent += play.cost;
+        run.gross += price.gross;
+        run.tax += price.tax;
+        run.net += price.net;
+        run.balance = run.net - run.spent;
+        run.lackingDraws += price.lacksPlayedWheel ? 1 : 0;
+        run.balances.push_back(run.balance);
+        if (price.gross == 0) continue;
+        run.wins.push_back({static_cast<int>(index - first + 1), static_cast<std::int32_t>(index), draw.date,
+                            price, run.balance});
+    }
+    return run;
+}

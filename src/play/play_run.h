@@ -1,0 +1,43 @@
+#pragma once
+
+#include "archive/draw_archive.h"
+#include "play/play.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// A play kept for a number of draws (colpi) after the draw shown, with the running balance.
+
+// A draw of the run that won something.
+struct PlayedWin {
+    int colpo = 0;  // 1 for the draw after the one shown
+    std::int32_t index = 0;
+    std::array<char, kDateCapacity + 1> date{};
+    DrawPrice price;
+    Cents balance = 0;  // the saldo after this draw
+
+    std::string_view Date() const;
+};
+
+struct PlayRun {
+    std::int32_t firstIndex = 0;  // the first and last draw played; colpi is 0 when none was
+    std::int32_t lastIndex = 0;
+    int colpi = 0;
+    Cents cost = 0;
+    Cents spent = 0;
+    Cents gross = 0;
+    Cents tax = 0;
+    Cents net = 0;
+    Cents balance = 0;            // net wins less what was spent
+    int lackingDraws = 0;         // played draws in which a played wheel had no numbers
+    std::vector<PlayedWin> wins;  // in order, the first one first
+    std::vector<Cents> balances;  // the saldo after every colpo, colpo 1 first
+};
+
+// Plays every draw after shownDraw up to drawCount (no further than the archive goes), or only the
+// first `colpi` of them when colpi is 1 or more.
+PlayRun EvaluatePlay(const Play& play, const DrawArchive& archive, int shownDraw, int drawCount, int colpi);
+
+inline constexpr std::string_view kNoDrawAfterShown =
+    "Non ci sono estrazioni dopo quella mostrata: non c'\xC3\xA8 nulla da giocare.";

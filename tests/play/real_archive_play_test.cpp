@@ -1,0 +1,124 @@
+#include "play/play_run.h"
+
+#include "archive/history_reader.h"
+#include "updater/core/history_text.h"
+
+#include "play_fixture.h"
+#include "shared_data.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The archive of 21 August 2026 as our updater writes it for the program (dates DD/MM/YYYY), read by
+// the program's own reader. Every figure below was worked out from the official file's lines.
+class RealArchivePlay : public testing::Test {
+protected:
+    void SetUp() override {
+        QUORVELA_REQUIRE_SHARED_DATA();
+        std::ifstream file(SharedDataFile(kEditionAugust21), std::ios::binary);
+        ASSERT_TRUE(file) << "missing " << kEditionAugust21;
+        const std::string official{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        const ConvertedHistory converted = ConvertOfficialText(official);
+        ASSERT_TRUE(converted.ok()) << converted.error;
+        m_count = ParseHistory(m_archive, converted.history);
+    }
+
+    int IndexOfDate(std::string_view date) const {
+        for (int index = 1; index <= m_count; ++index) {
+            if (m_archive[index].Date() == date) return index;
+        }
+        return 0;
+    }
+
+    DrawArchive m_archive;
+    int m_count = 0;
+};
+
+// 5, 65 and 86 on Bari and Napoli, 0.50 on estratto and 1.00 on ambo, for seven colpi after the draw
+// of 18/04/2019. Per wheel an estratto pays 0.50 × 11.23 / (3 × 2) = 0.9358 (0.94), two of them
+// 1.87, three 2.8075 (2.81); one ambo 250 / 6 = 41.6667 (41.67), three 125.00.
+//   2019/04/20 BA 63 4 46 16 5    NA 83 52 81 11 4    BA estratto          0.94, tax 0.08 (0.0752)
+//   2019/04/23 BA 5 31 30 47 89   NA 40 3 37 50 4     BA estratto          0.94, tax 0.08
+//   2019/04/26 BA 5 16 86 65 26   NA 14 20 55 38 81   BA 3 estratti, 3 ambi 127.81, tax 10.22 (10.2248)
+//   2019/04/27 BA 86 49 58 65 90  NA 43 11 83 42 1    BA 2 estratti, ambo  43.54, tax 3.48 (3.4832)
+//   2019/04/30, 2019/05/02: neither wheel has one of the numbers
+//   2019/05/04 BA 22 89 25 56 3   NA 5 81 3 60 34     NA estratto          0.94, tax 0.08
+TEST_F(RealArchivePlay, ThreeNumbersOnBariAndNapoliInApril2019) {
+    const int shown = IndexOfDate("18/04/2019");
+    ASSERT_GT(shown, 0);
+    const Play play = ValidPlay({86, 5, 65}, "BA.NA.", {50, 100, 0, 0, 0});
+    const PlayRun run = EvaluatePlay(play, m_archive, shown, m_count, 7);
+
+    EXPECT_EQ(m_archive[run.firstIndex].Date(), "20/04/2019");
+    EXPECT_EQ(m_archive[run.lastIndex].Date(), "04/05/2019");
+    EXPECT_EQ(run.colpi, 7);
+    EXPECT_EQ(run.cost, 150);
+    EXPECT_EQ(run.spent, 1'050);
+    EXPECT_EQ(run.gross, 17'417);
+    EXPECT_EQ(run.tax, 1'394);
+    EXPECT_EQ(run.net, 16'023);
+    EXPECT_EQ(run.balance, 14'973);
+    EXPECT_EQ(run.lackingDraws, 0);
+    EXPECT_EQ(run.balances, (std::vector<Cents>{-64, -128, 11'481, 15'337, 15'187, 15'037, 14'973}));
+
+    struct Expected {
+        int colpo;
+        const char* date;
+        Cents gross;
+        Cents tax;
+        const char* whatWon;
+    };
+    const Expected expected[] = {
+        {1, "20/04/2019", 94, 8, "BA estratto"},
+        {2, "23/04/2019", 94, 8, "BA estratto"},
+        {3, "26/04/2019", 12'781, 1'022,
+         "BA estratto \xC3\x97"
+         "3, ambo \xC3\x97"
+         "3"},
+        {4, "27/04/2019", 4'354, 348,
+         "BA estratto \xC3\x97"
+         "2, ambo"},
+        {7, "04/05/2019", 94, 8, "NA estratto"},
+    };
+    ASSERT_EQ(run.wins.size(), std::size(expected));
+    for (std::size_t k = 0; k < run.wins.size(); ++k) {
+        const PlayedWin& win = run.wins[k];
+        EXPECT_EQ(win.colpo, expected[k].colpo);
+        EXPECT_EQ(win.Date(), expected[k].date);
+        EXPECT_EQ(win.price.gross, expected[k].gross);
+        EXPECT_EQ(win.price.tax, expected[k].tax);
+        EXPECT_EQ(WhatWonText(play, win.price), expected[k].whatWon);
+    }
+}
+
+// 18 and 31 on Bari and the Nazionale, 1.00 on estratto, across the Nazionale's first draw
+// (2005/05/04). An estratto pays 11.23 / (2 × 2) = 2.8075 (2.81), tax 0.22 (0.2248); two 5.62, tax 0.45.
+//   2005/04/30 BA 31 75 3 51 26   no Nazionale          2.81
+//   2005/05/04 BA 29 10 18 7 85   RN 72 12 42 57 31     5.62
+//   2005/05/07 BA 11 9 85 82 6    RN 18 67 87 7 26      2.81
+//   2005/05/11 BA 70 27 80 18 59  RN 67 86 41 60 31     5.62
+TEST_F(RealArchivePlay, BariAndTheNazionaleWhenItStarts) {
+    const int shown = IndexOfDate("27/04/2005");
+    ASSERT_GT(shown, 0);
+    const PlayRun run =
+        EvaluatePlay(ValidPlay({31, 18}, "BA.RN.", {100, 0, 0, 0, 0}), m_archive, shown, m_count, 4);
+    EXPECT_EQ(m_archive[run.lastIndex].Date(), "11/05/2005");
+    EXPECT_EQ(run.lackingDraws, 1);
+    EXPECT_EQ(run.spent, 400);
+    EXPECT_EQ(run.gross, 1'686);
+    EXPECT_EQ(run.tax, 134);
+    EXPECT_EQ(run.net, 1'552);
+    EXPECT_EQ(run.balance, 1'152);
+    ASSERT_EQ(run.wins.size(), 4U);
+    EXPECT_TRUE(run.wins[0].price.lacksPlayedWheel);
+    EXPECT_EQ(run.wins[0].price.gross, 281);
+    EXPECT_EQ(run.wins[1].price.gross, 562);
+}
+
+}  // namespace
