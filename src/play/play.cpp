@@ -3,6 +3,7 @@
 #include "play/euro_text.h"
 #include "play/played_wheels.h"
 #include "play/stake_text.h"
+#include "stats/wheel_draws.h"
 
 #include <algorithm>
 #include <bit>
@@ -122,8 +123,7 @@ DrawPrice PriceDraw(const Play& play, const DrawRecord& draw) {
     for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
         if (((play.wheels >> wheel) & 1U) == 0) continue;
         const auto& drawn = draw.numbers[wheel];
-        // A wheel the history does not give for this draw has all five numbers at 0.
-        if (std::all_of(drawn.begin(), drawn.end(), [](std::int32_t n) { return n == 0; })) {
+        if (!WheelHasNumbers(drawn)) {
             price.lacksPlayedWheel = true;
             continue;
         }

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,10 +19,7 @@ class RealArchivePlay : public testing::Test {
 protected:
     void SetUp() override {
         QUORVELA_REQUIRE_SHARED_DATA();
-        std::ifstream file(SharedDataFile(kEditionAugust21), std::ios::binary);
-        ASSERT_TRUE(file) << "missing " << kEditionAugust21;
-        const std::string official{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        const ConvertedHistory converted = ConvertOfficialText(official);
+        const ConvertedHistory converted = ConvertOfficialText(SharedDataBytes(kEditionAugust21));
         ASSERT_TRUE(converted.ok()) << converted.error;
         m_count = ParseHistory(m_archive, converted.history);
     }
