@@ -1,10 +1,19 @@
 #include "methods/case_sequence.h"
 
-#include "bets/bet_membership.h"
+#include "play/play.h"
 
 #include <algorithm>
 
 namespace {
+
+// The bet's numbers ascending; past ten the play is refused before any case is played.
+PickedNumbers FixedNumbers(const std::vector<std::int32_t>& numbers) {
+    PickedNumbers picked;
+    picked.count = static_cast<std::int32_t>(std::min<std::size_t>(numbers.size(), picked.numbers.size()));
+    std::copy_n(numbers.begin(), picked.count, picked.numbers.begin());
+    std::sort(picked.numbers.begin(), picked.numbers.begin() + picked.count);
+    return picked;
+}
 
 PickedNumbers Pick(const MethodSettings& settings, const WheelTracker& tracker, CaseRandom& random) {
     switch (settings.kind) {
@@ -13,17 +22,11 @@ PickedNumbers Pick(const MethodSettings& settings, const WheelTracker& tracker, 
         case MethodKind::Frequenti:
             return PickMostFrequent(tracker, settings.pickCount);
         case MethodKind::NumeriFissi:
-            return settings.fixedNumbers;
+            return FixedNumbers(settings.fixedNumbers);
         case MethodKind::Caso:
             return PickAtRandom(random, settings.pickCount);
     }
     return {};
-}
-
-BetEntries EntriesOf(const PickedNumbers& picked) {
-    BetEntries entries{};
-    std::copy_n(picked.numbers.begin(), picked.count, entries.begin());
-    return entries;
 }
 
 }  // namespace
@@ -35,7 +38,7 @@ CaseSequence PlayCases(const DrawArchive& archive, int shownDraw, int lastDraw,
     const int first = std::max(shownDraw, 0) + 1;
     sequence.firstPlayed = first;
     if (first > last) return sequence;
-    sequence.hits.reserve(static_cast<std::size_t>(last - first + 1));
+    sequence.draws.reserve(static_cast<std::size_t>(last - first + 1));
 
     WheelTracker tracker(settings.wheel, settings.window);
     for (int draw = 1; draw < first; ++draw) tracker.Advance(archive[draw]);
@@ -43,25 +46,27 @@ CaseSequence PlayCases(const DrawArchive& archive, int shownDraw, int lastDraw,
     const auto wheel = static_cast<std::size_t>(WheelPosition(settings.wheel));
     const int colpi = std::max(settings.colpi, 1);
 
+    const auto wheelSet = static_cast<WheelSet>(1U << wheel);
     int draw = first;
     while (draw <= last) {
         MethodCase played;
         played.firstDraw = draw;
         played.picked = Pick(settings, tracker, random);
-        const BetMembership membership(EntriesOf(played.picked));
+        const PlayCheck check = MakePlay(played.picked.View(), wheelSet, settings.stakes);
+        if (!check.ok()) break;
         while (draw <= last && played.colpi < colpi && played.winningColpo == 0) {
-            const auto& row = archive[draw].numbers[wheel];
-            std::int8_t hits = kWheelWithoutNumbers;
-            if (WheelHasNumbers(row)) {
-                hits = static_cast<std::int8_t>(membership.HitsOnWheel(row));
-            } else {
+            const DrawRecord& record = archive[draw];
+            const DrawPrice price = PriceDraw(check.play, record);
+            PlayedDraw colpo{static_cast<std::int8_t>(price.hits[wheel]), price.gross, price.tax};
+            if (price.lacksPlayedWheel) {
+                colpo.hits = kWheelWithoutNumbers;
                 ++sequence.drawsWithoutNumbers;
             }
-            sequence.hits.push_back(hits);
-            tracker.Advance(archive[draw]);
+            sequence.draws.push_back(colpo);
+            tracker.Advance(record);
             ++played.colpi;
             ++draw;
-            if (hits >= settings.smallestSort) played.winningColpo = played.colpi;
+            if (price.gross > 0) played.winningColpo = played.colpi;
         }
         played.open = played.winningColpo == 0 && played.colpi < colpi;
         sequence.cases.push_back(played);

@@ -2,6 +2,7 @@
 
 #include "archive/draw_archive.h"
 #include "methods/method_picks.h"
+#include "play/payout.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,8 +15,13 @@ struct MethodSettings {
     int colpi = 18;     // N, the most draws a case is played for
     int window = 90;    // L, the wheel's draws that Frequenti counts
     std::uint64_t seed = 7;
-    PickedNumbers fixedNumbers;  // Numeri fissi: the bet's own numbers
-    int smallestSort = 2;        // a draw wins when the hits reach the smallest sort staked
+    std::vector<std::int32_t> fixedNumbers;  // Numeri fissi: the bet's own numbers, 1 to 10
+    SortStakes stakes{0, 100, 0, 0, 0};
+
+    // How many numbers every case plays.
+    int NumbersPlayed() const {
+        return kind == MethodKind::NumeriFissi ? static_cast<int>(fixedNumbers.size()) : pickCount;
+    }
 };
 
 // One case: the numbers picked at its start and the draws it was played for.
@@ -32,22 +38,30 @@ struct MethodCase {
 
 inline constexpr std::int8_t kWheelWithoutNumbers = -1;
 
+// One colpo: the hits on the wheel (kWheelWithoutNumbers when it has no numbers in that draw) and
+// what the draw paid.
+struct PlayedDraw {
+    std::int8_t hits = 0;
+    Cents gross = 0;
+    Cents tax = 0;
+
+    friend bool operator==(const PlayedDraw&, const PlayedDraw&) = default;
+};
+
 // Every case from the draw after the shown one to the last draw. The cases follow one another
-// without a gap, so the played draws are firstPlayed, firstPlayed + 1, ... and hits[i] holds the
-// hits of draw firstPlayed + i on the wheel (kWheelWithoutNumbers when it has none there).
+// without a gap, so the played draws are firstPlayed, firstPlayed + 1, ... and draws[i] is draw
+// firstPlayed + i.
 struct CaseSequence {
     std::vector<MethodCase> cases;
     std::int32_t firstPlayed = 0;
-    std::vector<std::int8_t> hits;
+    std::vector<PlayedDraw> draws;
     std::int32_t drawsWithoutNumbers = 0;
-
-    std::int32_t HitsOf(std::int32_t draw) const {
-        return hits[static_cast<std::size_t>(draw - firstPlayed)];
-    }
 };
 
-// Plays the method from the draw after shownDraw to lastDraw (no further than the archive goes).
-// The wheel's figures move on draw by draw as the cases go: each pick sees the draws before its
-// case's first draw.
+// Plays the method from the draw after shownDraw to lastDraw (no further than the archive goes),
+// each case's numbers priced by "Giocata in euro" on the method's wheel alone; a case ends at its
+// first draw that pays. The wheel's figures move on draw by draw as the cases go: each pick sees the
+// draws before its case's first draw. The settings must pass CheckMethod: a case whose numbers
+// cannot be priced ends the sequence.
 CaseSequence PlayCases(const DrawArchive& archive, int shownDraw, int lastDraw,
                        const MethodSettings& settings);

@@ -13,18 +13,9 @@ constexpr double kTail = 0.025;
 
 }  // namespace
 
-std::int64_t Binomial(int n, int k) {
-    if (k < 0 || n < 0 || k > n) return 0;
-    k = std::min(k, n - k);
-    std::int64_t result = 1;
-    // Each partial product is itself a binomial coefficient, so the division is exact.
-    for (int i = 1; i <= k; ++i) result = result * (n - k + i) / i;
-    return result;
-}
-
 double HitChance(int n, int h) {
-    return static_cast<double>(Binomial(n, h) * Binomial(kHighestNumber - n, kDrawn - h)) /
-           static_cast<double>(Binomial(kHighestNumber, kDrawn));
+    return static_cast<double>(Combinations(n, h) * Combinations(kHighestNumber - n, kDrawn - h)) /
+           static_cast<double>(Combinations(kHighestNumber, kDrawn));
 }
 
 double DrawWinChance(int n, int smallestSort) {
@@ -35,21 +26,23 @@ double DrawWinChance(int n, int smallestSort) {
 
 double CasePositiveChance(double p, int colpi) { return 1.0 - std::pow(1.0 - p, colpi); }
 
-double ExpectedGrossPerStake(int sort, double payoutPerUnit) {
-    return payoutPerUnit * static_cast<double>(Binomial(kDrawn, sort)) /
-           static_cast<double>(Binomial(kHighestNumber, sort));
+double ExpectedGrossPerEuro(int sort) {
+    const auto payout =
+        static_cast<double>(kPayoutPerEuro[static_cast<std::size_t>(sort - 1)]) / kCentsPerEuro;
+    return payout * static_cast<double>(Combinations(kDrawn, sort)) /
+           static_cast<double>(Combinations(kHighestNumber, sort));
 }
 
-double ExpectedReturn(const std::array<std::int64_t, kSortCount>& stakes,
-                      const std::array<double, kSortCount>& payoutPerUnit, double withholding) {
+double ExpectedReturn(const SortStakes& stakes) {
     double staked = 0.0;
     double expected = 0.0;
-    for (std::size_t i = 0; i < stakes.size(); ++i) {
-        const auto stake = static_cast<double>(stakes[i]);
+    for (int sort = 1; sort <= kSortCount; ++sort) {
+        const auto stake = static_cast<double>(stakes[static_cast<std::size_t>(sort - 1)]);
         staked += stake;
-        expected += stake * ExpectedGrossPerStake(static_cast<int>(i) + 1, payoutPerUnit[i]);
+        expected += stake * ExpectedGrossPerEuro(sort);
     }
-    return staked > 0.0 ? expected / staked * (1.0 - withholding) : 0.0;
+    constexpr double kKept = 1.0 - kWithholdingPercent / 100.0;
+    return staked > 0.0 ? expected / staked * kKept : 0.0;
 }
 
 CountInterval ChanceInterval(double q, int cases) {

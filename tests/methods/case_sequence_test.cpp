@@ -1,5 +1,6 @@
 #include "methods/case_sequence.h"
 #include "methods/case_record.h"
+#include "methods/method_run.h"
 
 #include "method_history.h"
 
@@ -37,12 +38,18 @@ DrawArchive SequenceHistory() {
                         Row{15, 80, 81, 82, 83}, Row{}, Row{84, 85, 86, 87, 88}, Row{17, 80, 81, 82, 83}});
 }
 
+std::vector<std::int8_t> HitsOf(const CaseSequence& sequence) {
+    std::vector<std::int8_t> hits;
+    for (const PlayedDraw& draw : sequence.draws) hits.push_back(draw.hits);
+    return hits;
+}
+
+// Ambo staked at 1 euro, the default.
 MethodSettings MostDelayedPair() {
     MethodSettings settings;
     settings.kind = MethodKind::Ritardatari;
     settings.pickCount = 2;
     settings.colpi = 3;
-    settings.smallestSort = 2;
     return settings;
 }
 
@@ -52,11 +59,36 @@ TEST(CaseSequence, RitardatariCasesWorkedByHand) {
                                               Case(7, 3, 0, false, {15, 16}), Case(10, 1, 0, true, {16, 17})};
     EXPECT_EQ(sequence.cases, expected);
     EXPECT_EQ(sequence.firstPlayed, 3);
-    EXPECT_EQ(sequence.hits, (std::vector<std::int8_t>{2, 1, 0, 2, 1, kWheelWithoutNumbers, 0, 1}));
+    EXPECT_EQ(HitsOf(sequence), (std::vector<std::int8_t>{2, 1, 0, 2, 1, kWheelWithoutNumbers, 0, 1}));
     EXPECT_EQ(sequence.drawsWithoutNumbers, 1);
 
     const CaseRecord record = RecordOf(sequence, 3);
     EXPECT_EQ(record, (CaseRecord{3, 2, 1, 1, {1, 0, 1}, 1, 1}));
+}
+
+// The same cases in euros, 1 on ambo: each win is two numbers of two on ambo, 250.00 gross and
+// 20.00 withheld; 8 colpi cost 8.00. The saldo after each case: -1 + 230 = 229 at draw 3, then
+// 229 - 3 + 230 = 456 at draw 6, 456 - 3 = 453 at draw 9 and 452 at draw 10.
+TEST(CaseSequence, RitardatariCasesPricedAsAPlayInEuro) {
+    const MethodResult result = RunMethod(SequenceHistory(), 2, 10, MostDelayedPair());
+    ASSERT_TRUE(result.ok()) << result.FirstMessage();
+    const MethodMoney& money = result.money;
+    EXPECT_EQ(money.cost, 100);
+    EXPECT_EQ(money.spent, 800);
+    EXPECT_EQ(money.gross, 50000);
+    EXPECT_EQ(money.tax, 4000);
+    EXPECT_EQ(money.net, 46000);
+    EXPECT_EQ(money.balance, 45200);
+    EXPECT_EQ(money.ReturnPpm(), 57500000);  // 460.00 / 8.00 = 5750 %
+    const std::vector<std::pair<std::int32_t, Cents>> saldo = {
+        {3, 22900}, {6, 45600}, {9, 45300}, {10, 45200}};
+    ASSERT_EQ(money.saldo.size(), saldo.size());
+    for (std::size_t i = 0; i < saldo.size(); ++i) {
+        EXPECT_EQ(money.saldo[i].draw, saldo[i].first);
+        EXPECT_EQ(money.saldo[i].balance, saldo[i].second);
+    }
+    EXPECT_EQ(result.chance.numbersPlayed, 2);
+    EXPECT_EQ(result.chance.smallestSort, 2);
 }
 
 TEST(CaseSequence, ACaseEndingWithItsNthColpoAtTheLastDrawIsClosed) {
@@ -70,7 +102,7 @@ TEST(CaseSequence, ACaseEndingWithItsNthColpoAtTheLastDrawIsClosed) {
 TEST(CaseSequence, NothingAfterTheShownDrawPlaysNoCase) {
     const CaseSequence sequence = PlayCases(SequenceHistory(), 10, 10, MostDelayedPair());
     EXPECT_TRUE(sequence.cases.empty());
-    EXPECT_TRUE(sequence.hits.empty());
+    EXPECT_TRUE(sequence.draws.empty());
 }
 
 TEST(CaseSequence, EstrattoEndsACaseAtTheFirstSingleHit) {
@@ -80,7 +112,7 @@ TEST(CaseSequence, EstrattoEndsACaseAtTheFirstSingleHit) {
     // colpi, which end with the history.
     MethodSettings settings = MostDelayedPair();
     settings.pickCount = 1;
-    settings.smallestSort = 1;
+    settings.stakes = {100, 0, 0, 0, 0};
     const CaseSequence sequence = PlayCases(SequenceHistory(), 2, 10, settings);
     const std::vector<MethodCase> expected = {Case(3, 1, 1, false, {11}), Case(4, 1, 1, false, {13}),
                                               Case(5, 2, 2, false, {14}), Case(7, 1, 1, false, {15}),
@@ -102,7 +134,7 @@ TEST(CaseSequence, FrequentiBreaksTiesByRitardoThenByNumber) {
     settings.pickCount = 3;
     settings.window = 3;
     settings.colpi = 1;
-    settings.smallestSort = 3;
+    settings.stakes = {0, 0, 100, 0, 0};
     const CaseSequence sequence = PlayCases(archive, 3, 6, settings);
     const std::vector<MethodCase> expected = {
         Case(4, 1, 0, false, {1, 2, 3}), Case(5, 1, 0, false, {1, 6, 9}), Case(6, 1, 0, false, {1, 6, 9})};
@@ -113,9 +145,8 @@ TEST(CaseSequence, FrequentiBreaksTiesByRitardoThenByNumber) {
 TEST(CaseSequence, NumeriFissiPlaysTheBetsNumbersEveryCase) {
     MethodSettings settings;
     settings.kind = MethodKind::NumeriFissi;
-    settings.fixedNumbers = Picked({13, 14, 70});
+    settings.fixedNumbers = {70, 13, 14};
     settings.colpi = 2;
-    settings.smallestSort = 2;
     // From draw 3: draw 3 none of them, draw 4 13 and 70 (ambo, colpo 2); from draw 5: 70 alone,
     // then 13 and 14: colpo 2 again; from draw 7: nothing in 7, no numbers in 8: negative; from
     // draw 9: nothing, then 17: negative too.

@@ -50,7 +50,8 @@ TEST_P(CasoAgainstChance, PositiveCasesLieInsideTheInterval) {
     MethodSettings settings;
     settings.kind = MethodKind::Caso;
     settings.pickCount = row.k;
-    settings.smallestSort = row.smallestSort;
+    settings.stakes = {};
+    settings.stakes[static_cast<std::size_t>(row.smallestSort - 1)] = 100;
     settings.colpi = row.colpi;
     settings.seed = 7;
     const CaseSequence sequence = PlayCases(history, 0, 40000, settings);
@@ -64,8 +65,8 @@ TEST_P(CasoAgainstChance, PositiveCasesLieInsideTheInterval) {
 
     // Draw by draw too: the played draws that paid.
     int paying = 0;
-    for (const std::int8_t hits : sequence.hits) paying += hits >= row.smallestSort ? 1 : 0;
-    const CountInterval draws = ChanceInterval(p, static_cast<int>(sequence.hits.size()));
+    for (const PlayedDraw& draw : sequence.draws) paying += draw.gross > 0 ? 1 : 0;
+    const CountInterval draws = ChanceInterval(p, static_cast<int>(sequence.draws.size()));
     EXPECT_GE(paying, draws.low);
     EXPECT_LE(paying, draws.high);
 }

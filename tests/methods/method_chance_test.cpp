@@ -61,12 +61,9 @@ TEST(MethodChance, CaseIsPositiveUnlessEveryColpoMisses) {
     EXPECT_NEAR(CasePositiveChance(5.0 / 90.0, 100), 1.0 - std::pow(85.0 / 90.0, 100), 1e-15);
 }
 
-// The pay table per unit staked, estratto to cinquina: 11.23, 250, 4,500, 120,000, 6,000,000.
-constexpr std::array<double, kSortCount> kPayouts = {11.23, 250.0, 4500.0, 120000.0, 6000000.0};
-
 struct ReturnRow {
     std::string name;
-    std::array<std::int64_t, kSortCount> stakes;
+    SortStakes stakes;
     double expected;
 };
 
@@ -74,11 +71,11 @@ class ExpectedResa : public testing::TestWithParam<ReturnRow> {};
 
 TEST_P(ExpectedResa, IsTheStakeWeightedGrossLessTheWithholding) {
     const ReturnRow& row = GetParam();
-    EXPECT_NEAR(ExpectedReturn(row.stakes, kPayouts, 0.08), row.expected, 1e-12);
+    EXPECT_NEAR(ExpectedReturn(row.stakes), row.expected, 1e-12);
 }
 
 // payout * C(5, k) / C(90, k): 11.23 * 5 / 90, 250 * 10 / 4005, 4500 * 10 / 117,480,
-// 120,000 * 5 / 2,555,190, 6,000,000 / 43,949,268; then times 0.92.
+// 120,000 * 5 / 2,555,190, 6,000,000 / 43,949,268; then 92 % of it.
 INSTANTIATE_TEST_SUITE_P(
     MethodChance, ExpectedResa,
     testing::Values(ReturnRow{"EstrattoAlone", {100, 0, 0, 0, 0}, 11.23 * 5 / 90 * 0.92},
@@ -91,12 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ReturnRow{"NothingStaked", {0, 0, 0, 0, 0}, 0.0}),
     RowName());
 
+// The figures the game's own quotes round to: 62.4 % for estratto and ambo, 38.3 % terno, 23.5 %
+// quaterna, 13.7 % cinquina.
 TEST(MethodChance, ExpectedGrossPerEuroAsTheGameQuotesIt) {
-    EXPECT_NEAR(ExpectedGrossPerStake(1, kPayouts[0]), 0.624, 0.0005);
-    EXPECT_NEAR(ExpectedGrossPerStake(2, kPayouts[1]), 0.624, 0.0005);
-    EXPECT_NEAR(ExpectedGrossPerStake(3, kPayouts[2]), 0.383, 0.0005);
-    EXPECT_NEAR(ExpectedGrossPerStake(4, kPayouts[3]), 0.235, 0.0005);
-    EXPECT_NEAR(ExpectedGrossPerStake(5, kPayouts[4]), 0.137, 0.0005);
+    EXPECT_NEAR(ExpectedGrossPerEuro(1), 0.624, 0.0005);
+    EXPECT_NEAR(ExpectedGrossPerEuro(2), 0.624, 0.0005);
+    EXPECT_NEAR(ExpectedGrossPerEuro(3), 0.383, 0.0005);
+    EXPECT_NEAR(ExpectedGrossPerEuro(4), 0.235, 0.0005);
+    EXPECT_NEAR(ExpectedGrossPerEuro(5), 0.137, 0.0005);
 }
 
 struct IntervalRow {

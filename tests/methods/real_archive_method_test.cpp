@@ -1,5 +1,6 @@
 #include "methods/case_record.h"
 #include "methods/case_sequence.h"
+#include "methods/method_run.h"
 
 #include "archive/history_reader.h"
 #include "updater/core/history_text.h"
@@ -54,7 +55,6 @@ TEST_F(Methods1939, RitardatariPairOnBari) {
     settings.wheel = Wheel::BARI;
     settings.pickCount = 2;
     settings.colpi = 18;
-    settings.smallestSort = 2;
     const CaseSequence sequence = PlayCases(m_archive, 1, m_count, settings);
     EXPECT_EQ(sequence.cases,
               (std::vector<MethodCase>{Case(2, 18, 0, false, {1, 2}), Case(20, 18, 0, false, {4, 8}),
@@ -62,17 +62,18 @@ TEST_F(Methods1939, RitardatariPairOnBari) {
     EXPECT_EQ(sequence.drawsWithoutNumbers, 0);
     // Single hits: 2 on 04/02 (draw 5), 1 on 25/03 (draw 12), 8 on 23/09 and 16/12 (draws 38, 51).
     int singles = 0;
-    for (const std::int8_t hits : sequence.hits) singles += hits == 1 ? 1 : 0;
+    for (const PlayedDraw& draw : sequence.draws) singles += draw.hits == 1 ? 1 : 0;
     EXPECT_EQ(singles, 4);
     EXPECT_EQ(RecordOf(sequence, 18), (CaseRecord{2, 0, 2, 1, std::vector<std::int32_t>(18, 0), 2, 2}));
 }
 
-// One number on estratto: 1 (ritardo 1 as of 07/01) comes on 25/03, the 11th colpo; then 4, the
-// lowest never out, twice for 18 colpi (draws 13-30 and 31-48), and in corso from draw 49.
+// One number on estratto at 1 euro: 1 (ritardo 1 as of 07/01) comes on 25/03, the 11th colpo, and
+// pays 11.23, 0.90 withheld (8 % of 11.23 is 0.8984); then 4, the lowest never out, twice for 18
+// colpi (draws 13-30 and 31-48), and in corso from draw 49. 51 colpi cost 51.00: saldo -40.67.
 TEST_F(Methods1939, RitardatariEstrattoOnBari) {
     MethodSettings settings;
     settings.pickCount = 1;
-    settings.smallestSort = 1;
+    settings.stakes = {100, 0, 0, 0, 0};
     const CaseSequence sequence = PlayCases(m_archive, 1, m_count, settings);
     EXPECT_EQ(sequence.cases,
               (std::vector<MethodCase>{Case(2, 11, 11, false, {1}), Case(13, 18, 0, false, {4}),
@@ -80,6 +81,13 @@ TEST_F(Methods1939, RitardatariEstrattoOnBari) {
     CaseRecord expected{3, 1, 2, 1, std::vector<std::int32_t>(18, 0), 2, 2};
     expected.perColpo[10] = 1;
     EXPECT_EQ(RecordOf(sequence, 18), expected);
+
+    const MethodResult result = RunMethod(m_archive, 1, m_count, settings);
+    ASSERT_TRUE(result.ok()) << result.FirstMessage();
+    EXPECT_EQ(result.money.spent, 5100);
+    EXPECT_EQ(result.money.gross, 1123);
+    EXPECT_EQ(result.money.tax, 90);
+    EXPECT_EQ(result.money.balance, 1033 - 5100);
 }
 
 // The Nazionale has no numbers before 2005: every played draw of 1939 lacks them and wins nothing.
@@ -90,6 +98,11 @@ TEST_F(Methods1939, NazionaleDrawsHaveNoNumbers) {
     EXPECT_EQ(sequence.drawsWithoutNumbers, 51);
     EXPECT_EQ(sequence.cases.size(), 3U);  // 18 + 18 + 15 colpi, the last in corso
     EXPECT_TRUE(sequence.cases.back().open);
+    // Their stake is spent all the same: 51 colpi at 1 euro on ambo.
+    const MethodResult result = RunMethod(m_archive, 1, m_count, settings);
+    EXPECT_EQ(result.money.spent, 5100);
+    EXPECT_EQ(result.money.gross, 0);
+    EXPECT_EQ(result.money.balance, -5100);
 }
 
 }  // namespace
