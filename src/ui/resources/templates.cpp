@@ -193,8 +193,9 @@ constexpr auto kMainControls = Join(kHeadRows, NumberFieldRows(), kDrawRows, Num
 constexpr std::array kAboutControls = std::to_array<ControlTemplate>({
     {kNoId, kIcon, {}, 14, 14, 21, 20, 0, ids::kProgramIcon, "Quorvela"},
     {kNoId, kLabel, "Quorvela versione 1.0", 42, 14, 114, 8, dk::kNoWrap},
-    // The copyright sign spelt in UTF-8 bytes, whatever the compiler takes as its character set.
-    {kNoId, kLabel, "\xC2\xA9 2026 Autori di Quorvela", 42, 26, 114, 8, dk::kNoWrap},
+    // The maker's notice names the licence (GPL-3.0-or-later, as LICENSE). Its signs are spelt in
+    // UTF-8 bytes, whatever the compiler takes as its character set.
+    {kNoId, kLabel, "\xC2\xA9 2026 Quorvela \xC2\xB7 GPL-3.0+", 42, 26, 114, 8, dk::kNoWrap},
     {dk::IDOK, kPush, "OK", 113, 41, 50, 14, dk::kDefaultButton | dk::kGroupStart | dk::kTabStop},
 });
 

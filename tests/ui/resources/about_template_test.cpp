@@ -37,6 +37,8 @@ TEST(AboutTemplate, NamesTheVersionAndTheMakerOnOneLineEach) {
     EXPECT_TRUE(text.startsWith(QChar(0x00A9))) << text.toStdString();  // a real copyright sign, not mojibake
     EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
     EXPECT_FALSE(text.contains(QLatin1Char('\n')));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("GPL-3.0+")))
+        << text.toStdString();  // the licence, as in LICENSE
     // 114 dialog units hold about 28 average characters of the template font
     EXPECT_LE(text.size(), 28);
 }
