@@ -4,7 +4,10 @@
 
 #include "archive/history_reader.h"
 
+#include "bench_ratio.h"
+
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,4 +41,18 @@ inline std::int64_t SumEveryNumber(const LoadedArchive& archive) {
         }
     }
     return sum;
+}
+
+// What a benchmark binary on the archive does before its comparisons: runs the benchmarks that its
+// command line selects, on processor time since the work is all in memory and other jobs may share
+// the machine. False, after saying why, when the archive is missing.
+inline bool RunOnRealArchive(int& argc, char** argv, RatioReporter& reporter) {
+    benchmark::Initialize(&argc, argv);
+    if (!std::filesystem::exists(kRealEdition)) {
+        std::fprintf(stderr, "missing %s\n", kRealEdition.string().c_str());
+        return false;
+    }
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return true;
 }

@@ -123,10 +123,9 @@ DrawPrice PriceDraw(const Play& play, const DrawRecord& draw) {
     for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
         if (((play.wheels >> wheel) & 1U) == 0) continue;
         const auto& drawn = draw.numbers[wheel];
-        if (!WheelHasNumbers(drawn)) {
-            price.lacksPlayedWheel = true;
-            continue;
-        }
+        // A wheel the history lacks has no hits, as no number of a play is 0. No branch depends on
+        // the hits: which way it would go changes from wheel to wheel past any guessing.
+        price.lacksPlayedWheel = price.lacksPlayedWheel || !WheelHasNumbers(drawn);
         const int hits = play.membership.HitsOnWheel(drawn);
         price.hits[wheel] = static_cast<std::uint8_t>(hits);
         price.gross += play.wheelWinByHits[static_cast<std::size_t>(hits)];

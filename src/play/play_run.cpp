@@ -19,6 +19,8 @@ PlayRun EvaluatePlay(const Play& play, const DrawArchive& archive, int shownDraw
     run.lastIndex = static_cast<std::int32_t>(last);
     run.colpi = static_cast<int>(last - first + 1);
     run.balances.reserve(static_cast<std::size_t>(run.colpi));
+    // A play on many numbers and wheels wins something in nearly every draw.
+    run.wins.reserve(static_cast<std::size_t>(run.colpi));
     for (std::int64_t index = first; index <= last; ++index) {
         const DrawRecord& draw = archive[static_cast<int>(index)];
         const DrawPrice price = PriceDraw(play, draw);
