@@ -22,6 +22,10 @@ inline constexpr int kWheelCount = 11;
 inline constexpr int kNumbersPerWheel = 5;
 inline constexpr int kShownNumbers = kWheelCount * kNumbersPerWheel;
 
+// The numbers of the game.
+inline constexpr int kLowestNumber = 1;
+inline constexpr int kHighestNumber = 90;
+
 // A two-letter code naming a wheel in bet texts and reports.
 using WheelCode = std::string_view;
 
@@ -30,8 +34,8 @@ inline constexpr std::array<WheelCode, 12> kWheelCodes = {"BA", "CA", "FI", "GE"
                                                           "PA", "RO", "TO", "VE", "RN", "TT"};
 
 inline constexpr std::array<std::string_view, kWheelCount> kWheelCaptions = {
-    "BARI", "CAGLIARI", "FIRENZE", "GENOVA", "MILANO", "NAPOLI",
-    "PALERMO", "ROMA", "TORINO", "VENEZIA", "NAZIONALE"};
+    "BARI",    "CAGLIARI", "FIRENZE", "GENOVA",  "MILANO",   "NAPOLI",
+    "PALERMO", "ROMA",     "TORINO",  "VENEZIA", "NAZIONALE"};
 
 constexpr int WheelPosition(Wheel wheel) { return static_cast<int>(wheel); }
 constexpr WheelCode CodeOf(Wheel wheel) { return kWheelCodes[static_cast<std::size_t>(wheel)]; }

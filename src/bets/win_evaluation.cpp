@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -113,6 +114,20 @@ std::string BalanceText(double balance) {
     const auto result =
         std::to_chars(text.data(), text.data() + text.size(), balance, std::chars_format::fixed, 2);
     return std::string(text.data(), result.ptr);
+}
+
+std::int64_t BalanceCents(double balance) {
+    // Beyond this the cents would not fit in 64 bits.
+    constexpr double kLargest = 9.0e16;
+    if (std::isnan(balance)) return 0;
+    if (balance >= kLargest) return std::numeric_limits<std::int64_t>::max();
+    if (balance <= -kLargest) return std::numeric_limits<std::int64_t>::min();
+    std::int64_t cents = 0;
+    const std::string text = BalanceText(balance);
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') cents = cents * 10 + (c - '0');
+    }
+    return text.front() == '-' ? -cents : cents;
 }
 
 int CountWheelHits(const DrawArchive& archive, int drawIndex, const BetEntries& bet, std::string& wheelList,

@@ -58,5 +58,8 @@ std::string_view CategoryName(int best);
 
 // The balance as the report writes it: two decimals, a full stop, no grouping ("-812.00").
 std::string BalanceText(double balance);
+// The same balance in integer cents, rounded as BalanceText rounds it, so that every text of money
+// made from it agrees with the report; held at the ends of the 64-bit range (NaN gives 0).
+std::int64_t BalanceCents(double balance);
 
 inline constexpr double kStake = 2.0;

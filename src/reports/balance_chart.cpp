@@ -1,5 +1,6 @@
 #include "reports/balance_chart.h"
 
+#include "bets/bet_numbers.h"
 #include "browse/draw_cursor.h"
 
 #include <algorithm>
@@ -8,13 +9,24 @@ namespace {
 
 constexpr std::string_view kTotalCode = "TT";
 
-std::string NumbersOf(const BetEntries& bet) {
-    std::string text;
+// The distinct numbers of the bet that the evaluation takes, ascending.
+std::vector<int> NumbersEvaluated(const BetEntries& bet) {
+    std::vector<int> numbers;
     for (const std::int32_t number : bet) {
-        if (number >= 1) text += std::to_string(number) + '.';
+        if (number >= kLowestNumber && number <= kHighestNumber) numbers.push_back(number);
     }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
+
+std::string NumbersText(const std::vector<int>& numbers) {
+    std::string text;
+    for (const int number : numbers) text += std::to_string(number) + '.';
     return text;
 }
+
+std::string Money(double amount) { return ItalianMoney(BalanceCents(amount)); }
 
 std::string WheelsNamed(WheelSet wheels) {
     if (wheels == kAllWheels) return "tutte";
@@ -36,28 +48,33 @@ std::string StartText(const DrawArchive& archive, int currentDraw, int drawCount
     std::int32_t cachedYear = 0;
     std::int32_t cachedFirst = 0;
     const ShownDraw shown = DescribeDraw(archive, drawCount, currentDraw, cachedYear, cachedFirst);
-    const auto date = ReadDrawDate(shown.date);
+    const std::string date = archive.HasSlot(currentDraw) ? DrawDateText(archive[currentDraw].Date()) : "";
     return "dal concorso " + std::to_string(shown.drawOfYear) + " del " + std::to_string(shown.year) + " (" +
-           (date ? ItalianDate(*date) : shown.date) + ")";
+           date + ")";
 }
 
-// A date that does not read keeps the line going forward from the one before it.
-void AddPoints(BalanceChart& chart, const BetEvaluation& evaluation, CalendarDate fallback) {
+// A draw whose date does not read has no place on a time axis: it stays out and is counted. The
+// figures of money are those of every draw played, as the report has them.
+void AddPoints(BalanceChart& chart, const BetEvaluation& evaluation) {
     chart.points.reserve(evaluation.draws.size());
     for (const DrawOutcome& draw : evaluation.draws) {
-        const CalendarDate date = ReadDrawDate(draw.Date()).value_or(fallback);
-        fallback = date;
-        chart.points.push_back({draw.index, date, draw.balance, draw.best, draw.wins});
         chart.wins += draw.wins ? 1 : 0;
+        const auto date = ReadDrawDate(draw.Date());
+        if (!date) {
+            ++chart.undated;
+            continue;
+        }
+        chart.points.push_back({draw.index, *date, draw.balance, draw.best, draw.wins});
     }
+    chart.finalBalance = evaluation.draws.back().balance;
+    chart.spent = kStake * static_cast<double>(evaluation.draws.size());
+    chart.won = chart.finalBalance + chart.spent;
+    if (chart.points.empty()) return;
     const auto [low, high] =
         std::minmax_element(chart.points.begin(), chart.points.end(),
                             [](const ChartPoint& a, const ChartPoint& b) { return a.balance < b.balance; });
     chart.minBalance = low->balance;
     chart.maxBalance = high->balance;
-    chart.finalBalance = chart.points.back().balance;
-    chart.spent = kStake * static_cast<double>(chart.points.size());
-    chart.won = chart.finalBalance + chart.spent;
 }
 
 }  // namespace
@@ -75,16 +92,6 @@ WheelSet WheelsOfText(std::string_view wheelsText) {
         wheelsText.remove_prefix(std::min(stop + 1, wheelsText.size()));
     }
     return wheels;
-}
-
-int NumbersInText(std::string_view numbersText) {
-    int count = 0;
-    for (std::size_t stop = numbersText.find('.'); stop != std::string_view::npos && stop != 0;
-         stop = numbersText.find('.')) {
-        ++count;
-        numbersText.remove_prefix(stop + 1);
-    }
-    return count;
 }
 
 BalanceChart BuildBalanceChart(const DrawArchive& archive, int currentDraw, int drawCount,
@@ -109,20 +116,28 @@ BalanceChart BuildBalanceChart(const DrawArchive& archive, int currentDraw, int 
         return chart;
     }
 
-    const DrawRecord& shown = archive[std::clamp(currentDraw, 0, archive.SlotCount() - 1)];
-    AddPoints(chart, evaluation, ReadDrawDate(shown.Date()).value_or(CalendarDate{shown.year, 1, 1}));
+    AddPoints(chart, evaluation);
+    if (chart.points.empty()) {
+        chart.nothingToDraw =
+            "Nessuna estrazione giocata ha una data valida: non c'\u00e8 nulla da disegnare.";
+        return chart;
+    }
 
-    const auto played = static_cast<std::int64_t>(chart.points.size());
+    const auto played = static_cast<std::int64_t>(evaluation.draws.size());
     chart.title = numbersText + ' ' + StartText(archive, currentDraw, drawCount) + ": " + DrawsText(played) +
-                  ", saldo finale " + ItalianAmount(chart.finalBalance);
+                  ", saldo finale " + Money(chart.finalBalance);
     chart.summary = {
         "Estrazioni giocate: " + GroupedCount(played) + " (vincenti: " + GroupedCount(chart.wins) + ")",
-        "Spesa: " + ItalianAmount(chart.spent) + "   Vinto: " + ItalianAmount(chart.won) +
-            "   Saldo finale: " + ItalianAmount(chart.finalBalance),
+        "Spesa: " + Money(chart.spent) + "   Vinto: " + Money(chart.won) +
+            "   Saldo finale: " + Money(chart.finalBalance),
         "Ruote: " + WheelsNamed(wheels),
     };
-    if (NumbersInText(numbersText) > kBetEntries) {
-        chart.summary.push_back("Numeri valutati (i primi dieci): " + NumbersOf(bet));
+    if (chart.undated > 0) {
+        chart.summary.push_back("Fuori dal grafico, senza una data valida: " + DrawsText(chart.undated));
+    }
+    const std::vector<int> evaluated = NumbersEvaluated(bet);
+    if (ReadBetNumbers(numbersText).numbers.size() > evaluated.size()) {
+        chart.summary.push_back("Numeri valutati (i primi dieci): " + NumbersText(evaluated));
     }
     return chart;
 }

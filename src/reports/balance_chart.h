@@ -1,8 +1,9 @@
 #pragma once
 
 #include "archive/draw_archive.h"
+#include "archive/draw_date.h"
 #include "bets/win_evaluation.h"
-#include "reports/italian_text.h"
+#include "text/italian_format.h"
 
 #include <cstdint>
 #include <string>
@@ -19,7 +20,7 @@ struct ChartSettings {
 
 struct ChartPoint {
     std::int32_t index = 0;
-    CalendarDate date;  // a date that does not read takes the one of the draw before it
+    CalendarDate date;  // always a real day: a draw whose date does not read has no point
     double balance = 0.0;
     int best = 0;
     bool wins = false;
@@ -30,8 +31,9 @@ struct BalanceChart {
     std::string nothingToDraw;
     std::string title;
     std::vector<std::string> summary;  // one line each
-    std::vector<ChartPoint> points;    // the balance after every draw played
-    int wins = 0;
+    std::vector<ChartPoint> points;    // the balance after every draw played that has a date
+    int wins = 0;                      // of every draw played, with a point or not
+    int undated = 0;                   // draws played that are out of the chart for want of a date that reads
     double spent = 0.0;
     double won = 0.0;
     double finalBalance = 0.0;
@@ -41,9 +43,6 @@ struct BalanceChart {
 
 // The wheels a wheels text names ("BA.NA."); "TT" names them all.
 WheelSet WheelsOfText(std::string_view wheelsText);
-
-// How many numbers a numbers text holds, read as ParseNumberList reads them but past the tenth.
-int NumbersInText(std::string_view numbersText);
 
 BalanceChart BuildBalanceChart(const DrawArchive& archive, int currentDraw, int drawCount,
                                const std::string& numbersText, std::string_view wheelsText,

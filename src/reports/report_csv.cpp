@@ -1,8 +1,7 @@
 #include "reports/report_csv.h"
 
 #include "browse/draw_cursor.h"
-#include "platform/code_page.h"
-#include "reports/italian_text.h"
+#include "text/italian_format.h"
 
 #include <string_view>
 
@@ -40,15 +39,14 @@ std::string ReportCsv(const DrawArchive& archive, int drawCount, const BetEvalua
         if (draw.best < 1) continue;
         const int firstOfYear =
             FirstDrawOfYear(archive, drawCount, archive[draw.index].year, cachedYear, cachedFirst);
-        const auto date = ReadDrawDate(draw.Date());
         const double paid = draw.wins ? draw.score + kStake : 0.0;
         csv += std::to_string(draw.index - firstOfYear + 1) + ';';
-        csv += Field(date ? ItalianDate(*date) : DecodeCodePageText(draw.Date())) + ';';
+        csv += Field(DrawDateText(draw.Date())) + ';';
         csv += std::to_string(evaluation.DistanceOf(draw)) + ';';
         csv += std::string(CategoryName(draw.best)) + ';';
         csv += std::string(Trimmed(evaluation.WheelList(draw))) + ';';
-        csv += ItalianAmount(paid, Grouping::None) + ';';
-        csv += ItalianAmount(draw.balance, Grouping::None);
+        csv += ItalianMoney(BalanceCents(paid), Grouping::None) + ';';
+        csv += ItalianMoney(BalanceCents(draw.balance), Grouping::None);
         csv += kLineEnd;
     }
     return csv;

@@ -8,9 +8,6 @@
 #include <cstdint>
 #include <span>
 
-inline constexpr int kLowestNumber = 1;
-inline constexpr int kHighestNumber = 90;
-
 // The distinct numbers of 1..90 in a wheel's row, ascending, so that each pair is met as (a, b)
 // with a < b; answers how many there are. A number given twice counts once.
 inline int DistinctNumbers(const std::array<std::int32_t, kNumbersPerWheel>& row,

@@ -47,7 +47,7 @@ QString ScreenText(const std::string& text) { return QString::fromStdString(text
 
 // Noon of the day in UTC, as the date axis takes it: worked out from the day number, since a
 // conversion through the local time zone for each of thousands of points would cost more than
-// drawing them.
+// drawing them. The figures give only real days of the years 1 to 9999, which QDate takes.
 qreal TimeOf(const CalendarDate& date) {
     constexpr qint64 kUnixEpochJulianDay = 2440588;
     constexpr qint64 kMsPerDay = 24 * 3600 * 1000;
@@ -97,7 +97,7 @@ void SetYearTicks(QDateTimeAxis& axis, int firstYear, int lastYear) {
 
 QString ToolTipOf(const ChartPoint& point) {
     return ScreenText(ItalianDate(point.date) + " \u00b7 " + std::string(CategoryName(point.best)) +
-                      " \u00b7 saldo " + ItalianAmount(point.balance));
+                      " \u00b7 saldo " + ItalianMoney(BalanceCents(point.balance)));
 }
 
 }  // namespace
@@ -170,10 +170,13 @@ void BalanceChartWindow::Rebuild() {
     FillChart();
 }
 
-// A fresh chart each time: the old one goes with its series and axes.
+// A fresh chart each time. The view lets go of the chart it replaces without deleting it, so the
+// old one is deleted here, with its series and axes.
 void BalanceChartWindow::FillChart() {
     auto* chart = new QChart;
+    QChart* const replaced = m_view->chart();
     m_view->setChart(chart);
+    delete replaced;
     if (m_figures.points.empty()) return;
     chart->setTitle(ScreenText(m_figures.title));
     // Axis labels with the decimal comma of the title and the summary.

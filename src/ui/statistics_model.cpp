@@ -1,6 +1,6 @@
 #include "ui/statistics_model.h"
 
-#include "platform/code_page.h"
+#include "text/italian_format.h"
 
 #include <QBrush>
 #include <QColor>
@@ -99,7 +99,7 @@ QVariant StatisticsModel::data(const QModelIndex& index, int role) const {
                                       : QStringLiteral("%1 - %2").arg(row.a).arg(row.b);
                 case kLastDateColumn:
                     return m_draws ? QString::fromStdString(
-                                         DecodeCodePageText(LastAppearanceDate(*m_draws, row.figures)))
+                                         DrawDateText(LastAppearanceDate(*m_draws, row.figures)))
                                    : QString();
                 default:
                     return SortKey(row, index.column());

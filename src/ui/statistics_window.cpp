@@ -1,7 +1,9 @@
 #include "ui/statistics_window.h"
 
 #include "archive/wheel.h"
+#include "bets/bet_numbers.h"
 #include "browse/draw_cursor.h"
+#include "text/italian_format.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/resources/control_ids.h"
 
@@ -9,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -32,18 +33,16 @@ QString WheelName(int wheel) {
     return upper.left(1) + upper.mid(1).toLower();
 }
 
-// Every number of the numbers text on the screen ("5.12.33."), not only the first ten that a
-// bet's evaluation takes: the window marks what the user sees in the bet.
-std::bitset<kHighestNumber + 1> NumbersOf(const QString& text) {
+// Every number of the numbers text on the screen, not only the first ten that a bet's evaluation
+// takes: the window marks what the user sees in the bet.
+std::bitset<kHighestNumber + 1> MarkedNumbers(const QString& text) {
     std::bitset<kHighestNumber + 1> numbers;
-    const QStringList pieces = text.split(QLatin1Char('.'), Qt::SkipEmptyParts);
-    for (const QString& piece : pieces) {
-        const int number = piece.trimmed().toInt();
-        if (number >= kLowestNumber && number <= kHighestNumber)
-            numbers.set(static_cast<std::size_t>(number));
-    }
+    for (const int number : ReadBetNumbers(text.toStdString()).numbers)
+        numbers.set(static_cast<std::size_t>(number));
     return numbers;
 }
+
+QString ScreenText(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -120,7 +119,7 @@ void StatisticsWindow::FollowMainWindow() {
         m_all = ComputeWheelStatistics(m_owner.Draws(), m_owner.DrawCount() < 1 ? 0 : current);
         ShowWheel();
     }
-    const auto bet = NumbersOf(m_owner.NumbersText());
+    const auto bet = MarkedNumbers(m_owner.NumbersText());
     m_numbers.SetBet(bet);
     m_pairs.SetBet(bet);
 }
@@ -136,12 +135,14 @@ void StatisticsWindow::ShowWheel() {
     }
     const ::ShownDraw shown =
         DescribeDraw(m_owner.Draws(), m_owner.DrawCount(), m_draw, m_cachedYear, m_cachedYearFirst);
+    const DrawArchive& draws = m_owner.Draws();
+    const std::string date = draws.HasSlot(m_draw) ? DrawDateText(draws[m_draw].Date()) : "";
     m_title->setText(QStringLiteral("%1 al concorso %2 del %3 (%4): %5 estrazioni della ruota")
                          .arg(WheelName(wheel))
                          .arg(shown.drawOfYear)
                          .arg(shown.year)
-                         .arg(QString::fromStdString(shown.date))
-                         .arg(QLocale(QLocale::Italian).toString(figures.wheelDraws)));
+                         .arg(ScreenText(date))
+                         .arg(ScreenText(GroupedCount(figures.wheelDraws))));
     // A wheel without draws has no figures worth a row.
     const WheelStatistics* shownFigures = figures.wheelDraws > 0 ? &figures : nullptr;
     m_numbers.SetFigures(shownFigures, &m_owner.Draws());
@@ -156,7 +157,7 @@ void StatisticsWindow::PickRow(const StatisticsModel& model, int row) {
         return;
     }
     // Both are decided first: the first toggle changes the bet.
-    const auto bet = NumbersOf(m_owner.NumbersText());
+    const auto bet = MarkedNumbers(m_owner.NumbersText());
     const bool lacksA = !bet.test(static_cast<std::size_t>(picked.a));
     const bool lacksB = !bet.test(static_cast<std::size_t>(picked.b));
     if (lacksA) ToggleNumber(picked.a);

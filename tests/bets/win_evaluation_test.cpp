@@ -219,4 +219,32 @@ TEST(CountWheelHits, OnlyTheGivenWheelsCount) {
     EXPECT_EQ(wheelList, "");
 }
 
+struct CentsCase {
+    const char* name;
+    double balance;
+    std::int64_t cents;
+};
+
+class BalanceCentsCase : public testing::TestWithParam<CentsCase> {};
+
+// The cents agree with the report's text of the same balance, which is what every money text shows.
+TEST_P(BalanceCentsCase, AsTheReportRoundsIt) {
+    EXPECT_EQ(BalanceCents(GetParam().balance), GetParam().cents);
+}
+
+const CentsCase kCentsCases[] = {
+    {"Zero", 0.0, 0},
+    {"NegativeZero", -0.0, 0},
+    {"OneStake", -2.0, -200},
+    {"PayoutOfAnEstratto", 2.07 * 5 - 2.0, 835},
+    // 0.07 accumulated is not 0.07 exactly, yet the report says 0.07.
+    {"AccumulatedSevenCents", 2.07 - 2.0, 7},
+    {"LongRunningLoss", -14718.24, -1471824},
+    {"Huge", 1e300, std::numeric_limits<std::int64_t>::max()},
+    {"HugeLoss", -1e300, std::numeric_limits<std::int64_t>::min()},
+    {"NotANumber", std::numeric_limits<double>::quiet_NaN(), 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BalanceCentsCase, testing::ValuesIn(kCentsCases), RowName());
+
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -111,6 +113,78 @@ TEST(BalanceChart, BetOfMoreThanTenNumbersNamesTheTenEvaluated) {
     const BalanceChart ten =
         BuildBalanceChart(WorkedExampleArchive(), 100, 104, "1.2.3.4.5.6.7.8.9.10.", "", {});
     EXPECT_EQ(ten.summary.size(), chart.summary.size() - 1);
+}
+
+// Draws whose date does not read have no place on the time axis: they stay out of the chart and
+// the summary counts them, while the money is still that of every draw played.
+struct UndatedCase {
+    const char* name;
+    std::vector<std::pair<int, std::string>> dates;  // draw, date text
+    std::vector<int> charted;
+    std::string firstDate;  // of the first point
+    std::string outLine;    // the summary's line for the draws left out; empty when there is none
+};
+
+class UndatedDraws : public testing::TestWithParam<UndatedCase> {};
+
+TEST_P(UndatedDraws, StayOutAndAreCounted) {
+    const UndatedCase& c = GetParam();
+    DrawArchive archive = WorkedExampleArchive();
+    for (const auto& [draw, date] : c.dates) archive.SlotForWriting(draw).SetDate(date);
+    const BalanceChart chart = BuildBalanceChart(archive, 100, 104, "5.12.", "", {});
+    ASSERT_EQ(chart.nothingToDraw, "");
+    std::vector<int> charted;
+    for (const ChartPoint& point : chart.points) charted.push_back(point.index);
+    EXPECT_EQ(charted, c.charted);
+    ASSERT_FALSE(chart.points.empty());
+    EXPECT_EQ(ItalianDate(chart.points.front().date), c.firstDate);
+    EXPECT_DOUBLE_EQ(chart.finalBalance, 38.0);
+    EXPECT_EQ(chart.summary[0], "Estrazioni giocate: 4 (vincenti: 1)");
+    EXPECT_EQ(chart.summary[1], "Spesa: 8,00   Vinto: 46,00   Saldo finale: 38,00");
+    EXPECT_EQ(chart.summary.size(), c.outLine.empty() ? 3U : 4U);
+    if (!c.outLine.empty()) {
+        EXPECT_EQ(chart.summary.back(), c.outLine);
+    }
+}
+
+const UndatedCase kUndatedCases[] = {
+    {"EveryDateInTheUpdatersForm",
+     {{101, "19/10/2020"}, {102, "25/10/2020"}, {103, "01/11/2020"}, {104, "07/11/2020"}},
+     {101, 102, 103, 104},
+     "19/10/2020",
+     ""},
+    {"ThirtiethOfFebruary",
+     {{102, "30/02/2019"}},
+     {101, 103, 104},
+     "19/10/2020",
+     "Fuori dal grafico, senza una data valida: 1 estrazione"},
+    {"YearZeroAndNoDate",
+     {{101, "01/01/0000"}, {104, ""}},
+     {102, 103},
+     "25/10/2020",
+     "Fuori dal grafico, senza una data valida: 2 estrazioni"},
+    {"ShownDrawUndatedChangesNothing", {{100, "garbage!!!"}}, {101, 102, 103, 104}, "19/10/2020", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UndatedDraws, testing::ValuesIn(kUndatedCases), RowName());
+
+TEST(BalanceChart, NoDrawWithADateHasNothingToDraw) {
+    DrawArchive archive = WorkedExampleArchive();
+    for (int draw = 101; draw <= 104; ++draw) archive.SlotForWriting(draw).SetDate("31/04/2020");
+    const BalanceChart chart = BuildBalanceChart(archive, 100, 104, "5.12.", "", {});
+    EXPECT_EQ(chart.nothingToDraw,
+              "Nessuna estrazione giocata ha una data valida: non c'\u00e8 nulla da disegnare.");
+    EXPECT_TRUE(chart.points.empty());
+}
+
+TEST(BalanceChart, RepeatedNumbersInTheFirstTenNameTheNumbersEvaluated) {
+    // The eleventh piece, 10, is a number of the text that the evaluation never takes.
+    const BalanceChart chart =
+        BuildBalanceChart(WorkedExampleArchive(), 100, 104, "1.1.2.3.4.5.6.7.8.9.10.", "", {});
+    ASSERT_FALSE(chart.summary.empty());
+    EXPECT_EQ(chart.summary.back(), "Numeri valutati (i primi dieci): 1.2.3.4.5.6.7.8.9.");
+    const BalanceChart invalid = BuildBalanceChart(WorkedExampleArchive(), 100, 104, "0.5.12.99.", "", {});
+    EXPECT_EQ(invalid.summary.back(), "Ruote: tutte");
 }
 
 // On a real history file, the chart is the series that writes the report, point for point.

@@ -1,6 +1,6 @@
 #include "main_window_fixture.h"
 
-#include "reports/italian_text.h"
+#include "text/italian_format.h"
 #include "ui/balance_chart_window.h"
 
 #include <QAction>
@@ -8,7 +8,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QSpinBox>
+#include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
 // "Grafico del saldo..." from both context menus, on the worked example with two numbers laid out
@@ -164,6 +166,26 @@ TEST_F(BalanceChartTest, LineIsInTheGrabbedPixelsOnlyWhenThereIsSomethingToDraw)
     }
     EXPECT_TRUE(shown.contains(QStringLiteral("La giocata non ha numeri: non c'\u00e8 nulla da disegnare.")))
         << shown.join(u'|').toStdString();
+}
+
+// Every setting changed builds a new chart; the one it replaces goes with its points.
+TEST_F(BalanceChartTest, ReplacedChartIsDestroyed) {
+    StartOnDraw100();
+    Click(NumberToggle(5));
+    dialog->DispatchSysCommand(kChartCommand);
+    Settle();
+    ASSERT_NE(Chart(), nullptr);
+    auto* view = Chart()->findChild<QChartView*>();
+    ASSERT_NE(view, nullptr);
+    const QPointer<QChart> first = view->chart();
+    ASSERT_FALSE(first.isNull());
+    Chart()->findChild<QCheckBox*>()->setChecked(true);
+    EXPECT_TRUE(first.isNull());
+    const QPointer<QChart> second = view->chart();
+    ASSERT_FALSE(second.isNull());
+    Chart()->findChild<QSpinBox*>()->setValue(3);
+    EXPECT_TRUE(second.isNull());
+    EXPECT_FALSE(QPointer<QChart>(view->chart()).isNull());
 }
 
 TEST_F(BalanceChartTest, LastDrawShownHasNothingToDraw) {

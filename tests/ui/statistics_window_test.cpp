@@ -66,7 +66,7 @@ TEST_F(Statistics, OpensOnceFromTheWindowMenuSortedByDelayHighestFirst) {
     StatisticsWindow& window = Open();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.TitleText(),
-              QStringLiteral("Bari al concorso 10 del 2020 (2020/03/08): 10 estrazioni della ruota"));
+              QStringLiteral("Bari al concorso 10 del 2020 (08/03/2020): 10 estrazioni della ruota"));
     EXPECT_EQ(window.NumbersModel().rowCount(), 90);
     EXPECT_EQ(window.PairsModel().rowCount(), 4005);
     for (QTableView* view : {window.NumbersTable(), window.PairsTable()}) {
@@ -163,14 +163,14 @@ TEST_F(Statistics, FollowsTheShownDrawAndTheChosenWheel) {
     Click(ids::kPrevDraw);
     EXPECT_EQ(window.ShownDraw(), 8);
     EXPECT_EQ(window.TitleText(),
-              QStringLiteral("Bari al concorso 8 del 2020 (2020/02/22): 8 estrazioni della ruota"));
+              QStringLiteral("Bari al concorso 8 del 2020 (22/02/2020): 8 estrazioni della ruota"));
     EXPECT_EQ(delayOf7(), 5);
     // The sort stays as the user left it.
     EXPECT_EQ(window.NumbersTable()->horizontalHeader()->sortIndicatorSection(),
               StatisticsModel::kDelayColumn);
     window.ChooseWheel(kNazionale);
     EXPECT_EQ(window.TitleText(),
-              QStringLiteral("Nazionale al concorso 8 del 2020 (2020/02/22): 8 estrazioni della ruota"));
+              QStringLiteral("Nazionale al concorso 8 del 2020 (22/02/2020): 8 estrazioni della ruota"));
     Click(ids::kNextDraw);
     Click(ids::kNextDraw);
     EXPECT_EQ(window.Statistics(kNazionale).wheelDraws, 9);  // draw 10 has no Nazionale

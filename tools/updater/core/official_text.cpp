@@ -1,5 +1,6 @@
 #include "updater/core/official_text.h"
 
+#include "archive/draw_date.h"
 #include "updater/core/update_texts.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int kFieldCount = 2 + kNumbersPerWheel;
 constexpr std::size_t kDateLength = 10;
-constexpr int kHighestNumber = 90;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The operator's codes; Roma and the Nazionale wheel differ from the codes of the history.
@@ -36,24 +36,12 @@ int DigitsValue(std::string_view digits) {
     return value;
 }
 
-bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
-
-int DaysInMonth(int year, int month) {
-    constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : kDays[static_cast<std::size_t>(month - 1)];
-}
-
-// "YYYY/MM/DD" of a real calendar day as YYYYMMDD, or 0.
+// "YYYY/MM/DD" of a real calendar day as YYYYMMDD, or 0: the official archive writes the year
+// first, and a history's "DD/MM/YYYY" there is a fault of the file.
 std::int32_t ParseDate(std::string_view field) {
-    if (field.size() != kDateLength || field[4] != '/' || field[7] != '/') return 0;
-    for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u}) {
-        if (!IsDigit(field[i])) return 0;
-    }
-    const int year = DigitsValue(field.substr(0, 4));
-    const int month = DigitsValue(field.substr(5, 2));
-    const int day = DigitsValue(field.substr(8, 2));
-    if (year == 0 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return 0;
-    return year * 10000 + month * 100 + day;
+    if (field.size() != kDateLength || field[4] != '/') return 0;
+    const auto date = ReadDrawDate(field);
+    return date ? date->year * 10000 + date->month * 100 + date->day : 0;
 }
 
 bool ParseWheel(std::string_view field, Wheel& wheel) {

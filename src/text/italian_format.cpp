@@ -1,0 +1,51 @@
+#include "text/italian_format.h"
+
+#include "platform/code_page.h"
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+constexpr std::size_t kGroupSize = 3;
+constexpr std::uint64_t kCentsPerUnit = 100;
+
+// Puts a full stop between each group of three digits of an unsigned digit string.
+std::string WithThousands(std::string_view digits) {
+    std::string out;
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        if (k > 0 && (digits.size() - k) % kGroupSize == 0) out += '.';
+        out += digits[k];
+    }
+    return out;
+}
+
+// The size without the sign, taken unsigned so that the lowest value has one too.
+std::uint64_t Magnitude(std::int64_t value) {
+    return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+}
+
+}  // namespace
+
+std::string GroupedCount(std::int64_t value) {
+    return (value < 0 ? "-" : "") + WithThousands(std::to_string(Magnitude(value)));
+}
+
+std::string ItalianMoney(std::int64_t cents, Grouping grouping) {
+    const std::uint64_t magnitude = Magnitude(cents);
+    const std::string whole = std::to_string(magnitude / kCentsPerUnit);
+    const std::uint64_t part = magnitude % kCentsPerUnit;
+    return (cents < 0 ? "-" : "") + (grouping == Grouping::Thousands ? WithThousands(whole) : whole) + ',' +
+           static_cast<char>('0' + part / 10) + static_cast<char>('0' + part % 10);
+}
+
+std::string ItalianDate(const CalendarDate& date) {
+    std::array<char, 40> text{};
+    std::snprintf(text.data(), text.size(), "%02d/%02d/%04d", date.day, date.month, date.year);
+    return text.data();
+}
+
+std::string DrawDateText(std::string_view dateText) {
+    const auto date = ReadDrawDate(dateText);
+    return date ? ItalianDate(*date) : DecodeCodePageText(dateText);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "archive/draw_date.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Figures, money and dates written as an Italian reader expects them: the one place the program's
+// windows, reports and exports take their texts of figures from.
+
+// "1.234": full stops between the thousands.
+std::string GroupedCount(std::int64_t value);
+
+// Money from integer cents: "-1.234,56" with grouped thousands, or "-1234,56" without, as
+// spreadsheets read it best.
+enum class Grouping { Thousands, None };
+std::string ItalianMoney(std::int64_t cents, Grouping grouping = Grouping::Thousands);
+
+// "25/04/2019".
+std::string ItalianDate(const CalendarDate& date);
+
+// A draw's date as the windows and exports write it: "25/04/2019" from either form of the files; a
+// date that does not read is shown as it stands, turned to UTF-8 from the history's code page.
+std::string DrawDateText(std::string_view dateText);

@@ -1,0 +1,84 @@
+#include "text/italian_format.h"
+
+#include "row_name.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+using row_name::PrintTo;
+
+struct MoneyCase {
+    const char* name;
+    std::int64_t cents;
+    Grouping grouping;
+    const char* text;
+};
+
+class ItalianMoneyCase : public testing::TestWithParam<MoneyCase> {};
+
+TEST_P(ItalianMoneyCase, Text) {
+    EXPECT_EQ(ItalianMoney(GetParam().cents, GetParam().grouping), GetParam().text);
+}
+
+constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
+
+const MoneyCase kMoneyCases[] = {
+    {"Zero", 0, Grouping::Thousands, "0,00"},
+    {"OneCent", 1, Grouping::Thousands, "0,01"},
+    {"TenCents", 10, Grouping::Thousands, "0,10"},
+    {"LessThanAUnitBelowZero", -7, Grouping::Thousands, "-0,07"},
+    {"SmallNegative", -186, Grouping::Thousands, "-1,86"},
+    {"Hundreds", -81200, Grouping::Thousands, "-812,00"},
+    {"JustUnderAThousand", 99999, Grouping::Thousands, "999,99"},
+    {"Thousands", 123450, Grouping::Thousands, "1.234,50"},
+    {"NegativeMillions", -123456789, Grouping::Thousands, "-1.234.567,89"},
+    {"ThousandsUngrouped", -1471824, Grouping::None, "-14718,24"},
+    {"MillionsUngrouped", 123456789, Grouping::None, "1234567,89"},
+    {"HighestCents", kHighest, Grouping::Thousands, "92.233.720.368.547.758,07"},
+    {"LowestCentsHasASizeToo", kLowest, Grouping::None, "-92233720368547758,08"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ItalianMoneyCase, testing::ValuesIn(kMoneyCases), RowName());
+
+struct CountCase {
+    const char* name;
+    std::int64_t value;
+    const char* text;
+};
+
+class GroupedCountCase : public testing::TestWithParam<CountCase> {};
+
+TEST_P(GroupedCountCase, Text) { EXPECT_EQ(GroupedCount(GetParam().value), GetParam().text); }
+
+const CountCase kCountCases[] = {
+    {"Zero", 0, "0"},
+    {"ThreeDigits", 999, "999"},
+    {"FourDigits", 1234, "1.234"},
+    {"DrawsOfAWheel", 7360, "7.360"},
+    {"NegativeMillions", -1234567, "-1.234.567"},
+    {"Lowest", kLowest, "-9.223.372.036.854.775.808"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, GroupedCountCase, testing::ValuesIn(kCountCases), RowName());
+
+TEST(ItalianDate, DayMonthYearWithLeadingZeros) {
+    EXPECT_EQ(ItalianDate({2019, 4, 25}), "25/04/2019");
+    EXPECT_EQ(ItalianDate({1939, 1, 7}), "07/01/1939");
+    EXPECT_EQ(ItalianDate({1, 1, 1}), "01/01/0001");
+}
+
+// Both forms of the files come out alike; anything else is shown as the history holds it, in UTF-8.
+TEST(DrawDateText, OneFormForBothFilesAndTheRestAsItStands) {
+    EXPECT_EQ(DrawDateText("25/04/2019"), "25/04/2019");
+    EXPECT_EQ(DrawDateText("2019/04/25"), "25/04/2019");
+    EXPECT_EQ(DrawDateText("30/02/2019"), "30/02/2019");
+    EXPECT_EQ(DrawDateText("Natale"), "Natale");
+    EXPECT_EQ(DrawDateText("25 \xe0 2019"), "25 \xc3\xa0 2019");
+}
+
+}  // namespace
