@@ -1,6 +1,10 @@
 #include "platform/data_folders.h"
 
-#include <random>
+#include "platform/whole_file.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -8,47 +12,52 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Two programs starting at once never copy under the same temporary name.
-std::string UniqueSuffix() {
-    std::random_device random;
-    return std::to_string(random()) + std::to_string(random());
+fs::path PathOf(std::string_view name) { return fs::path(std::u8string(name.begin(), name.end())); }
+
+// Debian's layout: the program in /usr/lib/quorvela, what every architecture shares in
+// /usr/share/quorvela.
+fs::path ShippedFolderOf(const fs::path& programFolder) {
+    const fs::path share = (programFolder / ".." / ".." / "share" / "quorvela").lexically_normal();
+    std::error_code failed;
+    return fs::is_directory(share, failed) ? share : programFolder;
 }
 
-fs::path PathOf(std::string_view name) { return fs::path(std::u8string(name.begin(), name.end())); }
+std::string ReadFailure(const fs::path& shipped, std::string_view why) {
+    return whole_file_detail::StepFailure("impossibile leggere", shipped, why);
+}
 
 }  // namespace
 
-bool FillHistoryFrom(const fs::path& programFolder, const fs::path& dataFolder,
-                     std::string_view historyFileName) {
+FirstCopyResult FillHistoryFrom(const fs::path& shippedFolder, const fs::path& dataFolder,
+                                std::string_view historyFileName) {
     const fs::path target = dataFolder / PathOf(historyFileName);
-    const fs::path shipped = programFolder / PathOf(historyFileName);
+    const fs::path shipped = shippedFolder / PathOf(historyFileName);
     std::error_code failed;
-    if (fs::exists(target, failed) || failed || !fs::is_regular_file(shipped, failed)) return false;
-    const fs::path partial = dataFolder / PathOf(std::string(historyFileName) + ".part-" + UniqueSuffix());
-    if (!fs::copy_file(shipped, partial, failed) || failed) {
-        fs::remove(partial, failed);
-        return false;
+    // Only a shortcut: the copy itself never takes a name that is in use.
+    if (fs::exists(target, failed) || failed) return {FirstCopy::AlreadyThere, {}};
+    if (!fs::exists(shipped, failed)) return {FirstCopy::NothingShipped, {}};
+    std::ifstream in(shipped, std::ios::binary);
+    if (!in) return {FirstCopy::Failed, ReadFailure(shipped, std::generic_category().message(errno))};
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return {FirstCopy::Failed, ReadFailure(shipped, "errore di lettura")};
+    std::string reason;
+    switch (WriteWholeFile(target, bytes, IfPresent::Keep, reason)) {
+        case WholeFileResult::Written:
+            return {FirstCopy::Copied, {}};
+        case WholeFileResult::KeptExisting:
+            return {FirstCopy::AlreadyThere, {}};
+        case WholeFileResult::Failed:
+            break;
     }
-    // Looked at once more just before the rename: a history that another start or the updater
-    // wrote meanwhile stays.
-    if (fs::exists(target, failed) || failed) {
-        fs::remove(partial, failed);
-        return false;
-    }
-    fs::rename(partial, target, failed);
-    if (failed) {
-        fs::remove(partial, failed);
-        return false;
-    }
-    return true;
+    return {FirstCopy::Failed, reason};
 }
 
 DataFolders DecideDataFolders(const fs::path& programFolder) {
-    DataFolders portable{false, programFolder, {}};
+    DataFolders portable{false, programFolder, {}, programFolder};
     if (programFolder.empty() || CanCreateFileIn(programFolder)) return portable;
     const fs::path data = UserDataFolder();
     if (data.empty()) return portable;
     std::error_code failed;
     fs::create_directories(data, failed);
-    return DataFolders{true, data, data};
+    return DataFolders{true, data, data, ShippedFolderOf(programFolder)};
 }

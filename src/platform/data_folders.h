@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 // Where a user's files live. A portable program keeps the history beside itself and the journal in
@@ -10,6 +11,10 @@ struct DataFolders {
     bool installed = false;
     std::filesystem::path history;  // the folder of storico.txt
     std::filesystem::path journal;  // the folder of giocateLotto.txt; empty: the working folder
+    // Where the history made from the archive snapshot ships: the program's folder, or for an
+    // installed program the architecture-independent data beside it (/usr/lib/quorvela ships its
+    // data in /usr/share/quorvela) when that folder exists.
+    std::filesystem::path shipped;
 };
 
 // True when a file can be created in `folder` right now. It is a real attempt, so read-only
@@ -26,9 +31,15 @@ std::filesystem::path UserDataFolder();
 // portable places.
 DataFolders DecideDataFolders(const std::filesystem::path& programFolder);
 
-// The first start of an installed program: the history shipped in `programFolder` (made from the
-// archive snapshot) is copied into `dataFolder` when the latter has none; a history already there
-// is never touched. The copy is made under a temporary name and renamed, so an interrupted start
-// leaves no half history. False when nothing was copied.
-bool FillHistoryFrom(const std::filesystem::path& programFolder, const std::filesystem::path& dataFolder,
-                     std::string_view historyFileName);
+enum class FirstCopy { Copied, AlreadyThere, NothingShipped, Failed };
+struct FirstCopyResult {
+    FirstCopy outcome = FirstCopy::Failed;
+    std::string reason;  // what failed, for Failed
+};
+
+// The first start of an installed program: the history shipped in `shippedFolder` is copied into
+// `dataFolder` when the latter has none. A history already there is never touched, not even one
+// that an update writes while the copy is made: the copy takes the name only while it is free,
+// whole and flushed to disk (platform/whole_file.h).
+FirstCopyResult FillHistoryFrom(const std::filesystem::path& shippedFolder,
+                                const std::filesystem::path& dataFolder, std::string_view historyFileName);

@@ -1,7 +1,7 @@
 #include "ui/balance_chart_window.h"
 
 #include "dialogkit/message_box.h"
-#include "ui/atomic_file.h"
+#include "platform/whole_file.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -267,10 +267,14 @@ bool BalanceChartWindow::SaveImage(const QString& path) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     m_view->grab().save(&buffer, "PNG");
-    QString reason;
-    if (WriteFileAtomically(path, png, reason)) return true;
-    dk::ShowMessageBox(this,
-                       QStringLiteral("L'immagine non \u00e8 stata salvata in %1: %2").arg(path, reason));
+    std::string reason;
+    const std::string_view bytes(png.constData(), static_cast<std::size_t>(png.size()));
+    if (WriteWholeFile(std::filesystem::path(path.toStdU16String()), bytes, IfPresent::Replace, reason) ==
+        WholeFileResult::Written) {
+        return true;
+    }
+    dk::ShowMessageBox(this, QStringLiteral("L'immagine non \u00e8 stata salvata in %1: %2")
+                                 .arg(path, QString::fromStdString(reason)));
     return false;
 }
 

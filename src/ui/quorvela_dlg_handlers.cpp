@@ -8,8 +8,8 @@
 #include "bets/win_evaluation.h"
 #include "browse/draw_cursor.h"
 #include "dialogkit/message_box.h"
+#include "platform/whole_file.h"
 #include "reports/report_csv.h"
-#include "ui/atomic_file.h"
 #include "ui/balance_chart_window.h"
 #include "ui/journal_text.h"
 #include "ui/message_sink_box.h"
@@ -66,8 +66,8 @@ std::filesystem::path CQuorvelaDlg::JournalPath() const {
 void CQuorvelaDlg::OnSalvaGiocata() {
     UpdateData(true);
     MessageBoxSink messages(this);
-    if (AppendBet(m_nCurrent, ScreenTextToJournal(m_strNumbers), ScreenTextToJournal(m_strWheels),
-                  messages, JournalPath()) == 1) {
+    if (AppendBet(m_nCurrent, ScreenTextToJournal(m_strNumbers), ScreenTextToJournal(m_strWheels), messages,
+                  JournalPath()) == 1) {
         messages.ShowMessage(kBetSavedMessage);
     }
 }
@@ -109,9 +109,13 @@ bool CQuorvelaDlg::ExportReport(const QString& path) {
     ParseNumberList(bet, m_strNumbers.toStdString());
     const std::string csv =
         ReportCsv(m_draws, m_nDrawCount, EvaluateDraws(m_draws, m_nCurrent, m_nDrawCount, bet));
-    QString reason;
-    if (WriteFileAtomically(path, QByteArray::fromStdString(csv), reason)) return true;
-    dk::ShowMessageBox(this, QStringLiteral("Il rapporto non è stato salvato in %1: %2").arg(path, reason));
+    std::string reason;
+    if (WriteWholeFile(std::filesystem::path(path.toStdU16String()), csv, IfPresent::Replace, reason) ==
+        WholeFileResult::Written) {
+        return true;
+    }
+    dk::ShowMessageBox(this, QStringLiteral("Il rapporto non è stato salvato in %1: %2")
+                                 .arg(path, QString::fromStdString(reason)));
     return false;
 }
 

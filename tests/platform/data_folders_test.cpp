@@ -1,5 +1,7 @@
 #include "platform/data_folders.h"
 
+#include "folder_contents.h"
+#include "row_name.h"
 #include "scoped_environment.h"
 #include "temp_folder.h"
 
@@ -13,6 +15,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -23,11 +26,6 @@ constexpr std::string_view kHistory = "storico.txt";
 void WriteFile(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::size_t EntriesIn(const fs::path& folder) {
@@ -108,35 +106,87 @@ TEST(UserDataFolder, FollowsXdgDataHomeThenHome) {
 #endif
 
 // The first start of an installed program, with the history shipped beside the program.
-class FillHistoryTest : public ::testing::Test {
-protected:
-    void SetUp() override { WriteFile(m_program / "storico.txt", kShipped); }
-
-    const std::string kShipped = "1939/01/07\tBA\t58\t22\t47\t49\t69\n";
-    TempFolder m_program;
-    TempFolder m_data;
+struct FirstCopyRow {
+    const char* name;
+    bool shipped;                      // the program ships a history
+    std::optional<std::string> there;  // the history already in the data folder
+    bool dataFolderMissing;
+    FirstCopy outcome;
+    std::vector<std::string> names;  // what the data folder holds after
 };
+using row_name::PrintTo;
 
-TEST_F(FillHistoryTest, EmptyDataFolderGetsTheShippedHistoryAndNothingElse) {
-    EXPECT_TRUE(FillHistoryFrom(m_program.path(), m_data.path(), kHistory));
-    EXPECT_EQ(ReadFile(m_data / "storico.txt"), kShipped);
-    EXPECT_EQ(EntriesIn(m_data.path()), 1U);
+const std::string kShipped = "1939/01/07\tBA\t58\t22\t47\t49\t69\n";
+const std::string kOwn = "2026/08/21\tBA\t1\t2\t3\t4\t5\r\nriga non toccata";
+
+class FillHistoryTable : public testing::TestWithParam<FirstCopyRow> {};
+
+TEST_P(FillHistoryTable, CopiesOnlyIntoAnEmptyPlace) {
+    const FirstCopyRow& row = GetParam();
+    const TempFolder program;
+    const TempFolder base;
+    const fs::path data = row.dataFolderMissing ? base / "mancante" : base.path();
+    if (row.shipped) WriteFile(program / "storico.txt", kShipped);
+    if (row.there) WriteFile(data / "storico.txt", *row.there);
+
+    const FirstCopyResult result = FillHistoryFrom(program.path(), data, kHistory);
+    EXPECT_EQ(result.outcome, row.outcome);
+    EXPECT_EQ(result.reason.empty(), row.outcome != FirstCopy::Failed) << result.reason;
+    if (row.dataFolderMissing) {
+        EXPECT_EQ(NamesIn(base.path()), std::vector<std::string>{});
+        return;
+    }
+    EXPECT_EQ(NamesIn(data), row.names);
+    if (row.there) {
+        EXPECT_EQ(ReadAll(data / "storico.txt"), *row.there);
+    }
+    if (row.outcome == FirstCopy::Copied) {
+        EXPECT_EQ(ReadAll(data / "storico.txt"), kShipped);
+    }
 }
 
-TEST_F(FillHistoryTest, ExistingHistoryIsLeftByteForByte) {
-    const std::string own = "2026/08/21\tBA\t1\t2\t3\t4\t5\r\nriga non toccata";
-    WriteFile(m_data / "storico.txt", own);
-    const auto written = fs::last_write_time(m_data / "storico.txt");
-    EXPECT_FALSE(FillHistoryFrom(m_program.path(), m_data.path(), kHistory));
-    EXPECT_EQ(ReadFile(m_data / "storico.txt"), own);
-    EXPECT_EQ(fs::last_write_time(m_data / "storico.txt"), written);
-    EXPECT_EQ(EntriesIn(m_data.path()), 1U);
-}
+INSTANTIATE_TEST_SUITE_P(
+    FillHistoryFrom, FillHistoryTable,
+    testing::Values(
+        FirstCopyRow{"EmptyDataFolderGetsTheShippedHistory",
+                     true,
+                     std::nullopt,
+                     false,
+                     FirstCopy::Copied,
+                     {"storico.txt"}},
+        FirstCopyRow{
+            "ExistingHistoryIsLeftByteForByte", true, kOwn, false, FirstCopy::AlreadyThere, {"storico.txt"}},
+        FirstCopyRow{"ExistingEmptyHistoryIsLeft", true, "", false, FirstCopy::AlreadyThere, {"storico.txt"}},
+        FirstCopyRow{"NothingShippedLeavesTheDataFolderEmpty",
+                     false,
+                     std::nullopt,
+                     false,
+                     FirstCopy::NothingShipped,
+                     {}},
+        FirstCopyRow{"DataFolderThatIsNotThereIsAFailureWithItsReason",
+                     true,
+                     std::nullopt,
+                     true,
+                     FirstCopy::Failed,
+                     {}}),
+    RowName());
 
-TEST_F(FillHistoryTest, NothingShippedLeavesTheDataFolderEmpty) {
-    fs::remove(m_program / "storico.txt");
-    EXPECT_FALSE(FillHistoryFrom(m_program.path(), m_data.path(), kHistory));
-    EXPECT_EQ(EntriesIn(m_data.path()), 0U);
+// Debian's layout: the program in .../lib/quorvela cannot be written, its snapshot ships in
+// .../share/quorvela.
+TEST(DecideDataFolders, InstalledProgramFindsItsShippedDataInShare) {
+    const TempFolder temp;
+    fs::create_directories(temp / "lib");
+    WriteFile(temp / "lib" / "quorvela", "non una cartella");
+    fs::create_directories(temp / "share" / "quorvela");
+#ifdef _WIN32
+    const ScopedEnvironment data("LOCALAPPDATA", (temp / "locale").string());
+#else
+    const ScopedEnvironment data("XDG_DATA_HOME", (temp / "dati").string());
+#endif
+    const DataFolders folders = DecideDataFolders(temp / "lib" / "quorvela");
+    EXPECT_TRUE(folders.installed);
+    EXPECT_EQ(folders.shipped, (temp / "share" / "quorvela").lexically_normal());
+    EXPECT_EQ(DecideDataFolders(temp.path()).shipped, temp.path());
 }
 
 #ifndef _WIN32

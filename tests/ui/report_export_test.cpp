@@ -1,8 +1,6 @@
 #include "folder_contents.h"
 #include "main_window_fixture.h"
 
-#include "ui/atomic_file.h"
-
 #include <QFile>
 
 #include <filesystem>
@@ -56,15 +54,6 @@ TEST_F(ReportExport, FolderThatIsAFileLeavesNoFile) {
         << messages.texts.front().toStdString();
     EXPECT_EQ(NamesIn(cwd.path()), std::vector<std::string>{"giocate"});
     EXPECT_EQ(ReadAll(cwd / "giocate"), "x");
-}
-
-TEST(WriteFileAtomically, ReplacesTheFileWhole) {
-    const TempFolder folder;
-    std::ofstream(folder / "vincite.csv", std::ios::binary) << "prima, e molto pi\xC3\xB9 lunga";
-    QString reason;
-    ASSERT_TRUE(WriteFileAtomically(ToQString(folder / "vincite.csv"), QByteArrayLiteral("dopo"), reason));
-    EXPECT_EQ(ReadAll(folder / "vincite.csv"), "dopo");
-    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"vincite.csv"});
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include "history_file.h"
 
-#include "updater/folder_sync.h"
+#include "platform/whole_file.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 std::optional<QByteArray> ReadHistoryFile(const QString& path, qint64 maxBytes, QString& error) {
     QFile file(path);
@@ -20,21 +18,12 @@ std::optional<QByteArray> ReadHistoryFile(const QString& path, qint64 maxBytes, 
     return file.readAll();
 }
 
-bool ReplaceHistoryFile(const QString& path, const QByteArray& bytes, QString& error) {
-    QSaveFile file(path);
-    // Never write in place: without the temporary file a failure could leave half a history.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("impossibile scrivere nella cartella di storico.txt (%1).")
-                    .arg(file.errorString());
-        return false;
+bool ReplaceHistoryFile(const QString& path, const std::string& bytes, QString& error) {
+    std::string reason;
+    if (WriteWholeFile(std::filesystem::path(path.toStdU16String()), bytes, IfPresent::Replace, reason) ==
+        WholeFileResult::Written) {
+        return true;
     }
-    // commit() flushes the temporary file to disk before renaming it over the old one.
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        error = QStringLiteral("impossibile scrivere storico.txt (%1).").arg(file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    SyncFolder(std::filesystem::path(QFileInfo(path).absolutePath().toStdU16String()));
-    return true;
+    error = QStringLiteral("impossibile scrivere storico.txt: %1.").arg(QString::fromStdString(reason));
+    return false;
 }

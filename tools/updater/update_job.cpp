@@ -142,7 +142,7 @@ void UpdateJob::OnFetched(const QByteArray& bytes) {
     if (plan.NeedsWriting()) {
         emit Progress(kWriteAt, QStringLiteral("Scrittura di storico.txt…"));
         QString writeError;
-        if (!ReplaceHistoryFile(m_options.historyPath, QByteArray::fromStdString(plan.history), writeError)) {
+        if (!ReplaceHistoryFile(m_options.historyPath, plan.history, writeError)) {
             Fail(Failure(writeError));
             return;
         }

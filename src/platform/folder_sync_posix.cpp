@@ -1,4 +1,4 @@
-#include "updater/folder_sync.h"
+#include "platform/folder_sync.h"
 
 #include <fcntl.h>
 #include <unistd.h>
