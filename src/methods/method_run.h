@@ -29,7 +29,7 @@ struct MethodProblem {
 };
 
 // The saldo after a case, at its last draw.
-struct SaldoPoint {
+struct CaseSaldo {
     std::int32_t draw = 0;
     Cents balance = 0;
 };
@@ -41,7 +41,7 @@ struct MethodMoney {
     Cents tax = 0;
     Cents net = 0;
     Cents balance = 0;
-    std::vector<SaldoPoint> saldo;
+    std::vector<CaseSaldo> saldo;
     // Net wins over spesa in parts per million; 0 when nothing was spent.
     std::int64_t ReturnPpm() const;
 };

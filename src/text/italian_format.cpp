@@ -39,6 +39,23 @@ std::string ItalianMoney(std::int64_t cents, Grouping grouping) {
            static_cast<char>('0' + part / 10) + static_cast<char>('0' + part % 10);
 }
 
+std::string ItalianPercent(std::int64_t partsPerMillion, int decimals) {
+    constexpr int kMostDecimals = 4;  // a part per million is a ten-thousandth of one per cent
+    const int shown = decimals < 0 ? 0 : (decimals > kMostDecimals ? kMostDecimals : decimals);
+    std::uint64_t step = 1;
+    for (int k = shown; k < kMostDecimals; ++k) step *= 10;
+    const std::uint64_t units = (Magnitude(partsPerMillion) + step / 2) / step;
+    std::uint64_t scale = 1;
+    for (int k = 0; k < shown; ++k) scale *= 10;
+    std::string text =
+        (partsPerMillion < 0 && units > 0 ? "-" : "") + WithThousands(std::to_string(units / scale));
+    if (shown > 0) {
+        const std::string part = std::to_string(units % scale + scale).substr(1);
+        text += ',' + part;
+    }
+    return text + " %";
+}
+
 std::string ItalianDate(const CalendarDate& date) {
     std::array<char, 40> text{};
     std::snprintf(text.data(), text.size(), "%02d/%02d/%04d", date.day, date.month, date.year);

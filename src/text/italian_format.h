@@ -17,6 +17,10 @@ std::string GroupedCount(std::int64_t value);
 enum class Grouping { Thousands, None };
 std::string ItalianMoney(std::int64_t cents, Grouping grouping = Grouping::Thousands);
 
+// A share given in parts per million as a percentage with `decimals` decimals (0 to 4), rounded
+// half away from zero: 44003 with one decimal is "4,4 %", 1234567 with none "123 %".
+std::string ItalianPercent(std::int64_t partsPerMillion, int decimals);
+
 // "25/04/2019".
 std::string ItalianDate(const CalendarDate& date);
 

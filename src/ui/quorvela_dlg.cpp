@@ -10,6 +10,7 @@
 #include "ui/about_dlg.h"
 #include "ui/help_guide.h"
 #include "ui/message_sink_box.h"
+#include "ui/method_window.h"
 #include "ui/resources/artwork.h"
 #include "ui/resources/control_ids.h"
 #include "ui/resources/templates.h"
@@ -33,6 +34,7 @@ constexpr int kBetTextFontPoints = 18;
 const QString kAboutMenuText = QStringLiteral("&Informazioni su Quorvela...");
 const QString kStatisticsMenuText = QStringLiteral("Statistiche...");
 const QString kBalanceChartMenuText = QStringLiteral("&Grafico del saldo...");
+const QString kMethodsMenuText = QStringLiteral("&Metodi...");
 const QString kSaveReportMenuText = QStringLiteral("&Salva rapporto...");
 
 // The controls look up the program's pictures while the dialog base builds them, so the pictures
@@ -53,6 +55,15 @@ QString RunningExecutableFolder() {
     const std::u8string folder = ExecutableFolderOf(std::string(path.begin(), path.end())).u8string();
     return QString::fromUtf8(reinterpret_cast<const char*>(folder.data()),
                              static_cast<qsizetype>(folder.size()));
+}
+
+// One window at a time: asking again brings the open one forward.
+template <class Window>
+void ShowOnlyOne(QPointer<Window>& window, CQuorvelaDlg& owner) {
+    if (!window) window = new Window(owner);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 }  // namespace
@@ -81,6 +92,7 @@ bool CQuorvelaDlg::OnInitDialog() {
     AppendWindowMenuItem(ids::kAboutCommand, kAboutMenuText);
     AppendWindowMenuItem(ids::kStatisticsCommand, kStatisticsMenuText);
     AppendWindowMenuItem(ids::kBalanceChartCommand, kBalanceChartMenuText);
+    AppendWindowMenuItem(ids::kMethodsCommand, kMethodsMenuText);
     AppendControlMenuItem(ids::kReport, ids::kGraficoSaldo, kBalanceChartMenuText);
     AppendControlMenuItem(ids::kReport, ids::kSalvaRapporto, kSaveReportMenuText);
     setWindowIcon(m_hIcon);
@@ -157,6 +169,10 @@ void CQuorvelaDlg::OnSysCommand(int id) {
         OnGraficoSaldo();
         return;
     }
+    if (id == ids::kMethodsCommand) {
+        OnMetodi();
+        return;
+    }
     dk::Dialog::OnSysCommand(id);
 }
 
@@ -164,13 +180,11 @@ void CQuorvelaDlg::OnHelp() { ShowHelpGuide(this); }
 
 StatisticsWindow* CQuorvelaDlg::Statistics() const { return m_statistics.data(); }
 
-// One window at a time: asking again brings the open one forward.
-void CQuorvelaDlg::OnStatistiche() {
-    if (!m_statistics) m_statistics = new StatisticsWindow(*this);
-    m_statistics->show();
-    m_statistics->raise();
-    m_statistics->activateWindow();
-}
+void CQuorvelaDlg::OnStatistiche() { ShowOnlyOne(m_statistics, *this); }
+
+MethodWindow* CQuorvelaDlg::Methods() const { return m_methods.data(); }
+
+void CQuorvelaDlg::OnMetodi() { ShowOnlyOne(m_methods, *this); }
 
 void CQuorvelaDlg::ShowDraw(int index) {
     const ShownDraw shown = DescribeDraw(m_draws, m_nDrawCount, index, m_nCachedYear, m_nCachedYearFirst);

@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 
+class MethodWindow;
 class StatisticsWindow;
 
 class CQuorvelaDlg : public dk::Dialog {
@@ -44,6 +45,8 @@ public:
     const DrawArchive& Draws() const { return m_draws; }
     const QString& NumbersText() const { return m_strNumbers; }
     StatisticsWindow* Statistics() const;
+    // The "Metodi..." window while it is open.
+    MethodWindow* Methods() const;
 
     // "Salva rapporto..." without its file dialog: the CSV of the bet on the screen, written to
     // `path` whole or not at all; false after the message that says why.
@@ -74,6 +77,7 @@ private:
     void OnAggiornaEstrazioni();
     void OnHelp();
     void OnStatistiche();
+    void OnMetodi();
 
     void CreateFonts();
     void StartUp();
@@ -111,4 +115,5 @@ private:
     // or in the user's data folder when the program's folder cannot be written.
     DataFolders m_dataFolders;
     QPointer<StatisticsWindow> m_statistics;
+    QPointer<MethodWindow> m_methods;
 };

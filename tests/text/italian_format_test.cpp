@@ -66,6 +66,34 @@ const CountCase kCountCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, GroupedCountCase, testing::ValuesIn(kCountCases), RowName());
 
+struct PercentCase {
+    const char* name;
+    std::int64_t partsPerMillion;
+    int decimals;
+    const char* text;
+};
+
+class ItalianPercentCase : public testing::TestWithParam<PercentCase> {};
+
+TEST_P(ItalianPercentCase, Text) {
+    EXPECT_EQ(ItalianPercent(GetParam().partsPerMillion, GetParam().decimals), GetParam().text);
+}
+
+const PercentCase kPercentCases[] = {
+    {"OneDecimal", 44003, 1, "4,4 %"},
+    {"HalfRoundsUp", 44500, 1, "4,5 %"},
+    {"JustBelowHalf", 44499, 1, "4,4 %"},
+    {"FourDecimalsAreEveryPart", 2497, 4, "0,2497 %"},
+    {"Whole", 1000000, 1, "100,0 %"},
+    {"NoDecimals", 1234567, 0, "123 %"},
+    {"ThousandsGrouped", 57500000, 1, "5.750,0 %"},
+    {"NegativeResa", -345500, 2, "-34,55 %"},
+    {"NegativeRoundingToZeroHasNoSign", -40, 1, "0,0 %"},
+    {"DecimalsPastFourShowFour", 123, 7, "0,0123 %"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ItalianPercentCase, testing::ValuesIn(kPercentCases), RowName());
+
 TEST(ItalianDate, DayMonthYearWithLeadingZeros) {
     EXPECT_EQ(ItalianDate({2019, 4, 25}), "25/04/2019");
     EXPECT_EQ(ItalianDate({1939, 1, 7}), "07/01/1939");

@@ -1,6 +1,7 @@
 #include "scenario_runner.h"
 
 #include "json_text.h"
+#include "method_commands.h"
 #include "statistics_commands.h"
 
 #include "dialogkit/dialog_template.h"
@@ -35,10 +36,11 @@ constexpr int kWaitStepMs = 20;
 const QColor kRed(255, 0, 0);
 
 // Window-menu commands by name; any other is given by its number.
-constexpr std::array<std::pair<std::string_view, int>, 3> kWindowCommands = {{
+constexpr std::array<std::pair<std::string_view, int>, 4> kWindowCommands = {{
     {"About", ids::kAboutCommand},
     {"Statistiche", ids::kStatisticsCommand},
     {"BalanceChart", ids::kBalanceChartCommand},
+    {"Metodi", ids::kMethodsCommand},
 }};
 
 QString EditText(const QWidget* edit) {
@@ -108,6 +110,7 @@ std::span<const ScenarioRunner::Command> ScenarioRunner::Commands() {
         {"wait", &ScenarioRunner::Wait},
         {"stats", &ScenarioRunner::Stats},
         {"stats-pick", &ScenarioRunner::StatsPick},
+        {"metodo", &ScenarioRunner::Method},
         {"chart", &ScenarioRunner::Chart},
         {"grab", &ScenarioRunner::Grab},
         {"export-report", &ScenarioRunner::ExportReport},
@@ -333,7 +336,7 @@ bool ScenarioRunner::Dump(const QString&, QString&) {
     json += ",\"windows\":" + JsonList(m_windows);
     m_windows.clear();
     json += ",\"focus\":" + focus;
-    if (m_dialog) json += StatisticsDump(*m_dialog);
+    if (m_dialog) json += StatisticsDump(*m_dialog) + MethodDump(*m_dialog);
     json += ChartDump() + '}';
     m_out << json << '\n';
     return true;
@@ -347,6 +350,12 @@ bool ScenarioRunner::Stats(const QString& arguments, QString& error) {
 
 bool ScenarioRunner::StatsPick(const QString& arguments, QString& error) {
     if (!WindowStarted(error) || !PickStatisticsNumber(*m_dialog, arguments, error)) return false;
+    Settle();
+    return true;
+}
+
+bool ScenarioRunner::Method(const QString& arguments, QString& error) {
+    if (!WindowStarted(error) || !RunMethodCommand(*m_dialog, arguments, error)) return false;
     Settle();
     return true;
 }

@@ -1,0 +1,202 @@
+#include "ui/method_window.h"
+
+#include "archive/wheel.h"
+#include "ui/quorvela_dlg.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 760;
+constexpr int kRowPadding = 6;
+constexpr int kPerColpoWidth = 190;
+
+// The methods in the chooser's order, which is MethodKind's.
+constexpr std::array<const char*, 4> kMethodNames = {"Ritardatari", "Frequenti", "Numeri fissi", "Caso"};
+constexpr std::array<const char*, kSortCount> kSortCaptions = {"Estratto", "Ambo", "Terno", "Quaterna",
+                                                               "Cinquina"};
+
+constexpr std::array<const char*, MethodWindow::kRecordRows> kRecordCaptions = {
+    "Casi",
+    "Positivi",
+    "Negativi",
+    "Serie negativa pi\u00f9 lunga",
+    "Serie negativa attuale",
+    "Spesa",
+    "Vincite lorde",
+    "Ritenuta",
+    "Vincite nette",
+    "Saldo",
+    "Resa",
+    "Colpi senza numeri sulla ruota"};
+
+constexpr std::array<const char*, MethodWindow::kChanceRows> kChanceCaptions = {
+    "Un colpo vince (p)", "Un caso \u00e8 positivo", "Resa attesa", "Positivi che il caso d\u00e0 (95 %)"};
+
+const QString kNote = QStringLiteral(
+    "Fermarsi alla prima vincita non cambia la resa attesa: ogni colpo, vinto o perso, rende in media "
+    "la stessa quota della posta. Un metodo batte il caso solo se le sue cifre restano fuori da ci\u00f2 "
+    "che il caso consente su molti casi: una percentuale di positivi dentro l'intervallo al 95 % non "
+    "dice nulla a suo favore, e il passato non garantisce il futuro.");
+
+QString WheelName(Wheel wheel) {
+    const std::string_view caption = kWheelCaptions[static_cast<std::size_t>(wheel)];
+    const QString upper = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    return upper.left(1) + upper.mid(1).toLower();
+}
+
+}  // namespace
+
+MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m_owner(owner) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Title());
+    setAccessibleName(Title());
+    resize(kWidth, kHeight);
+
+    auto* settings = new QGroupBox(QStringLiteral("Metodo"), this);
+    auto* settingsColumns = new QHBoxLayout(settings);
+    auto* left = new QFormLayout;
+    m_method = new QComboBox(this);
+    m_method->setAccessibleName(QStringLiteral("Metodo"));
+    for (const char* name : kMethodNames) m_method->addItem(QString::fromUtf8(name));
+    AddChooser(*left, QStringLiteral("&Metodo"), m_method);
+    m_wheel = new QComboBox(this);
+    m_wheel->setAccessibleName(QStringLiteral("Ruota"));
+    for (int wheel = 0; wheel < kWheelCount; ++wheel) m_wheel->addItem(WheelName(static_cast<Wheel>(wheel)));
+    AddChooser(*left, QStringLiteral("&Ruota"), m_wheel);
+    m_pickCount = AddField(*left, QStringLiteral("Numeri"), QStringLiteral("2"));
+    m_colpi = AddField(*left, QStringLiteral("Colpi"), QStringLiteral("18"));
+    m_window = AddField(*left, QStringLiteral("Finestra"), QString::number(MethodSettings{}.window));
+    m_seed = AddField(*left, QStringLiteral("Seme"), QString::number(MethodSettings{}.seed));
+    auto* right = new QFormLayout;
+    for (int sort = 1; sort <= kSortCount; ++sort) {
+        const QString caption = QString::fromUtf8(kSortCaptions[static_cast<std::size_t>(sort - 1)]);
+        m_stakes[static_cast<std::size_t>(sort - 1)] =
+            AddField(*right, caption, sort == 2 ? QStringLiteral("1") : QString());
+    }
+    settingsColumns->addLayout(left, 1);
+    settingsColumns->addLayout(right, 1);
+
+    m_general = new QLabel(this);
+    m_general->setAccessibleName(QStringLiteral("Messaggio"));
+    m_general->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_general->setWordWrap(true);
+    m_title = new QLabel(this);
+    m_title->setAccessibleName(QStringLiteral("Estrazioni"));
+    m_title->setWordWrap(true);
+
+    m_results = new QWidget(this);
+    auto* columns = new QHBoxLayout(m_results);
+    columns->setContentsMargins(0, 0, 0, 0);
+    auto* record = new QGroupBox(QStringLiteral("Il metodo"), m_results);
+    auto* recordForm = new QFormLayout(record);
+    for (std::size_t row = 0; row < m_record.size(); ++row) {
+        m_record[row] = AddFigure(*recordForm, QString::fromUtf8(kRecordCaptions[row]));
+    }
+    m_perColpo = new QTableWidget(0, 2, m_results);
+    m_perColpo->setAccessibleName(QStringLiteral("Vinti per colpo"));
+    m_perColpo->setHorizontalHeaderLabels({QStringLiteral("Colpo"), QStringLiteral("Casi vinti")});
+    m_perColpo->verticalHeader()->hide();
+    m_perColpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_perColpo->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_perColpo->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_perColpo->verticalHeader()->setDefaultSectionSize(m_perColpo->fontMetrics().height() + kRowPadding);
+    m_perColpo->setMinimumWidth(kPerColpoWidth);
+    auto* chance = new QGroupBox(QStringLiteral("Il caso, calcolato esattamente"), m_results);
+    auto* chanceColumn = new QVBoxLayout(chance);
+    auto* chanceForm = new QFormLayout;
+    for (std::size_t row = 0; row < m_chance.size(); ++row) {
+        m_chance[row] = AddFigure(*chanceForm, QString::fromUtf8(kChanceCaptions[row]));
+    }
+    m_note = new QLabel(kNote, chance);
+    m_note->setAccessibleName(QStringLiteral("Nota"));
+    m_note->setWordWrap(true);
+    chanceColumn->addLayout(chanceForm);
+    chanceColumn->addWidget(m_note);
+    chanceColumn->addStretch();
+    columns->addWidget(record, 3);
+    columns->addWidget(m_perColpo, 2);
+    columns->addWidget(chance, 3);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(settings);
+    layout->addWidget(m_general);
+    layout->addWidget(m_title);
+    layout->addWidget(m_results);
+    layout->addStretch(1);
+
+    connect(m_method, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
+    connect(m_wheel, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
+    for (Field* field : {&m_pickCount, &m_colpi, &m_window, &m_seed}) {
+        connect(field->edit, &QLineEdit::textChanged, this, [this] { Recompute(); });
+    }
+    for (Field& field : m_stakes) connect(field.edit, &QLineEdit::textChanged, this, [this] { Recompute(); });
+    connect(&m_owner, &CQuorvelaDlg::ShownDrawOrBetChanged, this, [this] { FollowMainWindow(); });
+    Recompute();
+}
+
+MethodWindow::~MethodWindow() = default;
+
+MethodWindow::Field MethodWindow::AddField(QFormLayout& form, const QString& caption, const QString& text) {
+    Field field{new QLineEdit(text, this), new QLabel(this)};
+    field.edit->setAccessibleName(caption);
+    field.message->setAccessibleName(caption + QStringLiteral(": messaggio"));
+    field.message->setStyleSheet(QStringLiteral("color: #b00000"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(field.edit);
+    row->addWidget(field.message, 1);
+    auto* label = new QLabel(QLatin1Char('&') + caption, this);
+    label->setBuddy(field.edit);
+    form.addRow(label, row);
+    return field;
+}
+
+void MethodWindow::AddChooser(QFormLayout& form, const QString& caption, QWidget* chooser) {
+    auto* label = new QLabel(caption, this);
+    label->setBuddy(chooser);
+    form.addRow(label, chooser);
+}
+
+QLabel* MethodWindow::AddFigure(QFormLayout& form, const QString& caption) {
+    auto* value = new QLabel(this);
+    value->setAccessibleName(caption);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form.addRow(caption, value);
+    return value;
+}
+
+void MethodWindow::ChooseMethod(MethodKind kind) { m_method->setCurrentIndex(static_cast<int>(kind)); }
+
+void MethodWindow::ChooseWheel(Wheel wheel) { m_wheel->setCurrentIndex(WheelPosition(wheel)); }
+
+bool MethodWindow::SetField(const QString& name, const QString& text) {
+    for (Field* field : {&m_pickCount, &m_colpi, &m_window, &m_seed}) {
+        if (field->edit->accessibleName().compare(name, Qt::CaseInsensitive) == 0) {
+            field->edit->setText(text);
+            return true;
+        }
+    }
+    for (Field& field : m_stakes) {
+        if (field.edit->accessibleName().compare(name, Qt::CaseInsensitive) == 0) {
+            field.edit->setText(text);
+            return true;
+        }
+    }
+    return false;
+}
+
+QString MethodWindow::ErrorText() const {
+    if (!m_inputProblem.isEmpty()) return m_inputProblem;
+    return m_result.ok() ? QString() : QString::fromStdString(m_result.FirstMessage());
+}
+
+void MethodWindow::FollowMainWindow() { Recompute(); }

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "methods/method_run.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class CQuorvelaDlg;
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+// "Metodi": a way of choosing numbers played case after case from the draw after the one shown to
+// the end of the history, in euros, beside what pure chance gives the same play. Its fields are
+// read into MethodSettings, RunMethod computes everything, and the window only shows the result.
+// It follows the main window (the draw shown, and the bet for "Numeri fissi").
+class MethodWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MethodWindow(CQuorvelaDlg& owner);
+    ~MethodWindow() override;
+
+    static QString Title() { return QStringLiteral("Metodi"); }
+
+    // The fields as the player fills them, by their accessible names; for the scenario runner.
+    void ChooseMethod(MethodKind kind);
+    void ChooseWheel(Wheel wheel);
+    // "Numeri", "Colpi", "Finestra", "Seme" or a sort's name ("Ambo"): false for any other name.
+    bool SetField(const QString& name, const QString& text);
+
+    // What the window shows: the settings read from its fields and what was computed from them.
+    const MethodSettings& Settings() const { return m_settings; }
+    const MethodResult& Result() const { return m_result; }
+    // The message shown when nothing can be computed; empty when there is a result.
+    QString ErrorText() const;
+
+    void FollowMainWindow();
+
+    // The figures on the left, the method's record, and on the right, chance's.
+    enum RecordRow : std::size_t {
+        kCases,
+        kPositive,
+        kNegative,
+        kLongestRun,
+        kCurrentRun,
+        kSpent,
+        kGross,
+        kTax,
+        kNet,
+        kBalance,
+        kReturn,
+        kWithoutNumbers,
+        kRecordRows
+    };
+    enum ChanceRow : std::size_t { kDrawPays, kCasePositive, kExpectedReturn, kInterval, kChanceRows };
+
+private:
+    struct Field {
+        QLineEdit* edit = nullptr;
+        QLabel* message = nullptr;
+    };
+
+    Field AddField(QFormLayout& form, const QString& caption, const QString& text);
+    void AddChooser(QFormLayout& form, const QString& caption, QWidget* chooser);
+    QLabel* AddFigure(QFormLayout& form, const QString& caption);
+    void Recompute();
+    // Reads the fields into m_settings; false after the message beside a field that is no number.
+    bool ReadFields();
+    void ShowProblems();
+    void ShowRecord();
+    void ShowChance();
+    void ClearMessages();
+    Field* FieldOf(MethodField field, int sort);
+
+    CQuorvelaDlg& m_owner;
+    MethodSettings m_settings;
+    MethodResult m_result;
+    QString m_inputProblem;
+
+    QComboBox* m_method = nullptr;
+    QComboBox* m_wheel = nullptr;
+    Field m_pickCount;
+    Field m_colpi;
+    Field m_window;
+    Field m_seed;
+    std::array<Field, kSortCount> m_stakes;
+    QLabel* m_general = nullptr;
+    QLabel* m_title = nullptr;
+    std::array<QLabel*, kRecordRows> m_record{};
+    std::array<QLabel*, kChanceRows> m_chance{};
+    QLabel* m_note = nullptr;
+    QTableWidget* m_perColpo = nullptr;
+    QWidget* m_results = nullptr;
+};

@@ -1,0 +1,224 @@
+// The half of MethodWindow that reads its fields and shows what RunMethod computed.
+#include "ui/method_window.h"
+
+#include "bets/bet_numbers.h"
+#include "browse/draw_cursor.h"
+#include "play/stake_text.h"
+#include "text/italian_format.h"
+#include "ui/quorvela_dlg.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kPercentDecimals = 1;
+constexpr int kChanceDecimals = 4;
+
+const QString kNotANumber = QStringLiteral("Scrivere un numero intero.");
+const QString kBadSeed = QStringLiteral("Il seme \u00e8 un numero intero da 0 a %1.")
+                             .arg(std::numeric_limits<std::uint32_t>::max());
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Money(Cents cents) { return Text(ItalianMoney(cents)) + QStringLiteral(" \u20ac"); }
+QString Count(std::int64_t value) { return Text(GroupedCount(value)); }
+QString PercentOfPpm(std::int64_t ppm, int decimals) { return Text(ItalianPercent(ppm, decimals)); }
+QString Percent(double fraction, int decimals) { return PercentOfPpm(PartsPerMillion(fraction), decimals); }
+
+// A count field: its number, or 0 (which the checks refuse) with the message beside it.
+int CountIn(const QLineEdit& edit, QLabel& message) {
+    bool ok = false;
+    const int value = edit.text().trimmed().toInt(&ok);
+    if (!ok) message.setText(kNotANumber);
+    return ok ? value : 0;
+}
+
+QString DrawText(const DrawArchive& draws, int drawCount, int index) {
+    std::int32_t cachedYear = 0;
+    std::int32_t cachedFirst = 0;
+    const ShownDraw shown = DescribeDraw(draws, drawCount, index, cachedYear, cachedFirst);
+    return QStringLiteral("concorso %1 del %2 (%3)")
+        .arg(shown.drawOfYear)
+        .arg(shown.year)
+        .arg(Text(DrawDateText(draws[index].Date())));
+}
+
+}  // namespace
+
+bool MethodWindow::ReadFields() {
+    bool ok = true;
+    m_settings.kind = static_cast<MethodKind>(m_method->currentIndex());
+    m_settings.wheel = static_cast<Wheel>(m_wheel->currentIndex());
+    m_settings.fixedNumbers.clear();
+    for (const int n : ReadBetNumbers(m_owner.NumbersText().toStdString()).numbers) {
+        m_settings.fixedNumbers.push_back(n);
+    }
+    const bool fixed = m_settings.kind == MethodKind::NumeriFissi;
+    m_pickCount.edit->setEnabled(!fixed);
+    m_window.edit->setEnabled(m_settings.kind == MethodKind::Frequenti);
+    m_seed.edit->setEnabled(m_settings.kind == MethodKind::Caso);
+
+    if (!fixed) m_settings.pickCount = CountIn(*m_pickCount.edit, *m_pickCount.message);
+    m_settings.colpi = CountIn(*m_colpi.edit, *m_colpi.message);
+    if (m_window.edit->isEnabled()) m_settings.window = CountIn(*m_window.edit, *m_window.message);
+    if (m_seed.edit->isEnabled()) {
+        bool seedOk = false;
+        const qulonglong seed = m_seed.edit->text().trimmed().toULongLong(&seedOk);
+        if (!seedOk || seed > std::numeric_limits<std::uint32_t>::max()) {
+            m_seed.message->setText(kBadSeed);
+            ok = false;
+        } else {
+            m_settings.seed = seed;
+        }
+    }
+    // A sort that needs more numbers than a case plays has its field disabled, and stakes nothing.
+    const int numbers = m_settings.NumbersPlayed();
+    for (int sort = 1; sort <= kSortCount; ++sort) {
+        Field& field = m_stakes[static_cast<std::size_t>(sort - 1)];
+        Cents& stake = m_settings.stakes[static_cast<std::size_t>(sort - 1)];
+        field.edit->setEnabled(sort <= numbers);
+        stake = 0;
+        if (!field.edit->isEnabled()) continue;
+        const StakeReading reading = ReadStakeText(field.edit->text().toStdString());
+        if (reading.ok()) {
+            stake = reading.cents;
+        } else {
+            field.message->setText(Text(reading.error));
+            ok = false;
+        }
+    }
+    for (const Field* field : {&m_pickCount, &m_colpi, &m_window, &m_seed}) {
+        if (!field->message->text().isEmpty()) ok = false;
+    }
+    return ok;
+}
+
+void MethodWindow::ClearMessages() {
+    for (Field* field : {&m_pickCount, &m_colpi, &m_window, &m_seed}) field->message->clear();
+    for (Field& field : m_stakes) field.message->clear();
+    m_general->clear();
+}
+
+MethodWindow::Field* MethodWindow::FieldOf(MethodField field, int sort) {
+    switch (field) {
+        case MethodField::PickCount:
+            return &m_pickCount;
+        case MethodField::Colpi:
+            return &m_colpi;
+        case MethodField::Window:
+            return &m_window;
+        case MethodField::Stake:
+            return &m_stakes[static_cast<std::size_t>(std::clamp(sort, 1, kSortCount) - 1)];
+        case MethodField::FixedNumbers:
+        case MethodField::Cost:
+        case MethodField::Draws:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+void MethodWindow::Recompute() {
+    ClearMessages();
+    m_inputProblem.clear();
+    const bool read = ReadFields();
+    m_result = MethodResult{};
+    if (!read) {
+        for (const Field* field : {&m_pickCount, &m_colpi, &m_window, &m_seed}) {
+            if (m_inputProblem.isEmpty()) m_inputProblem = field->message->text();
+        }
+        for (const Field& field : m_stakes) {
+            if (m_inputProblem.isEmpty()) m_inputProblem = field.message->text();
+        }
+    } else if (m_owner.DrawCount() >= 1) {
+        m_result = RunMethod(m_owner.Draws(), m_owner.CurrentDraw(), m_owner.DrawCount(), m_settings);
+        ShowProblems();
+    } else {
+        m_inputProblem = QStringLiteral("Nessuna estrazione in archivio.");
+    }
+    const bool shown = m_inputProblem.isEmpty() && m_result.ok();
+    if (!m_inputProblem.isEmpty() && m_general->text().isEmpty()) m_general->setText(m_inputProblem);
+    m_general->setVisible(!shown);
+    m_results->setVisible(shown);
+    m_title->setVisible(shown);
+    if (!shown) return;
+    ShowRecord();
+    ShowChance();
+}
+
+// Each problem beside its field; those of no field (the cost, the bet's numbers, no draws) above
+// the results, where the figures would be.
+void MethodWindow::ShowProblems() {
+    for (const MethodProblem& problem : m_result.problems) {
+        Field* field = FieldOf(problem.field, problem.sort);
+        QLabel* label = field != nullptr ? field->message : m_general;
+        if (label->text().isEmpty()) label->setText(Text(problem.message));
+    }
+    if (!m_result.ok() && m_general->text().isEmpty()) m_general->setText(Text(m_result.FirstMessage()));
+}
+
+void MethodWindow::ShowRecord() {
+    const CaseRecord& record = m_result.record;
+    const MethodMoney& money = m_result.money;
+    const CaseSequence& sequence = m_result.sequence;
+    const std::int32_t lastPlayed = sequence.cases.back().LastDraw();
+    m_title->setText(QStringLiteral("%1 su %2, dal %3 al %4: %5 colpi giocati.")
+                         .arg(m_method->currentText(), m_wheel->currentText(),
+                              DrawText(m_owner.Draws(), m_owner.DrawCount(), sequence.firstPlayed),
+                              DrawText(m_owner.Draws(), m_owner.DrawCount(), lastPlayed),
+                              Count(static_cast<std::int64_t>(sequence.draws.size()))));
+    const QString open = record.open > 0 ? QStringLiteral(", pi\u00f9 1 in corso") : QString();
+    m_record[kCases]->setText(Count(record.cases) + open);
+    const std::int64_t positivePpm =
+        record.cases > 0 ? (2 * std::int64_t{record.positive} * 1'000'000 + record.cases) / (2 * record.cases)
+                         : 0;
+    m_record[kPositive]->setText(
+        QStringLiteral("%1 (%2)").arg(Count(record.positive), PercentOfPpm(positivePpm, kPercentDecimals)));
+    m_record[kNegative]->setText(Count(record.negative));
+    m_record[kLongestRun]->setText(Count(record.longestNegativeRun));
+    m_record[kCurrentRun]->setText(Count(record.currentNegativeRun));
+    m_record[kSpent]->setText(Money(money.spent));
+    m_record[kGross]->setText(Money(money.gross));
+    m_record[kTax]->setText(Money(money.tax));
+    m_record[kNet]->setText(Money(money.net));
+    m_record[kBalance]->setText(Money(money.balance));
+    m_record[kReturn]->setText(PercentOfPpm(money.ReturnPpm(), kPercentDecimals));
+    m_record[kWithoutNumbers]->setText(Count(sequence.drawsWithoutNumbers));
+
+    m_perColpo->setRowCount(static_cast<int>(record.perColpo.size()));
+    for (int colpo = 0; colpo < m_perColpo->rowCount(); ++colpo) {
+        m_perColpo->setItem(colpo, 0, new QTableWidgetItem(QString::number(colpo + 1)));
+        m_perColpo->setItem(colpo, 1,
+                            new QTableWidgetItem(Count(record.perColpo[static_cast<std::size_t>(colpo)])));
+    }
+}
+
+void MethodWindow::ShowChance() {
+    const MethodChance& chance = m_result.chance;
+    const CaseRecord& record = m_result.record;
+    QString drawPays = Percent(chance.drawPays, kChanceDecimals);
+    if (chance.drawPays > 0.0) {
+        drawPays += QStringLiteral(" (1 su %1)").arg(Count(std::llround(1.0 / chance.drawPays)));
+    }
+    m_chance[kDrawPays]->setText(drawPays);
+    m_chance[kCasePositive]->setText(Percent(chance.casePositive, kPercentDecimals + 1));
+    m_chance[kExpectedReturn]->setText(Percent(chance.expectedReturn, kPercentDecimals));
+    if (record.cases == 0) {
+        m_chance[kInterval]->setText(QStringLiteral("nessun caso chiuso"));
+        return;
+    }
+    const auto share = [&](std::int32_t count) {
+        return Percent(static_cast<double>(count) / record.cases, kPercentDecimals);
+    };
+    const bool inside =
+        record.positive >= chance.positiveCases.low && record.positive <= chance.positiveCases.high;
+    m_chance[kInterval]->setText(
+        QStringLiteral("da %1 a %2 su %3 casi (da %4 a %5): i %6 positivi del metodo ne stanno %7.")
+            .arg(Count(chance.positiveCases.low), Count(chance.positiveCases.high), Count(record.cases),
+                 share(chance.positiveCases.low), share(chance.positiveCases.high), Count(record.positive),
+                 inside ? QStringLiteral("dentro") : QStringLiteral("fuori")));
+}

@@ -1,0 +1,149 @@
+#include "main_window_fixture.h"
+
+#include "ui/method_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+// The "Metodi..." window over the real main window, offscreen.
+namespace {
+
+constexpr int kBari = 0;
+
+class Methods : public MainWindowTest {
+protected:
+    // Ten draws of 2020. Every wheel holds numbers from 60 up, except Bari's 1 and 2 in draw 7.
+    void SetUp() override {
+        HistoryBuilder history;
+        history.AddYear(2020, 10);
+        history.Set(7, kBari, 0, 1);
+        history.Set(7, kBari, 1, 2);
+        history.WriteTo(home.path());
+        Start();
+    }
+
+    MethodWindow& Open() {
+        dialog->DispatchSysCommand(ids::kMethodsCommand);
+        Settle();
+        MethodWindow* window = dialog->Methods();
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+
+    // Shows draw 4: the cases start at draw 5.
+    void ShowDrawFour() {
+        for (int step = 0; step < 6; ++step) Click(ids::kPrevDraw);
+        ASSERT_EQ(dialog->CurrentDraw(), 4);
+    }
+
+    static QString Shown(const MethodWindow& window, const QString& name) {
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->accessibleName() == name) return label->text();
+        }
+        ADD_FAILURE() << "no figure named " << name.toStdString();
+        return {};
+    }
+
+    static QLineEdit* Edit(const MethodWindow& window, const QString& name) {
+        for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+            if (edit->accessibleName() == name) return edit;
+        }
+        ADD_FAILURE() << "no field named " << name.toStdString();
+        return nullptr;
+    }
+
+    void TypeInto(MethodWindow& window, const QString& name, const QString& text) {
+        QLineEdit* edit = Edit(window, name);
+        window.activateWindow();
+        edit->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+        Settle();
+    }
+};
+
+// Worked by hand: from draw 5, Ritardatari picks 1 and 2 (never out, the lowest); they come
+// together on Bari in draw 7, the third colpo: 250,00 gross, 20,00 withheld. The next case, from
+// draw 8, plays 3 and 4 to the end: in corso after 3 colpi. Six colpi at 1 euro on ambo.
+TEST_F(Methods, ShowsTheCasesOfTheShownDrawInEuros) {
+    ShowDrawFour();
+    MethodWindow& window = Open();
+    EXPECT_TRUE(window.ErrorText().isEmpty()) << window.ErrorText().toStdString();
+    EXPECT_EQ(Shown(window, QStringLiteral("Casi")), QStringLiteral("1, pi\u00f9 1 in corso"));
+    EXPECT_EQ(Shown(window, QStringLiteral("Positivi")), QStringLiteral("1 (100,0 %)"));
+    EXPECT_EQ(Shown(window, QStringLiteral("Spesa")), QStringLiteral("6,00 \u20ac"));
+    EXPECT_EQ(Shown(window, QStringLiteral("Vincite lorde")), QStringLiteral("250,00 \u20ac"));
+    EXPECT_EQ(Shown(window, QStringLiteral("Ritenuta")), QStringLiteral("20,00 \u20ac"));
+    EXPECT_EQ(Shown(window, QStringLiteral("Saldo")), QStringLiteral("224,00 \u20ac"));
+    const auto* perColpo = window.findChild<QTableWidget*>();
+    ASSERT_NE(perColpo, nullptr);
+    ASSERT_EQ(perColpo->rowCount(), 18);
+    EXPECT_EQ(perColpo->item(2, 1)->text(), QStringLiteral("1"));
+    EXPECT_EQ(perColpo->item(0, 1)->text(), QStringLiteral("0"));
+
+    // One at a time: asking again brings back the same window.
+    dialog->DispatchSysCommand(ids::kMethodsCommand);
+    Settle();
+    EXPECT_EQ(dialog->Methods(), &window);
+}
+
+TEST_F(Methods, FollowsTheShownDraw) {
+    MethodWindow& window = Open();
+    // The last draw is shown: nothing comes after it.
+    EXPECT_FALSE(window.ErrorText().isEmpty());
+    EXPECT_TRUE(window.Result().sequence.cases.empty());
+    ShowDrawFour();
+    EXPECT_TRUE(window.ErrorText().isEmpty());
+    EXPECT_EQ(window.Result().sequence.firstPlayed, 5);
+}
+
+struct BadField {
+    const char* name;
+    const char* field;
+    const char* text;
+};
+
+TEST_F(Methods, ABadFieldShowsItsMessageBesideItAndNoResult) {
+    ShowDrawFour();
+    MethodWindow& window = Open();
+    for (const BadField& bad :
+         {BadField{"StakeOfThreeCents", "Ambo", "0,03"}, BadField{"NoColpi", "Colpi", "0"},
+          BadField{"ColpiNotANumber", "Colpi", "tanti"}, BadField{"SixNumbers", "Numeri", "6"}}) {
+        SCOPED_TRACE(bad.name);
+        const QString field = QString::fromUtf8(bad.field);
+        const QString previous = Edit(window, field)->text();
+        TypeInto(window, field, QString::fromUtf8(bad.text));
+        EXPECT_FALSE(Shown(window, field + QStringLiteral(": messaggio")).isEmpty());
+        EXPECT_FALSE(window.ErrorText().isEmpty());
+        EXPECT_FALSE(window.findChild<QTableWidget*>()->isVisible());
+        TypeInto(window, field, previous);
+        EXPECT_TRUE(Shown(window, field + QStringLiteral(": messaggio")).isEmpty());
+        EXPECT_TRUE(window.ErrorText().isEmpty());
+    }
+}
+
+// Numeri fissi plays the bet on the main window: its numbers, whatever "Numeri" says, with the sorts
+// that need more numbers disabled.
+TEST_F(Methods, NumeriFissiPlaysTheBet) {
+    ShowDrawFour();
+    Click(NumberToggle(2));
+    Click(NumberToggle(1));
+    MethodWindow& window = Open();
+    window.ChooseMethod(MethodKind::NumeriFissi);
+    Settle();
+    EXPECT_FALSE(Edit(window, QStringLiteral("Numeri"))->isEnabled());
+    EXPECT_FALSE(Edit(window, QStringLiteral("Terno"))->isEnabled());
+    EXPECT_EQ(window.Settings().fixedNumbers, (std::vector<std::int32_t>{1, 2}));
+    ASSERT_FALSE(window.Result().sequence.cases.empty());
+    EXPECT_EQ(window.Result().record.positive, 1);
+
+    // A third number changes what every case plays.
+    Click(NumberToggle(3));
+    EXPECT_EQ(window.Settings().fixedNumbers, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_TRUE(Edit(window, QStringLiteral("Terno"))->isEnabled());
+}
+
+}  // namespace
