@@ -36,6 +36,8 @@ public:
     // What the window shows: the settings read from its fields and what was computed from them.
     const MethodSettings& Settings() const { return m_settings; }
     const MethodResult& Result() const { return m_result; }
+    // The cases won at each colpo as the table shows them.
+    const QTableWidget& PerColpoTable() const { return *m_perColpo; }
     // The message shown when nothing can be computed; empty when there is a result.
     QString ErrorText() const;
 

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QMap>
 #include <QStringList>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <array>
@@ -45,11 +46,14 @@ const char* NameOf(MethodKind kind) {
     return "";
 }
 
-std::string Numbers(const std::vector<std::int32_t>& values) {
+// The counts of a table's second column as it shows them ("1.234"), for the dump to catch a
+// display fault.
+std::string ShownCounts(const QTableWidget& table) {
     std::string list = "[";
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) list += ',';
-        list += std::to_string(values[i]);
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (row > 0) list += ',';
+        const QTableWidgetItem* item = table.item(row, 1);
+        list += item != nullptr ? item->text().remove(QLatin1Char('.')).toStdString() : "null";
     }
     return list + "]";
 }
@@ -131,7 +135,7 @@ std::string MethodDump(const CQuorvelaDlg& dialog) {
     field("positive", record.positive);
     field("negative", record.negative);
     field("open", record.open);
-    json += ",\"per_colpo\":" + Numbers(record.perColpo);
+    json += ",\"per_colpo\":" + ShownCounts(window->PerColpoTable());
     field("longest_negative_run", record.longestNegativeRun);
     field("current_negative_run", record.currentNegativeRun);
     field("spent", money.spent);
