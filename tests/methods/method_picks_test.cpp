@@ -68,9 +68,8 @@ TEST(WheelTracker, RitardoMatchesTheStatisticsAtEveryDraw) {
     WheelTracker tracker(Wheel::BARI, 10);
     for (int draw = 1; draw <= static_cast<int>(bari.size()); ++draw) {
         tracker.Advance(archive[draw]);
-        if (draw % 37 != 0) continue;
-        const WheelStatistics& statistics =
-            ComputeWheelStatistics(archive, draw)[static_cast<std::size_t>(WheelPosition(Wheel::BARI))];
+        const AllWheelStatistics all = ComputeWheelStatistics(archive, draw);
+        const WheelStatistics& statistics = all[static_cast<std::size_t>(WheelPosition(Wheel::BARI))];
         ASSERT_EQ(tracker.WheelDraws(), statistics.wheelDraws) << "draw " << draw;
         for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
             ASSERT_EQ(tracker.Delay(n), statistics.Number(n).delay) << "number " << n << " draw " << draw;
