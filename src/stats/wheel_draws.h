@@ -16,8 +16,9 @@ inline int DistinctNumbers(const std::array<std::int32_t, kNumbersPerWheel>& row
     // network of exchanges, without branches that random numbers would make the processor guess.
     bool plain = true;
     for (std::size_t i = 0; i < row.size(); ++i) {
-        plain &=
-            static_cast<std::uint32_t>(row[i] - kLowestNumber) < static_cast<std::uint32_t>(kHighestNumber);
+        // In unsigned arithmetic, which wraps: a reader keeps a number out of range as INT_MIN.
+        plain &= static_cast<std::uint32_t>(row[i]) - std::uint32_t{kLowestNumber} <
+                 static_cast<std::uint32_t>(kHighestNumber);
         for (std::size_t j = i + 1; j < row.size(); ++j) plain &= row[i] != row[j];
     }
     if (plain) {

@@ -1,11 +1,14 @@
 #include "stats/wheel_statistics.h"
 
+#include "stats/wheel_draws.h"
+
 #include "row_name.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -97,6 +100,35 @@ INSTANTIATE_TEST_SUITE_P(
         HandCase{"AsOfThirdDrawNotYetOut", 3, Wheel::BARI, 40, 0, {3, 3, 0, 0}, ""},
         HandCase{"AsOfFirstDrawMissingWheel", 1, Wheel::CAGLIARI, 7, 0, {0, 0, 0, 0}, ""}),
     RowName());
+
+// A row as a history may hold it: the reader keeps a number beyond 32 bits at the ends of the range.
+struct RowCase {
+    const char* name;
+    std::array<std::int32_t, kNumbersPerWheel> row;
+    std::vector<std::int32_t> distinct;
+};
+
+class DistinctNumbersCase : public testing::TestWithParam<RowCase> {};
+
+TEST_P(DistinctNumbersCase, AscendingInRangeOnce) {
+    std::array<std::int32_t, kNumbersPerWheel> sorted{};
+    const int count = DistinctNumbers(GetParam().row, sorted);
+    EXPECT_EQ(std::vector<std::int32_t>(sorted.begin(), sorted.begin() + count), GetParam().distinct);
+}
+
+constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kHighest = std::numeric_limits<std::int32_t>::max();
+
+const RowCase kRowCases[] = {
+    {"FiveOfTheRange", {90, 1, 45, 2, 89}, {1, 2, 45, 89, 90}},
+    {"Repeated", {7, 7, 3, 90, 3}, {3, 7, 90}},
+    {"LowestOfThirtyTwoBits", {kLowest, 5, 6, 7, 8}, {5, 6, 7, 8}},
+    {"HighestOfThirtyTwoBits", {4, kHighest, 6, 7, 8}, {4, 6, 7, 8}},
+    {"JustOutside", {0, 91, -1, 1, 90}, {1, 90}},
+    {"NoneOfTheRange", {kLowest, kHighest, 0, 91, kLowest}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, DistinctNumbersCase, testing::ValuesIn(kRowCases), RowName());
 
 TEST(WheelStatistics, CountsTheDrawsOfEachWheelUpToTheShownOne) {
     const DrawArchive archive = HandFixture();
