@@ -2,6 +2,7 @@
 
 #include "dialogkit/message_box.h"
 #include "platform/whole_file.h"
+#include "ui/close_button.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -146,7 +147,10 @@ BalanceChartWindow::BalanceChartWindow(const DrawArchive& archive, int currentDr
     layout->addLayout(settings);
     layout->addWidget(m_view, 1);
     layout->addWidget(m_nothing, 1);
-    layout->addWidget(m_summary);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_summary, 1);
+    bottom->addWidget(MakeCloseButton(*this), 0, Qt::AlignBottom);
+    layout->addLayout(bottom);
 
     connect(m_playedWheelsOnly, &QCheckBox::toggled, this, [this] { Rebuild(); });
     connect(m_draws, &QSpinBox::valueChanged, this, [this] { Rebuild(); });
@@ -266,11 +270,12 @@ bool BalanceChartWindow::SaveImage(const QString& path) {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    m_view->grab().save(&buffer, "PNG");
     std::string reason;
-    const std::string_view bytes(png.constData(), static_cast<std::size_t>(png.size()));
-    if (WriteWholeFile(std::filesystem::path(path.toStdU16String()), bytes, IfPresent::Replace, reason) ==
-        WholeFileResult::Written) {
+    if (!m_view->grab().save(&buffer, "PNG")) {
+        reason = "non \u00e8 stato possibile comporre l'immagine PNG del grafico";
+    } else if (WriteWholeFile(std::filesystem::path(path.toStdU16String()),
+                              std::string_view(png.constData(), static_cast<std::size_t>(png.size())),
+                              IfPresent::Replace, reason) == WholeFileResult::Written) {
         return true;
     }
     dk::ShowMessageBox(this, QStringLiteral("L'immagine non \u00e8 stata salvata in %1: %2")

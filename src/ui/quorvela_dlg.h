@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 class MethodWindow;
@@ -47,6 +48,9 @@ public:
     StatisticsWindow* Statistics() const;
     // The "Metodi..." window while it is open.
     MethodWindow* Methods() const;
+    // A pick of the "Statistiche..." window: the numbers join the bet shown, after a recall as after
+    // clicks; nothing shown goes. The toggles then show that whole bet.
+    void AddToShownBet(std::span<const int> numbers);
 
     // "Salva rapporto..." without its file dialog: the CSV of the bet on the screen, written to
     // `path` whole or not at all; false after the message that says why.

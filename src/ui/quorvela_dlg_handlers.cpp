@@ -3,6 +3,7 @@
 
 #include "ui/quorvela_dlg.h"
 
+#include "bets/bet_additions.h"
 #include "bets/highlight.h"
 #include "bets/journal.h"
 #include "bets/win_evaluation.h"
@@ -57,6 +58,19 @@ void CQuorvelaDlg::RebuildBetTexts(int k) {
     m_strWheels = ScreenText(BuildWheelsText(m_abSelected));
     UpdateData(false);
     RepaintNumberFields();
+}
+
+// The flags take on the bet the texts show and the numbers it lacks; each flag that changes goes the
+// way of a toggle's click, so fonts and texts follow as they do there.
+void CQuorvelaDlg::AddToShownBet(std::span<const int> numbers) {
+    const ToggleFlags wanted =
+        FlagsWithNumbersAdded(m_strNumbers.toStdString(), m_strWheels.toStdString(), numbers);
+    for (int k = 0; k < kToggleCount; ++k) {
+        auto& flag = m_abSelected[static_cast<std::size_t>(k)];
+        if ((flag == 1) == (wanted[static_cast<std::size_t>(k)] == 1)) continue;
+        flag = wanted[static_cast<std::size_t>(k)];
+        RebuildBetTexts(k);
+    }
 }
 
 std::filesystem::path CQuorvelaDlg::JournalPath() const {

@@ -4,18 +4,21 @@
 #include "bets/bet_numbers.h"
 #include "browse/draw_cursor.h"
 #include "text/italian_format.h"
+#include "ui/close_button.h"
 #include "ui/quorvela_dlg.h"
-#include "ui/resources/control_ids.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <array>
 #include <bitset>
+#include <span>
 
 namespace {
 
@@ -76,6 +79,10 @@ StatisticsWindow::StatisticsWindow(CQuorvelaDlg& owner)
     m_numbersView = MakeTable(m_numbers, QStringLiteral("Numeri"));
     m_pairsView = MakeTable(m_pairs, QStringLiteral("Ambi"));
     layout->addWidget(m_tabs);
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addStretch();
+    closeRow->addWidget(MakeCloseButton(*this));
+    layout->addLayout(closeRow);
 
     connect(m_wheelChooser, &QComboBox::currentIndexChanged, this, [this] { ShowWheel(); });
     connect(&m_owner, &CQuorvelaDlg::ShownDrawOrBetChanged, this, [this] { FollowMainWindow(); });
@@ -107,7 +114,10 @@ QTableView* StatisticsWindow::MakeTable(StatisticsModel& model, const QString& n
 
 int StatisticsWindow::CurrentWheel() const { return m_wheelChooser->currentIndex(); }
 
-void StatisticsWindow::ChooseWheel(int wheel) { m_wheelChooser->setCurrentIndex(wheel); }
+// A wheel outside the archive's eleven leaves the choice as it is: the chooser would take -1.
+void StatisticsWindow::ChooseWheel(int wheel) {
+    if (wheel >= 0 && wheel < kWheelCount) m_wheelChooser->setCurrentIndex(wheel);
+}
 
 QString StatisticsWindow::TitleText() const { return m_title->text(); }
 
@@ -152,19 +162,6 @@ void StatisticsWindow::ShowWheel() {
 void StatisticsWindow::PickRow(const StatisticsModel& model, int row) {
     if (row < 0 || row >= model.rowCount()) return;
     const StatisticsModel::Row& picked = model.RowAt(row);
-    if (picked.b == 0) {
-        ToggleNumber(picked.a);
-        return;
-    }
-    // Both are decided first: the first toggle changes the bet.
-    const auto bet = MarkedNumbers(m_owner.NumbersText());
-    const bool lacksA = !bet.test(static_cast<std::size_t>(picked.a));
-    const bool lacksB = !bet.test(static_cast<std::size_t>(picked.b));
-    if (lacksA) ToggleNumber(picked.a);
-    if (lacksB) ToggleNumber(picked.b);
-}
-
-// The main window's own toggle handler, as a click on the number's button reaches it.
-void StatisticsWindow::ToggleNumber(int number) {
-    m_owner.DispatchCommand(ids::kFirstToggle + number - kLowestNumber);
+    const std::array<int, 2> numbers = {picked.a, picked.b};
+    m_owner.AddToShownBet(std::span<const int>(numbers.data(), picked.b == 0 ? 1U : 2U));
 }

@@ -15,14 +15,15 @@ class QTableView;
 
 // "Statistiche...": the delays, longest delays, frequencies and last appearances of the numbers and
 // pairs of one wheel, as of the draw shown in the main window. It follows the main window (the
-// draw shown and the bet) and puts numbers into the bet through the main window's own toggles.
+// draw shown and the bet) and adds the numbers picked to the bet the main window shows.
 class StatisticsWindow : public QWidget {
     Q_OBJECT
 public:
     explicit StatisticsWindow(CQuorvelaDlg& owner);
     ~StatisticsWindow() override;
 
-    // The wheel chosen, in archive order; choosing one is what the chooser does.
+    // The wheel chosen, in archive order; choosing one is what the chooser does, and a number that
+    // names no wheel changes nothing.
     int CurrentWheel() const;
     void ChooseWheel(int wheel);
 
@@ -35,7 +36,7 @@ public:
     const StatisticsModel& NumbersModel() const { return m_numbers; }
     const StatisticsModel& PairsModel() const { return m_pairs; }
 
-    // A double-click on a row: a number is toggled as its button would; a pair adds what the bet lacks.
+    // A double-click on a row: its number, or both of its pair, join the bet shown in the main window.
     void PickRow(const StatisticsModel& model, int row);
 
     // Takes in the main window's draw and bet again; the figures are counted anew only when the
@@ -45,7 +46,6 @@ public:
 private:
     QTableView* MakeTable(StatisticsModel& model, const QString& name);
     void ShowWheel();
-    void ToggleNumber(int number);
 
     CQuorvelaDlg& m_owner;
     StatisticsModel m_numbers;

@@ -5,10 +5,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -197,6 +200,52 @@ TEST_F(BalanceChartTest, LastDrawShownHasNothingToDraw) {
     EXPECT_EQ(Chart()->Figures().nothingToDraw,
               "Nessuna estrazione segue quella mostrata: non c'\u00e8 nulla da disegnare.");
     EXPECT_EQ(LinePixels(Chart()), 0);
+}
+
+// "Chiudi" and Esc both close the window.
+TEST_F(BalanceChartTest, ChiudiAndEscapeClose) {
+    StartOnDraw100();
+    Click(NumberToggle(5));
+    for (const bool escape : {false, true}) {
+        dialog->DispatchSysCommand(kChartCommand);
+        Settle();
+        QPointer<BalanceChartWindow> chart = Chart();
+        ASSERT_FALSE(chart.isNull());
+        if (escape) {
+            chart->findChild<QSpinBox*>()->setFocus();
+            QTest::keyClick(chart->findChild<QSpinBox*>(), Qt::Key_Escape);
+        } else {
+            QPushButton* close = nullptr;
+            for (QPushButton* button : chart->findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("Chiudi")) close = button;
+            }
+            ASSERT_NE(close, nullptr);
+            close->click();
+        }
+        Settle();
+        EXPECT_TRUE(chart.isNull()) << (escape ? "Esc" : "Chiudi");
+    }
+}
+
+// A chart that cannot be made into a PNG says so, and no file is written.
+TEST_F(BalanceChartTest, ImageThatCannotBeMadeIsReported) {
+    StartOnDraw100();
+    Click(NumberToggle(5));
+    dialog->DispatchSysCommand(kChartCommand);
+    Settle();
+    ASSERT_NE(Chart(), nullptr);
+    // A view of no size grabs an empty picture, which no PNG writer takes.
+    auto* view = Chart()->findChild<QChartView*>();
+    view->chart()->setMinimumSize(0, 0);  // the view keeps at least the size its chart asks
+    view->setFixedSize(0, 0);
+    Chart()->layout()->activate();
+    ASSERT_TRUE(view->grab().isNull()) << view->width() << "x" << view->height();
+    const QString path = ToQString(cwd / "grafico.png");
+    EXPECT_FALSE(Chart()->SaveImage(path));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts.front().startsWith(QStringLiteral("L'immagine non \u00e8 stata salvata in ")))
+        << messages.texts.front().toStdString();
 }
 
 TEST_F(BalanceChartTest, ImageIsSavedAsPng) {

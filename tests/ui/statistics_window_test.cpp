@@ -2,10 +2,14 @@
 
 #include "ui/statistics_window.h"
 
+#include "row_name.h"
+
 #include <QBrush>
 #include <QComboBox>
 #include <QFont>
 #include <QHeaderView>
+#include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -14,8 +18,9 @@
 // The "Statistiche..." window over the real main window, offscreen.
 namespace {
 
-using ids::kStatisticsCommand;
 using ids::kNumbersText;
+using ids::kStatisticsCommand;
+using row_name::PrintTo;
 constexpr int kBari = 0;
 constexpr int kNazionale = 10;
 
@@ -130,16 +135,74 @@ TEST_F(Statistics, MarksFollowTheBet) {
     EXPECT_TRUE(Marked(numbers, numbers.RowOf(8)));
 }
 
-TEST_F(Statistics, DoubleClickOnANumberTogglesItLikeItsButton) {
+TEST_F(Statistics, DoubleClickOnANumberAddsItLikeItsButtonAndNeverTakesItAway) {
     StatisticsWindow& window = Open();
     DoubleClick(window.NumbersTable(), window.NumbersModel().RowOf(33));
     EXPECT_EQ(Text(kNumbersText), QStringLiteral("33."));
     EXPECT_EQ(Item(NumberToggle(33))->font().pixelSize(), dialog->SelectedToggleFont().pixelSize());
     EXPECT_TRUE(Marked(window.NumbersModel(), window.NumbersModel().RowOf(33)));
     DoubleClick(window.NumbersTable(), window.NumbersModel().RowOf(33));
-    EXPECT_EQ(Text(kNumbersText), QString());
-    EXPECT_NE(Item(NumberToggle(33))->font().pixelSize(), dialog->SelectedToggleFont().pixelSize());
+    EXPECT_EQ(Text(kNumbersText), QStringLiteral("33."));
+    EXPECT_EQ(Item(NumberToggle(33))->font().pixelSize(), dialog->SelectedToggleFont().pixelSize());
 }
+
+// A pick adds what the bet shown lacks and takes nothing shown away, whether the bet came from
+// clicks or from "Previsione", which puts texts on the screen without touching the toggles.
+struct PickCase {
+    const char* name;
+    bool recalled;  // the bet 7.8. on BA. recalled; otherwise 33 and RO clicked
+    int a;
+    int b;  // 0 for a number's row
+    const char* numbersAfter;
+    const char* wheelsAfter;
+};
+
+class StatisticsPick : public Statistics, public testing::WithParamInterface<PickCase> {};
+
+TEST_P(StatisticsPick, KeepsTheBetShown) {
+    const PickCase& c = GetParam();
+    const int bari = WheelToggle(kBari);
+    const int roma = WheelToggle(7);
+    if (c.recalled) {
+        for (const int id : {NumberToggle(7), NumberToggle(8), bari}) Click(id);
+        Click(ids::kSalvaGiocata);
+        for (const int id : {NumberToggle(7), NumberToggle(8), bari}) Click(id);
+        Click(ids::kPrevisione);
+        ASSERT_EQ(Text(kNumbersText), QStringLiteral("7.8."));
+        ASSERT_EQ(Text(ids::kWheelsText), QStringLiteral("BA."));
+    } else {
+        Click(NumberToggle(33));
+        Click(roma);
+    }
+    StatisticsWindow& window = Open();
+    if (c.b == 0) {
+        DoubleClick(window.NumbersTable(), window.NumbersModel().RowOf(c.a));
+    } else {
+        window.findChild<QTabWidget*>()->setCurrentIndex(1);
+        DoubleClick(window.PairsTable(), window.PairsModel().RowOf(c.a, c.b));
+    }
+    EXPECT_EQ(Text(kNumbersText), QString::fromUtf8(c.numbersAfter));
+    EXPECT_EQ(Text(ids::kWheelsText), QString::fromUtf8(c.wheelsAfter));
+    // The toggles show the same bet, so the main window's own clicks go on from it.
+    const int shown = c.recalled ? 7 : 33;
+    EXPECT_EQ(Item(NumberToggle(shown))->font().pixelSize(), dialog->SelectedToggleFont().pixelSize());
+    EXPECT_EQ(Item(NumberToggle(c.a))->font().pixelSize(), dialog->SelectedToggleFont().pixelSize());
+    Click(NumberToggle(shown));
+    EXPECT_FALSE(Text(kNumbersText).split(u'.').contains(QString::number(shown)));
+    EXPECT_EQ(Text(ids::kWheelsText), QString::fromUtf8(c.wheelsAfter));
+}
+
+const PickCase kPickCases[] = {
+    {"NumberAfterARecall", true, 20, 0, "7.8.20.", "BA."},
+    {"PairAfterARecall", true, 20, 21, "7.8.20.21.", "BA."},
+    {"HalfShownPairAfterARecall", true, 7, 9, "7.8.9.", "BA."},
+    {"ShownNumberAfterARecall", true, 8, 0, "7.8.", "BA."},
+    {"NumberAfterClicks", false, 20, 0, "20.33.", "RO."},
+    {"ShownNumberAfterClicks", false, 33, 0, "33.", "RO."},
+    {"PairAfterClicks", false, 1, 2, "1.2.33.", "RO."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, StatisticsPick, testing::ValuesIn(kPickCases), RowName());
 
 TEST_F(Statistics, DoubleClickOnAPairAddsWhatTheBetLacks) {
     StatisticsWindow& window = Open();
@@ -190,13 +253,50 @@ TEST_F(StatisticsWithoutHistory, SaysSoAndShowsEmptyTables) {
     EXPECT_EQ(window->PairsModel().rowCount(), 0);
 }
 
-TEST_F(Statistics, ChooserAndTablesHaveAccessibleNames) {
+// Tests and screen readers find every control by its name: none is without one, no two share one.
+TEST_F(Statistics, EveryControlHasANameOfItsOwn) {
     StatisticsWindow& window = Open();
-    EXPECT_EQ(window.findChild<QComboBox*>()->accessibleName(), QStringLiteral("Ruota"));
-    EXPECT_EQ(window.findChild<QComboBox*>()->count(), 11);
-    EXPECT_EQ(window.findChild<QComboBox*>()->itemText(kNazionale), QStringLiteral("Nazionale"));
-    EXPECT_EQ(window.NumbersTable()->accessibleName(), QStringLiteral("Numeri"));
-    EXPECT_EQ(window.PairsTable()->accessibleName(), QStringLiteral("Ambi"));
+    QStringList names;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (qobject_cast<QComboBox*>(control) == nullptr && qobject_cast<QTableView*>(control) == nullptr &&
+            qobject_cast<QPushButton*>(control) == nullptr)
+            continue;
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
+        names << control->accessibleName();
+    }
+    EXPECT_EQ(names.size(), 4);  // the chooser, two tables, "Chiudi"
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), 4);
+    EXPECT_EQ(window.findChild<QComboBox*>()->count(), kWheelCount);
+}
+
+TEST_F(Statistics, WheelOutsideTheElevenChangesNothing) {
+    StatisticsWindow& window = Open();
+    window.ChooseWheel(kNazionale);
+    const QString title = window.TitleText();
+    for (const int wheel : {-1, kWheelCount, 1000}) {
+        window.ChooseWheel(wheel);
+        EXPECT_EQ(window.CurrentWheel(), kNazionale) << wheel;
+        EXPECT_EQ(window.TitleText(), title) << wheel;
+    }
+}
+
+// "Chiudi" and Esc both close the window.
+TEST_F(Statistics, ChiudiAndEscapeClose) {
+    QPointer<StatisticsWindow> window = &Open();
+    QPushButton* close = nullptr;
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Chiudi")) close = button;
+    }
+    ASSERT_NE(close, nullptr);
+    close->click();
+    Settle();
+    EXPECT_TRUE(window.isNull());
+    window = &Open();
+    window->NumbersTable()->setFocus();
+    QTest::keyClick(window->NumbersTable(), Qt::Key_Escape);
+    Settle();
+    EXPECT_TRUE(window.isNull());
 }
 
 }  // namespace
