@@ -81,8 +81,9 @@ uscito nell'ultima; tutte, se non &egrave; mai uscito).</li>
 </ul>
 <p>Un clic sull'intestazione ordina la colonna; all'apertura i ritardi pi&ugrave; alti sono in cima.
 I numeri della giocata sono <span style="color:#ff0000"><b>in rosso</b></span>, e gli ambi che
-hanno entrambi i numeri nella giocata. Un doppio clic su un numero lo mette o lo toglie dalla giocata
-come il suo pulsante; un doppio clic su un ambo aggiunge i suoi numeri che mancano. Con
+hanno entrambi i numeri nella giocata. Un doppio clic su un numero lo aggiunge alla giocata
+mostrata, anche richiamata con <b>Previsione</b>; un doppio clic su un ambo aggiunge i suoi numeri
+che mancano. Nulla di quanto mostrato viene tolto. <b>Chiudi</b> o Esc chiudono la finestra. Con
 <b>Vincite</b> si vede poi come sarebbe andata la giocata nelle estrazioni successive.</p>
 
 <h3>Metodi</h3>
