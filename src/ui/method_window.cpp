@@ -1,6 +1,7 @@
 #include "ui/method_window.h"
 
 #include "archive/wheel.h"
+#include "ui/close_button.h"
 #include "ui/quorvela_dlg.h"
 
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -133,6 +135,10 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     layout->addWidget(m_title);
     layout->addWidget(m_results);
     layout->addStretch(1);
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addStretch();
+    closeRow->addWidget(MakeCloseButton(*this));
+    layout->addLayout(closeRow);
 
     connect(m_method, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
     connect(m_wheel, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
@@ -170,6 +176,7 @@ QLabel* MethodWindow::AddFigure(QFormLayout& form, const QString& caption) {
     auto* value = new QLabel(this);
     value->setAccessibleName(caption);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    value->setWordWrap(true);
     form.addRow(caption, value);
     return value;
 }

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTableWidget>
 
 // The "Metodi..." window over the real main window, offscreen.
@@ -144,6 +146,25 @@ TEST_F(Methods, NumeriFissiPlaysTheBet) {
     Click(NumberToggle(3));
     EXPECT_EQ(window.Settings().fixedNumbers, (std::vector<std::int32_t>{1, 2, 3}));
     EXPECT_TRUE(Edit(window, QStringLiteral("Terno"))->isEnabled());
+}
+
+// "Chiudi" and Esc both close the window, Esc from a field too.
+TEST_F(Methods, ChiudiAndEscapeClose) {
+    QPointer<MethodWindow> window = &Open();
+    QPushButton* close = nullptr;
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Chiudi")) close = button;
+    }
+    ASSERT_NE(close, nullptr);
+    close->click();
+    Settle();
+    EXPECT_TRUE(window.isNull());
+    window = &Open();
+    QLineEdit* colpi = Edit(*window, QStringLiteral("Colpi"));
+    colpi->setFocus();
+    QTest::keyClick(colpi, Qt::Key_Escape);
+    Settle();
+    EXPECT_TRUE(window.isNull());
 }
 
 }  // namespace
