@@ -22,27 +22,30 @@ constexpr int kHeight = 760;
 constexpr int kRowPadding = 6;
 constexpr int kPerColpoWidth = 190;
 
-// The methods in the chooser's order, which is MethodKind's.
-constexpr std::array<const char*, 4> kMethodNames = {"Ritardatari", "Frequenti", "Numeri fissi", "Caso"};
-constexpr std::array<const char*, kSortCount> kSortCaptions = {"Estratto", "Ambo", "Terno", "Quaterna",
-                                                               "Cinquina"};
+// The methods in the chooser's order, which is MethodKind's. Captions are UTF-16 literals, so that
+// every compiler keeps their accented letters whatever its narrow character set.
+constexpr std::array<const char16_t*, 4> kMethodNames = {u"Ritardatari", u"Frequenti", u"Numeri fissi",
+                                                         u"Caso"};
+constexpr std::array<const char16_t*, kSortCount> kSortCaptions = {u"Estratto", u"Ambo", u"Terno",
+                                                                   u"Quaterna", u"Cinquina"};
 
-constexpr std::array<const char*, MethodWindow::kRecordRows> kRecordCaptions = {
-    "Casi",
-    "Positivi",
-    "Negativi",
-    "Serie negativa pi\u00f9 lunga",
-    "Serie negativa attuale",
-    "Spesa",
-    "Vincite lorde",
-    "Ritenuta",
-    "Vincite nette",
-    "Saldo",
-    "Resa",
-    "Colpi senza numeri sulla ruota"};
+constexpr std::array<const char16_t*, MethodWindow::kRecordRows> kRecordCaptions = {
+    u"Casi",
+    u"Positivi",
+    u"Negativi",
+    u"Serie negativa pi\u00f9 lunga",
+    u"Serie negativa attuale",
+    u"Spesa",
+    u"Vincite lorde",
+    u"Ritenuta",
+    u"Vincite nette",
+    u"Saldo",
+    u"Resa",
+    u"Colpi senza numeri sulla ruota"};
 
-constexpr std::array<const char*, MethodWindow::kChanceRows> kChanceCaptions = {
-    "Un colpo vince (p)", "Un caso \u00e8 positivo", "Resa attesa", "Positivi che il caso d\u00e0 (95 %)"};
+constexpr std::array<const char16_t*, MethodWindow::kChanceRows> kChanceCaptions = {
+    u"Un colpo vince (p)", u"Un caso \u00e8 positivo", u"Resa attesa",
+    u"Positivi che il caso d\u00e0 (95 %)"};
 
 const QString kNote = QStringLiteral(
     "Fermarsi alla prima vincita non cambia la resa attesa: ogni colpo, vinto o perso, rende in media "
@@ -69,7 +72,7 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     auto* left = new QFormLayout;
     m_method = new QComboBox(this);
     m_method->setAccessibleName(QStringLiteral("Metodo"));
-    for (const char* name : kMethodNames) m_method->addItem(QString::fromUtf8(name));
+    for (const char16_t* name : kMethodNames) m_method->addItem(QString::fromUtf16(name));
     AddChooser(*left, QStringLiteral("&Metodo"), m_method);
     m_wheel = new QComboBox(this);
     m_wheel->setAccessibleName(QStringLiteral("Ruota"));
@@ -81,7 +84,7 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     m_seed = AddField(*left, QStringLiteral("Seme"), QString::number(MethodSettings{}.seed));
     auto* right = new QFormLayout;
     for (int sort = 1; sort <= kSortCount; ++sort) {
-        const QString caption = QString::fromUtf8(kSortCaptions[static_cast<std::size_t>(sort - 1)]);
+        const QString caption = QString::fromUtf16(kSortCaptions[static_cast<std::size_t>(sort - 1)]);
         m_stakes[static_cast<std::size_t>(sort - 1)] =
             AddField(*right, caption, sort == 2 ? QStringLiteral("1") : QString());
     }
@@ -102,7 +105,7 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     auto* record = new QGroupBox(QStringLiteral("Il metodo"), m_results);
     auto* recordForm = new QFormLayout(record);
     for (std::size_t row = 0; row < m_record.size(); ++row) {
-        m_record[row] = AddFigure(*recordForm, QString::fromUtf8(kRecordCaptions[row]));
+        m_record[row] = AddFigure(*recordForm, QString::fromUtf16(kRecordCaptions[row]));
     }
     m_perColpo = new QTableWidget(0, 2, m_results);
     m_perColpo->setAccessibleName(QStringLiteral("Vinti per colpo"));
@@ -117,7 +120,7 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     auto* chanceColumn = new QVBoxLayout(chance);
     auto* chanceForm = new QFormLayout;
     for (std::size_t row = 0; row < m_chance.size(); ++row) {
-        m_chance[row] = AddFigure(*chanceForm, QString::fromUtf8(kChanceCaptions[row]));
+        m_chance[row] = AddFigure(*chanceForm, QString::fromUtf16(kChanceCaptions[row]));
     }
     m_note = new QLabel(kNote, chance);
     m_note->setAccessibleName(QStringLiteral("Nota"));
