@@ -82,7 +82,7 @@ void CheckHits(const BetEntries& bet, std::string_view bytes) {
         best = std::max(best, hits.size());
     }
     std::string wheelList;
-    Require(CountWheelHits(archive, 1, bet, wheelList) == static_cast<int>(best));
+    Require(CountWheelHits(archive, 1, BetMembership(bet), wheelList) == static_cast<int>(best));
     Require(wheelList == expectedList);
     Require(best <= kNumbersPerWheel);
 }

@@ -25,11 +25,12 @@ constexpr SortStakes kEverySort = {100, 100, 100, 100, 100};
 void BM_CountWheelHits(benchmark::State& state) {
     const LoadedArchive& archive = RealArchive();
     std::string wheelList;
+    const BetMembership bet(kTenNumbers);
     for (auto _ : state) {
         int hits = 0;
         for (int draw = kShownBeforeTheFirstDraw + 1; draw <= archive.drawCount; ++draw) {
             wheelList.clear();
-            hits += CountWheelHits(archive.draws, draw, kTenNumbers, wheelList);
+            hits += CountWheelHits(archive.draws, draw, bet, wheelList);
         }
         benchmark::DoNotOptimize(hits);
         benchmark::DoNotOptimize(wheelList);

@@ -85,18 +85,6 @@ void AppendLine(std::string& report, double balance, int best, std::int64_t dist
     report += "\r\n";
 }
 
-// Callers ask draw after draw about the same bet, and building its table costs more than examining
-// a draw, so the table of the last bet asked about is kept.
-const BetMembership& MembershipOf(const BetEntries& bet) {
-    thread_local BetEntries lastBet{};
-    thread_local BetMembership lastMembership(lastBet);
-    if (bet != lastBet) {
-        lastBet = bet;
-        lastMembership = BetMembership(bet);
-    }
-    return lastMembership;
-}
-
 }  // namespace
 
 std::string_view DrawOutcome::Date() const {
@@ -130,12 +118,12 @@ std::int64_t BalanceCents(double balance) {
     return text.front() == '-' ? -cents : cents;
 }
 
-int CountWheelHits(const DrawArchive& archive, int drawIndex, const BetEntries& bet, std::string& wheelList,
-                   WheelSet wheels) {
+int CountWheelHits(const DrawArchive& archive, int drawIndex, const BetMembership& bet,
+                   std::string& wheelList, WheelSet wheels) {
     if (!archive.HasSlot(drawIndex)) return 0;
     const DrawRecord& draw = archive[drawIndex];
-    if (wheels == kAllWheels) return HitsOfDraw<false>(draw, MembershipOf(bet), wheels, wheelList);
-    return HitsOfDraw<true>(draw, MembershipOf(bet), wheels, wheelList);
+    if (wheels == kAllWheels) return HitsOfDraw<false>(draw, bet, wheels, wheelList);
+    return HitsOfDraw<true>(draw, bet, wheels, wheelList);
 }
 
 BetEvaluation EvaluateDraws(const DrawArchive& archive, int currentDraw, int drawCount, const BetEntries& bet,
@@ -150,6 +138,7 @@ BetEvaluation EvaluateDraws(const DrawArchive& archive, int currentDraw, int dra
     const std::int64_t last = std::min<std::int64_t>(drawCount, archive.SlotCount() - 1);
     if (last >= first) evaluation.draws.reserve(static_cast<std::size_t>(last - first + 1));
 
+    const BetMembership membership(bet);
     double balance = 0.0;
     for (std::int64_t index = first; index <= last; ++index) {
         const DrawRecord& record = archive[static_cast<int>(index)];
@@ -157,7 +146,7 @@ BetEvaluation EvaluateDraws(const DrawArchive& archive, int currentDraw, int dra
         outcome.index = static_cast<std::int32_t>(index);
         outcome.date = record.date;
         outcome.wheelListStart = static_cast<std::uint32_t>(evaluation.wheelLists.size());
-        outcome.best = CountWheelHits(archive, outcome.index, bet, evaluation.wheelLists, wheels);
+        outcome.best = CountWheelHits(archive, outcome.index, membership, evaluation.wheelLists, wheels);
         outcome.wheelListSize =
             static_cast<std::uint32_t>(evaluation.wheelLists.size()) - outcome.wheelListStart;
         outcome.wins = WinsDraw(evaluation.numbersInBet, outcome.best);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/draw_archive.h"
+#include "bets/bet_membership.h"
 #include "bets/number_list.h"
 
 #include <cstdint>
@@ -14,8 +15,10 @@ inline constexpr WheelSet kAllWheels = (1U << kWheelCount) - 1;
 
 // The highest number of hits of the bet over the wheels of one draw (all eleven unless `wheels`
 // names fewer); the code and a blank of every counted wheel with a hit are appended to wheelList.
-int CountWheelHits(const DrawArchive& archive, int drawIndex, const BetEntries& bet, std::string& wheelList,
-                   WheelSet wheels = kAllWheels);
+// The bet comes prepared (BetMembership of the parsed entries): an evaluation prepares it once and
+// asks about every draw, which costs less than preparing it.
+int CountWheelHits(const DrawArchive& archive, int drawIndex, const BetMembership& bet,
+                   std::string& wheelList, WheelSet wheels = kAllWheels);
 
 // What one later draw did to the bet.
 struct DrawOutcome {

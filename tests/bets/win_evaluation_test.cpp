@@ -189,17 +189,17 @@ TEST(CountWheelHits, AppendsEveryWheelWithAHit) {
                                                    {3, Wheel::VENEZIA, {7, 45, 1, 2, 3}},
                                                });
     std::string wheelList = "XX ";
-    EXPECT_EQ(CountWheelHits(archive, 3, Bet("7.45."), wheelList), 2);
+    EXPECT_EQ(CountWheelHits(archive, 3, BetMembership(Bet("7.45.")), wheelList), 2);
     EXPECT_EQ(wheelList, "XX BA NA VE ");
 }
 
 TEST(CountWheelHits, SlotThatDoesNotExistHasNoHits) {
     const DrawArchive archive = MakeArchive(3, {});
     std::string wheelList;
-    EXPECT_EQ(CountWheelHits(archive, 4, Bet("86."), wheelList), 0);
-    EXPECT_EQ(CountWheelHits(archive, -1, Bet("86."), wheelList), 0);
+    EXPECT_EQ(CountWheelHits(archive, 4, BetMembership(Bet("86.")), wheelList), 0);
+    EXPECT_EQ(CountWheelHits(archive, -1, BetMembership(Bet("86.")), wheelList), 0);
     EXPECT_EQ(wheelList, "");
-    EXPECT_EQ(CountWheelHits(archive, 3, Bet("86."), wheelList), 1);
+    EXPECT_EQ(CountWheelHits(archive, 3, BetMembership(Bet("86.")), wheelList), 1);
 }
 
 // Wheels left out of the set neither count nor appear in the wheel list.
@@ -211,11 +211,12 @@ TEST(CountWheelHits, OnlyTheGivenWheelsCount) {
                                                });
     const auto bit = [](Wheel wheel) { return static_cast<WheelSet>(1U << WheelPosition(wheel)); };
     std::string wheelList;
-    EXPECT_EQ(CountWheelHits(archive, 3, Bet("7.45."), wheelList, bit(Wheel::NAPOLI) | bit(Wheel::NAZIONALE)),
+    EXPECT_EQ(CountWheelHits(archive, 3, BetMembership(Bet("7.45.")), wheelList,
+                             bit(Wheel::NAPOLI) | bit(Wheel::NAZIONALE)),
               1);
     EXPECT_EQ(wheelList, "NA RN ");
     wheelList.clear();
-    EXPECT_EQ(CountWheelHits(archive, 3, Bet("7.45."), wheelList, 0), 0);
+    EXPECT_EQ(CountWheelHits(archive, 3, BetMembership(Bet("7.45.")), wheelList, 0), 0);
     EXPECT_EQ(wheelList, "");
 }
 

@@ -2,6 +2,9 @@
 
 #include "text/italian_format.h"
 #include "ui/balance_chart_window.h"
+#include "updater/core/history_text.h"
+
+#include "shared_data.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,6 +18,11 @@
 #include <QSpinBox>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QDateTimeAxis>
+
+#include <fstream>
+#include <sstream>
+#include <string>
 
 // "Grafico del saldo..." from both context menus, on the worked example with two numbers laid out
 // on a history of valid dates: draw 100 is number 4 of 2021 (22/01/2021), draws 101 to 104 follow.
@@ -189,6 +197,48 @@ TEST_F(BalanceChartTest, ReplacedChartIsDestroyed) {
     Chart()->findChild<QSpinBox*>()->setValue(3);
     EXPECT_TRUE(second.isNull());
     EXPECT_FALSE(QPointer<QChart>(view->chart()).isNull());
+}
+
+// What every player has: a history as the updater writes it (DD/MM/YYYY), converted by the updater
+// from 2019 and 2020 of the real archive. From draw 51 of 2019 the bet 6.20.81. draws its line
+// through both years; the legend alone holds a few pixels of the line's colour.
+TEST_F(BalanceChartTest, LineIsDrawnOnAHistoryAsTheUpdaterWritesIt) {
+    QUORVELA_REQUIRE_SHARED_DATA();
+    std::istringstream official(SharedDataBytes(kEditionAugust1));
+    std::string piece;
+    for (std::string line; std::getline(official, line);) {
+        if (line.starts_with("2019/") || line.starts_with("2020/")) piece += line + '\n';
+    }
+    const ConvertedHistory converted = ConvertOfficialText(piece);
+    ASSERT_TRUE(converted.ok()) << converted.error;
+    ASSERT_EQ(converted.history.substr(2, 1), "/");  // "DD/MM/YYYY", the updater's own form
+    std::ofstream(home.path() / "storico.txt", std::ios::binary) << converted.history;
+    Start();
+    Type(ids::kYear, QStringLiteral("2019"));
+    Type(ids::kDrawOfYear, QStringLiteral("50"));
+    Click(ids::kNextDraw);
+    for (const int n : {6, 20, 81}) Click(NumberToggle(n));
+    dialog->DispatchSysCommand(kChartCommand);
+    Settle();
+    BalanceChartWindow* chart = Chart();
+    ASSERT_NE(chart, nullptr);
+    const auto played = converted.draws.size() - static_cast<std::size_t>(dialog->CurrentDraw());
+    EXPECT_EQ(chart->Figures().points.size(), played);
+    EXPECT_EQ(chart->Figures().undated, 0);
+    EXPECT_GT(LinePixels(chart), 500);
+    const auto* dates = qobject_cast<QDateTimeAxis*>(
+        chart->findChild<QChartView*>()->chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(dates, nullptr);
+    EXPECT_EQ(dates->min().date().year(), 2019);
+
+    // Ten draws: the axis names their days in 2019, not days about 1970.
+    chart->findChild<QSpinBox*>()->setValue(10);
+    const auto* tenDates = qobject_cast<QDateTimeAxis*>(
+        chart->findChild<QChartView*>()->chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(tenDates, nullptr);
+    EXPECT_EQ(tenDates->min().date().year(), 2019);
+    EXPECT_EQ(tenDates->max().date().year(), 2019);
+    EXPECT_GT(LinePixels(chart), 500);
 }
 
 TEST_F(BalanceChartTest, LastDrawShownHasNothingToDraw) {
