@@ -1,6 +1,12 @@
 // Bytes in, archive out: the reader must stay within every field and slot whatever the history
-// holds, and read an official-looking line by position exactly as it would split it.
+// holds, and read an official-looking line by position exactly as it would split it. What it read
+// then goes to everything that reads an archive, since a reader that accepts a value hands it on:
+// the statistics, the evaluation's series, the chart's figures and the CSV of the report.
 #include "archive/history_reader.h"
+#include "bets/win_evaluation.h"
+#include "reports/balance_chart.h"
+#include "reports/report_csv.h"
+#include "stats/wheel_statistics.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -56,6 +62,53 @@ bool AddTrailingTabs(std::string_view history, std::string& result) {
     return true;
 }
 
+// The bet taken from the archive itself: the first five numbers of the last draw's Bari and of its
+// Nazionale, whatever they are, so that odd values read from the bytes reach the bet too.
+BetEntries BetOf(const DrawArchive& archive, int last) {
+    BetEntries bet{};
+    const auto& bari = archive[last].numbers.front();
+    const auto& nazionale = archive[last].numbers.back();
+    std::copy(bari.begin(), bari.end(), bet.begin());
+    std::copy(nazionale.begin(), nazionale.end(), bet.begin() + kNumbersPerWheel);
+    return bet;
+}
+
+std::string NumbersText(const BetEntries& bet) {
+    std::string text;
+    for (const std::int32_t number : bet) text += std::to_string(number) + '.';
+    return text;
+}
+
+// Every consumer of an archive, from a shown draw in the middle of it.
+void FeedConsumers(const DrawArchive& archive, int drawCount) {
+    const int current = drawCount / 2;
+    const AllWheelStatistics statistics = ComputeWheelStatistics(archive, current);
+    for (const WheelStatistics& wheel : statistics) {
+        Require(wheel.wheelDraws >= 0 && wheel.wheelDraws <= current);
+        for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+            const Figures& figures = wheel.Number(n);
+            Require(figures.frequency <= wheel.wheelDraws && figures.delay <= wheel.wheelDraws);
+            Require(LastAppearanceDate(archive, figures).size() <= kDateCapacity);
+        }
+    }
+
+    const BetEntries bet = BetOf(archive, drawCount);
+    for (const WheelSet wheels : {kAllWheels, WheelSet{0b101}}) {
+        const BetEvaluation evaluation = EvaluateDraws(archive, current, drawCount, bet, wheels);
+        Require(evaluation.draws.size() == static_cast<std::size_t>(drawCount - current));
+        (void)ReportOf(evaluation);
+        (void)ReportCsv(archive, drawCount, evaluation);
+    }
+    for (const ChartSettings settings : {ChartSettings{}, ChartSettings{true, 3}}) {
+        const BalanceChart chart =
+            BuildBalanceChart(archive, current, drawCount, NumbersText(bet), "BA.RN.", settings);
+        Require(chart.points.size() + static_cast<std::size_t>(chart.undated) <=
+                static_cast<std::size_t>(drawCount - current));
+        for (const ChartPoint& point : chart.points) Require(point.date.year >= 1 && point.date.day >= 1);
+    }
+    // The evaluation in euro joins here, with its own library.
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -63,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DrawArchive archive;
     const int result = ParseHistory(archive, history);
     CheckArchive(archive, result);
+    FeedConsumers(archive, result);
 
     std::string split;
     if (AddTrailingTabs(history, split)) {

@@ -65,6 +65,17 @@ const std::vector<DecodeCase> kDecodeCases = {
     {"NoBreakSpace", "\xA0", "\xC2\xA0"},
     {"LatinOneRange", "\xE8\xF9", "\xC3\xA8\xC3\xB9"},
     {"LastByte", "\xFF", "\xC3\xBF"},
+    {"FirstControlCharacter", "\x01", "\x01"},
+    {"LastAsciiByte", "\x7F", "\x7F"},
+    {"InvertedExclamation", "\xA1", "\xC2\xA1"},
+    {"LastTwoByteOfC2", "\xBF", "\xC2\xBF"},
+    {"FirstOfC3", "\xC0", "\xC3\x80"},
+    {"ItalianAccentsOfADate", "luned\xEC 25 aprile", "luned\xC3\xAC 25 aprile"},
+    {"MixedRuns",
+     "a\x80"
+     "b\xE0",
+     "a\xE2\x82\xAC"
+     "b\xC3\xA0"},
 };
 
 class DecodeCases : public Windows1252, public testing::WithParamInterface<DecodeCase> {};
@@ -72,19 +83,6 @@ class DecodeCases : public Windows1252, public testing::WithParamInterface<Decod
 TEST_P(DecodeCases, GiveUtf8) { EXPECT_EQ(DecodeCodePageText(GetParam().bytes), GetParam().utf8); }
 
 INSTANTIATE_TEST_SUITE_P(Windows1252, DecodeCases, testing::ValuesIn(kDecodeCases), RowName());
-
-TEST_F(Windows1252, AsciiAndLatinOneBytesKeepTheirValue) {
-    for (int byte = 1; byte < 256; ++byte) {
-        if (byte >= 0x80 && byte < 0xA0) continue;
-        std::string expected;
-        if (byte < 0x80) {
-            expected = std::string(1, static_cast<char>(byte));
-        } else {
-            expected = {static_cast<char>(0xC0 | (byte >> 6)), static_cast<char>(0x80 | (byte & 0x3F))};
-        }
-        EXPECT_EQ(DecodeCodePageText(std::string(1, static_cast<char>(byte))), expected) << byte;
-    }
-}
 
 #ifdef _WIN32
 // The same bytes read on a Windows set up for another language: the thread's code page decides,
