@@ -15,29 +15,39 @@ namespace {
 
 const QColor kMarkColor(255, 0, 0);
 
-constexpr std::array<const char*, StatisticsModel::kColumnCount> kNumberHeaders = {
-    "Numero", "Ritardo", "Ritardo massimo", "Frequenza", "Ultima uscita"};
-constexpr const char* kPairHeader = "Ambo";
+using Field = StatisticsModel::Field;
 
 // The value a column sorts by; the date sorts by its draw, so it runs in time order.
-int SortKey(const StatisticsModel::Row& row, int column) {
-    switch (column) {
-        case StatisticsModel::kDelayColumn:
+int SortKey(const StatisticsModel::Row& row, Field field) {
+    switch (field) {
+        case Field::Delay:
             return row.figures.delay;
-        case StatisticsModel::kLongestDelayColumn:
+        case Field::LongestDelay:
             return row.figures.longestDelay;
-        case StatisticsModel::kFrequencyColumn:
+        case Field::Frequency:
             return row.figures.frequency;
-        case StatisticsModel::kLastDateColumn:
+        case Field::LastDate:
             return row.figures.lastDraw;
-        default:
-            return 0;  // the number column sorts by the numbers themselves
+        case Field::Numbers:
+            break;
     }
+    return 0;  // the numbers' column sorts by the numbers themselves
 }
 
 }  // namespace
 
-StatisticsModel::StatisticsModel(Kind kind, QObject* parent) : QAbstractTableModel(parent), m_kind(kind) {}
+StatisticsModel::StatisticsModel(Kind kind, QObject* parent)
+    : QAbstractTableModel(parent),
+      m_kind(kind),
+      m_columns(kind == Kind::Numbers ? std::span<const Column>(kNumberColumns)
+                                      : std::span<const Column>(kPairColumns)) {}
+
+int StatisticsModel::ColumnOf(Field field) const {
+    for (std::size_t column = 0; column < m_columns.size(); ++column) {
+        if (m_columns[column].field == field) return static_cast<int>(column);
+    }
+    return -1;
+}
 
 void StatisticsModel::SetFigures(const WheelStatistics* wheel, const DrawArchive* draws) {
     beginResetModel();
@@ -63,7 +73,7 @@ void StatisticsModel::SetBet(const std::bitset<kHighestNumber + 1>& bet) {
     if (bet == m_bet) return;
     m_bet = bet;
     if (!m_rows.empty())
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1),
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
                            {Qt::FontRole, Qt::ForegroundRole});
 }
 
@@ -85,7 +95,7 @@ int StatisticsModel::rowCount(const QModelIndex& parent) const {
 }
 
 int StatisticsModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kColumnCount;
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
 }
 
 QVariant StatisticsModel::data(const QModelIndex& index, int role) const {
@@ -93,16 +103,16 @@ QVariant StatisticsModel::data(const QModelIndex& index, int role) const {
     const Row& row = RowAt(index.row());
     switch (role) {
         case Qt::DisplayRole:
-            switch (index.column()) {
-                case kNumberColumn:
+            switch (FieldAt(index.column())) {
+                case Field::Numbers:
                     return row.b == 0 ? QString::number(row.a)
                                       : QStringLiteral("%1 - %2").arg(row.a).arg(row.b);
-                case kLastDateColumn:
+                case Field::LastDate:
                     return m_draws ? QString::fromStdString(
                                          DrawDateText(LastAppearanceDate(*m_draws, row.figures)))
                                    : QString();
                 default:
-                    return SortKey(row, index.column());
+                    return SortKey(row, FieldAt(index.column()));
             }
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignCenter);
@@ -121,16 +131,15 @@ QVariant StatisticsModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant StatisticsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumnCount)
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
         return {};
-    if (section == kNumberColumn && m_kind == Kind::Pairs) return QString::fromUtf8(kPairHeader);
-    return QString::fromUtf8(kNumberHeaders[static_cast<std::size_t>(section)]);
+    return QString::fromUtf8(m_columns[static_cast<std::size_t>(section)].header);
 }
 
 void StatisticsModel::sort(int column, Qt::SortOrder order) {
-    if (column < 0 || column >= kColumnCount) return;
+    if (column < 0 || column >= columnCount()) return;
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    m_sortColumn = column;
+    m_sortField = FieldAt(column);
     m_sortOrder = order;
     // The selection and the current cell stay on the same number or pair.
     const QModelIndexList before = persistentIndexList();
@@ -149,12 +158,12 @@ void StatisticsModel::sort(int column, Qt::SortOrder order) {
 // Equal figures keep the order of the numbers, whichever way the column runs.
 void StatisticsModel::SortRows() {
     const bool descending = m_sortOrder == Qt::DescendingOrder;
-    const int column = m_sortColumn;
-    std::sort(m_rows.begin(), m_rows.end(), [column, descending](const Row& left, const Row& right) {
+    const Field field = m_sortField;
+    std::sort(m_rows.begin(), m_rows.end(), [field, descending](const Row& left, const Row& right) {
         const auto byNumbers = [](const Row& row) { return std::tie(row.a, row.b); };
-        if (column != kNumberColumn) {
-            const int l = SortKey(left, column);
-            const int r = SortKey(right, column);
+        if (field != Field::Numbers) {
+            const int l = SortKey(left, field);
+            const int r = SortKey(right, field);
             if (l != r) return descending ? l > r : l < r;
             return byNumbers(left) < byNumbers(right);
         }

@@ -5,7 +5,9 @@
 
 #include <QAbstractTableModel>
 
+#include <array>
 #include <bitset>
+#include <span>
 #include <vector>
 
 // One table of the "Statistiche..." window: the 90 numbers or the 4,005 pairs of one wheel, with
@@ -15,14 +17,22 @@ class StatisticsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum class Kind { Numbers, Pairs };
-    enum Column {
-        kNumberColumn,
-        kDelayColumn,
-        kLongestDelayColumn,
-        kFrequencyColumn,
-        kLastDateColumn,
-        kColumnCount
+    // What a column shows; each table lists its own columns, so one can gain a column alone.
+    enum class Field { Numbers, Delay, LongestDelay, Frequency, LastDate };
+    struct Column {
+        Field field;
+        const char* header;
     };
+    static constexpr std::array<Column, 5> kNumberColumns = {{{Field::Numbers, "Numero"},
+                                                              {Field::Delay, "Ritardo"},
+                                                              {Field::LongestDelay, "Ritardo massimo"},
+                                                              {Field::Frequency, "Frequenza"},
+                                                              {Field::LastDate, "Ultima uscita"}}};
+    static constexpr std::array<Column, 5> kPairColumns = {{{Field::Numbers, "Ambo"},
+                                                            {Field::Delay, "Ritardo"},
+                                                            {Field::LongestDelay, "Ritardo massimo"},
+                                                            {Field::Frequency, "Frequenza"},
+                                                            {Field::LastDate, "Ultima uscita"}}};
 
     struct Row {
         int a = 0;
@@ -35,6 +45,9 @@ public:
     // The figures of one wheel, their dates read from `draws`; nullptr empties the table.
     void SetFigures(const WheelStatistics* wheel, const DrawArchive* draws);
     void SetBet(const std::bitset<kHighestNumber + 1>& bet);
+
+    // The column of this table that shows `field`; -1 when it has none.
+    int ColumnOf(Field field) const;
 
     const Row& RowAt(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
     int RowOf(int a, int b = 0) const;
@@ -49,10 +62,13 @@ public:
 private:
     void SortRows();
 
+    Field FieldAt(int column) const { return m_columns[static_cast<std::size_t>(column)].field; }
+
     Kind m_kind;
+    std::span<const Column> m_columns;
     const DrawArchive* m_draws = nullptr;
     std::vector<Row> m_rows;
     std::bitset<kHighestNumber + 1> m_bet;
-    int m_sortColumn = kDelayColumn;
+    Field m_sortField = Field::Delay;
     Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
 };

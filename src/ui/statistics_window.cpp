@@ -104,7 +104,8 @@ QTableView* StatisticsWindow::MakeTable(StatisticsModel& model, const QString& n
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + kRowPadding);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     // It opens on the longest-missing first.
-    view->horizontalHeader()->setSortIndicator(StatisticsModel::kDelayColumn, Qt::DescendingOrder);
+    view->horizontalHeader()->setSortIndicator(model.ColumnOf(StatisticsModel::Field::Delay),
+                                               Qt::DescendingOrder);
     view->setSortingEnabled(true);
     connect(view, &QAbstractItemView::doubleClicked, this,
             [this, &model](const QModelIndex& index) { PickRow(model, index.row()); });

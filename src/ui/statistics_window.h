@@ -28,8 +28,6 @@ public:
     void ChooseWheel(int wheel);
 
     // What the window shows, for its tests and the scenario runner.
-    int ShownDraw() const { return m_draw; }
-    const WheelStatistics& Statistics(int wheel) const { return m_all[static_cast<std::size_t>(wheel)]; }
     QString TitleText() const;
     QTableView* NumbersTable() const { return m_numbersView; }
     QTableView* PairsTable() const { return m_pairsView; }

@@ -20,6 +20,7 @@ namespace {
 
 using ids::kNumbersText;
 using ids::kStatisticsCommand;
+using Field = StatisticsModel::Field;
 using row_name::PrintTo;
 constexpr int kBari = 0;
 constexpr int kNazionale = 10;
@@ -57,7 +58,7 @@ protected:
     }
 
     static bool Marked(const StatisticsModel& model, int row) {
-        const QModelIndex index = model.index(row, StatisticsModel::kDelayColumn);
+        const QModelIndex index = model.index(row, model.ColumnOf(Field::Delay));
         return model.data(index, Qt::FontRole).value<QFont>().bold() &&
                model.data(index, Qt::ForegroundRole).value<QBrush>().color() == QColor(255, 0, 0);
     }
@@ -75,7 +76,8 @@ TEST_F(Statistics, OpensOnceFromTheWindowMenuSortedByDelayHighestFirst) {
     EXPECT_EQ(window.NumbersModel().rowCount(), 90);
     EXPECT_EQ(window.PairsModel().rowCount(), 4005);
     for (QTableView* view : {window.NumbersTable(), window.PairsTable()}) {
-        EXPECT_EQ(view->horizontalHeader()->sortIndicatorSection(), StatisticsModel::kDelayColumn);
+        EXPECT_EQ(view->horizontalHeader()->sortIndicatorSection(),
+                  static_cast<const StatisticsModel*>(view->model())->ColumnOf(Field::Delay));
         EXPECT_EQ(view->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
     }
     // Never out in ten draws: delay 10, numbers in order among equals.
@@ -93,14 +95,27 @@ TEST_F(Statistics, EveryColumnSortsBothWaysThroughItsHeader) {
     StatisticsWindow& window = Open();
     for (const StatisticsModel* model : {&window.NumbersModel(), &window.PairsModel()}) {
         QTableView* view = model == &window.NumbersModel() ? window.NumbersTable() : window.PairsTable();
-        for (int column = 0; column < StatisticsModel::kColumnCount; ++column) {
+        const auto& columns =
+            model == &window.NumbersModel() ? StatisticsModel::kNumberColumns : StatisticsModel::kPairColumns;
+        ASSERT_EQ(model->columnCount(), static_cast<int>(columns.size()));
+        for (int column = 0; column < model->columnCount(); ++column) {
             for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
                 view->sortByColumn(column, order);
                 const auto key = [&](int row) {
                     const StatisticsModel::Row& r = model->RowAt(row);
-                    const std::array<int, 5> keys = {r.a * 100 + r.b, r.figures.delay, r.figures.longestDelay,
-                                                     r.figures.frequency, r.figures.lastDraw};
-                    return keys[static_cast<std::size_t>(column)];
+                    switch (columns[static_cast<std::size_t>(column)].field) {
+                        case Field::Numbers:
+                            return r.a * 100 + r.b;
+                        case Field::Delay:
+                            return r.figures.delay;
+                        case Field::LongestDelay:
+                            return r.figures.longestDelay;
+                        case Field::Frequency:
+                            return r.figures.frequency;
+                        case Field::LastDate:
+                            return r.figures.lastDraw;
+                    }
+                    return 0;
                 };
                 for (int row = 1; row < model->rowCount(); ++row) {
                     const bool inOrder =
@@ -114,8 +129,9 @@ TEST_F(Statistics, EveryColumnSortsBothWaysThroughItsHeader) {
     QHeaderView* header = window.NumbersTable()->horizontalHeader();
     QTest::mouseClick(
         header->viewport(), Qt::LeftButton, {},
-        QPoint(header->sectionViewportPosition(StatisticsModel::kFrequencyColumn) + 5, header->height() / 2));
-    EXPECT_EQ(header->sortIndicatorSection(), StatisticsModel::kFrequencyColumn);
+        QPoint(header->sectionViewportPosition(window.NumbersModel().ColumnOf(Field::Frequency)) + 5,
+               header->height() / 2));
+    EXPECT_EQ(header->sortIndicatorSection(), window.NumbersModel().ColumnOf(Field::Frequency));
 }
 
 TEST_F(Statistics, MarksFollowTheBet) {
@@ -224,19 +240,20 @@ TEST_F(Statistics, FollowsTheShownDrawAndTheChosenWheel) {
     EXPECT_EQ(delayOf7(), 7);
     Click(ids::kPrevDraw);
     Click(ids::kPrevDraw);
-    EXPECT_EQ(window.ShownDraw(), 8);
     EXPECT_EQ(window.TitleText(),
               QStringLiteral("Bari al concorso 8 del 2020 (22/02/2020): 8 estrazioni della ruota"));
     EXPECT_EQ(delayOf7(), 5);
     // The sort stays as the user left it.
     EXPECT_EQ(window.NumbersTable()->horizontalHeader()->sortIndicatorSection(),
-              StatisticsModel::kDelayColumn);
+              window.NumbersModel().ColumnOf(Field::Delay));
     window.ChooseWheel(kNazionale);
     EXPECT_EQ(window.TitleText(),
               QStringLiteral("Nazionale al concorso 8 del 2020 (22/02/2020): 8 estrazioni della ruota"));
     Click(ids::kNextDraw);
     Click(ids::kNextDraw);
-    EXPECT_EQ(window.Statistics(kNazionale).wheelDraws, 9);  // draw 10 has no Nazionale
+    // Draw 10 has no Nazionale.
+    EXPECT_EQ(window.TitleText(),
+              QStringLiteral("Nazionale al concorso 10 del 2020 (08/03/2020): 9 estrazioni della ruota"));
 }
 
 class StatisticsWithoutHistory : public MainWindowTest {};

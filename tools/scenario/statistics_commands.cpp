@@ -3,29 +3,35 @@
 #include "json_text.h"
 
 #include "archive/wheel.h"
-#include "browse/draw_cursor.h"
-#include "platform/code_page.h"
-#include "stats/wheel_statistics.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/resources/control_ids.h"
 #include "ui/statistics_window.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
 #include <algorithm>
-#include <tuple>
-#include <vector>
 
 namespace {
 
 constexpr int kDumpedPairs = 20;
 
-std::string Figures4(const Figures& figures) {
-    return std::to_string(figures.delay) + ',' + std::to_string(figures.longestDelay) + ',' +
-           std::to_string(figures.frequency);
+// The rows of a table as the window shows them, top first, each cell's displayed text.
+std::string ShownRows(const QAbstractItemModel& model, int rows) {
+    std::string json = "[";
+    for (int row = 0; row < std::min(rows, model.rowCount()); ++row) {
+        if (row > 0) json += ',';
+        json += '[';
+        for (int column = 0; column < model.columnCount(); ++column) {
+            if (column > 0) json += ',';
+            json += JsonString(model.data(model.index(row, column)).toString());
+        }
+        json += ']';
+    }
+    return json + ']';
 }
 
 }  // namespace
@@ -75,38 +81,14 @@ bool PickStatisticsNumber(CQuorvelaDlg& dialog, const QString& number, QString& 
     return true;
 }
 
+// What the window shows: the wheel chosen, the title, and the rows of its two tables as sorted on
+// the screen (all ninety numbers, the first pairs).
 std::string StatisticsDump(const CQuorvelaDlg& dialog) {
     const StatisticsWindow* window = dialog.Statistics();
     if (window == nullptr) return {};
-    const int wheel = window->CurrentWheel();
-    const WheelStatistics& figures = window->Statistics(wheel);
-    std::string json = ",\"stats\":{\"wheel\":\"" +
-                       std::string(kWheelCodes[static_cast<std::size_t>(wheel)]) +
-                       "\",\"draw\":" + std::to_string(window->ShownDraw()) +
-                       ",\"wheel_draws\":" + std::to_string(figures.wheelDraws) + ",\"numbers\":[";
-    for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
-        const Figures& number = figures.Number(n);
-        if (n > kLowestNumber) json += ',';
-        json += '[' + std::to_string(n) + ',' + Figures4(number) + ',' +
-                JsonString(
-                    QString::fromStdString(DecodeCodePageText(LastAppearanceDate(dialog.Draws(), number)))) +
-                ']';
-    }
-    // The longest-missing pairs, then by their numbers.
-    std::vector<int> pairs(static_cast<std::size_t>(kPairCount));
-    for (int p = 0; p < kPairCount; ++p) pairs[static_cast<std::size_t>(p)] = p;
-    const auto longestMissingFirst = [&](int left, int right) {
-        return std::make_tuple(-figures.pairs[static_cast<std::size_t>(left)].delay, left) <
-               std::make_tuple(-figures.pairs[static_cast<std::size_t>(right)].delay, right);
-    };
-    std::partial_sort(pairs.begin(), pairs.begin() + kDumpedPairs, pairs.end(), longestMissingFirst);
-    json += "],\"pairs\":[";
-    for (int k = 0; k < kDumpedPairs; ++k) {
-        const int p = pairs[static_cast<std::size_t>(k)];
-        const auto [a, b] = PairAt(p);
-        if (k > 0) json += ',';
-        json += '[' + std::to_string(a) + ',' + std::to_string(b) + ',' +
-                Figures4(figures.pairs[static_cast<std::size_t>(p)]) + ']';
-    }
-    return json + "]}";
+    const auto* chooser = window->findChild<QComboBox*>();
+    return ",\"stats\":{\"wheel\":" + JsonString(chooser->currentText()) +
+           ",\"title\":" + JsonString(window->TitleText()) +
+           ",\"numbers\":" + ShownRows(*window->NumbersTable()->model(), kHighestNumber) +
+           ",\"pairs\":" + ShownRows(*window->PairsTable()->model(), kDumpedPairs) + '}';
 }
