@@ -120,8 +120,6 @@ void StatisticsWindow::ChooseWheel(int wheel) {
     if (wheel >= 0 && wheel < kWheelCount) m_wheelChooser->setCurrentIndex(wheel);
 }
 
-QString StatisticsWindow::TitleText() const { return m_title->text(); }
-
 void StatisticsWindow::FollowMainWindow() {
     const int current = m_owner.CurrentDraw();
     if (!m_counted || current != m_draw) {

@@ -27,21 +27,15 @@ public:
     int CurrentWheel() const;
     void ChooseWheel(int wheel);
 
-    // What the window shows, for its tests and the scenario runner.
-    QString TitleText() const;
-    QTableView* NumbersTable() const { return m_numbersView; }
-    QTableView* PairsTable() const { return m_pairsView; }
-    const StatisticsModel& NumbersModel() const { return m_numbers; }
-    const StatisticsModel& PairsModel() const { return m_pairs; }
+    // The window's other figures and controls are found as a screen reader finds them, by the
+    // accessible names of its chooser ("Ruota"), title ("Estrazione") and tables ("Numeri", "Ambi").
 
+private:
     // A double-click on a row: its number, or both of its pair, join the bet shown in the main window.
     void PickRow(const StatisticsModel& model, int row);
-
     // Takes in the main window's draw and bet again; the figures are counted anew only when the
     // draw shown has changed.
     void FollowMainWindow();
-
-private:
     QTableView* MakeTable(StatisticsModel& model, const QString& name);
     void ShowWheel();
 

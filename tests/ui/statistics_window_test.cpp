@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -24,6 +25,25 @@ using Field = StatisticsModel::Field;
 using row_name::PrintTo;
 constexpr int kBari = 0;
 constexpr int kNazionale = 10;
+
+// The window's parts, found by their accessible names as a screen reader finds them.
+template <class Widget>
+Widget* Named(const QWidget& window, const char* name) {
+    for (Widget* widget : window.findChildren<Widget*>()) {
+        if (widget->accessibleName() == QLatin1String(name)) return widget;
+    }
+    ADD_FAILURE() << "no control named " << name;
+    return nullptr;
+}
+QTableView* NumbersTable(const QWidget& window) { return Named<QTableView>(window, "Numeri"); }
+QTableView* PairsTable(const QWidget& window) { return Named<QTableView>(window, "Ambi"); }
+const StatisticsModel& NumbersModel(const QWidget& window) {
+    return *qobject_cast<const StatisticsModel*>(NumbersTable(window)->model());
+}
+const StatisticsModel& PairsModel(const QWidget& window) {
+    return *qobject_cast<const StatisticsModel*>(PairsTable(window)->model());
+}
+QString TitleText(const QWidget& window) { return Named<QLabel>(window, "Estrazione")->text(); }
 
 class Statistics : public MainWindowTest {
 protected:
@@ -71,20 +91,20 @@ TEST_F(Statistics, OpensOnceFromTheWindowMenuSortedByDelayHighestFirst) {
               items.end());
     StatisticsWindow& window = Open();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.TitleText(),
+    EXPECT_EQ(TitleText(window),
               QStringLiteral("Bari al concorso 10 del 2020 (08/03/2020): 10 estrazioni della ruota"));
-    EXPECT_EQ(window.NumbersModel().rowCount(), 90);
-    EXPECT_EQ(window.PairsModel().rowCount(), 4005);
-    for (QTableView* view : {window.NumbersTable(), window.PairsTable()}) {
+    EXPECT_EQ(NumbersModel(window).rowCount(), 90);
+    EXPECT_EQ(PairsModel(window).rowCount(), 4005);
+    for (QTableView* view : {NumbersTable(window), PairsTable(window)}) {
         EXPECT_EQ(view->horizontalHeader()->sortIndicatorSection(),
                   static_cast<const StatisticsModel*>(view->model())->ColumnOf(Field::Delay));
         EXPECT_EQ(view->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
     }
     // Never out in ten draws: delay 10, numbers in order among equals.
-    EXPECT_EQ(window.NumbersModel().RowAt(0).a, 1);
-    EXPECT_EQ(window.NumbersModel().RowAt(0).figures.delay, 10);
-    EXPECT_EQ(window.PairsModel().RowAt(0).a, 1);
-    EXPECT_EQ(window.PairsModel().RowAt(0).b, 2);
+    EXPECT_EQ(NumbersModel(window).RowAt(0).a, 1);
+    EXPECT_EQ(NumbersModel(window).RowAt(0).figures.delay, 10);
+    EXPECT_EQ(PairsModel(window).RowAt(0).a, 1);
+    EXPECT_EQ(PairsModel(window).RowAt(0).b, 2);
 
     Open();
     EXPECT_EQ(dialog->Statistics(), &window);
@@ -93,10 +113,10 @@ TEST_F(Statistics, OpensOnceFromTheWindowMenuSortedByDelayHighestFirst) {
 
 TEST_F(Statistics, EveryColumnSortsBothWaysThroughItsHeader) {
     StatisticsWindow& window = Open();
-    for (const StatisticsModel* model : {&window.NumbersModel(), &window.PairsModel()}) {
-        QTableView* view = model == &window.NumbersModel() ? window.NumbersTable() : window.PairsTable();
+    for (const StatisticsModel* model : {&NumbersModel(window), &PairsModel(window)}) {
+        QTableView* view = model == &NumbersModel(window) ? NumbersTable(window) : PairsTable(window);
         const auto& columns =
-            model == &window.NumbersModel() ? StatisticsModel::kNumberColumns : StatisticsModel::kPairColumns;
+            model == &NumbersModel(window) ? StatisticsModel::kNumberColumns : StatisticsModel::kPairColumns;
         ASSERT_EQ(model->columnCount(), static_cast<int>(columns.size()));
         for (int column = 0; column < model->columnCount(); ++column) {
             for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
@@ -126,18 +146,18 @@ TEST_F(Statistics, EveryColumnSortsBothWaysThroughItsHeader) {
         }
     }
     // A click on a header sorts too.
-    QHeaderView* header = window.NumbersTable()->horizontalHeader();
+    QHeaderView* header = NumbersTable(window)->horizontalHeader();
     QTest::mouseClick(
         header->viewport(), Qt::LeftButton, {},
-        QPoint(header->sectionViewportPosition(window.NumbersModel().ColumnOf(Field::Frequency)) + 5,
+        QPoint(header->sectionViewportPosition(NumbersModel(window).ColumnOf(Field::Frequency)) + 5,
                header->height() / 2));
-    EXPECT_EQ(header->sortIndicatorSection(), window.NumbersModel().ColumnOf(Field::Frequency));
+    EXPECT_EQ(header->sortIndicatorSection(), NumbersModel(window).ColumnOf(Field::Frequency));
 }
 
 TEST_F(Statistics, MarksFollowTheBet) {
     StatisticsWindow& window = Open();
-    const StatisticsModel& numbers = window.NumbersModel();
-    const StatisticsModel& pairs = window.PairsModel();
+    const StatisticsModel& numbers = NumbersModel(window);
+    const StatisticsModel& pairs = PairsModel(window);
     EXPECT_FALSE(Marked(numbers, numbers.RowOf(7)));
     Click(NumberToggle(7));
     EXPECT_TRUE(Marked(numbers, numbers.RowOf(7)));
@@ -153,11 +173,11 @@ TEST_F(Statistics, MarksFollowTheBet) {
 
 TEST_F(Statistics, DoubleClickOnANumberAddsItLikeItsButtonAndNeverTakesItAway) {
     StatisticsWindow& window = Open();
-    DoubleClick(window.NumbersTable(), window.NumbersModel().RowOf(33));
+    DoubleClick(NumbersTable(window), NumbersModel(window).RowOf(33));
     EXPECT_EQ(Text(kNumbersText), QStringLiteral("33."));
     EXPECT_EQ(Item(NumberToggle(33))->font().pixelSize(), dialog->SelectedToggleFont().pixelSize());
-    EXPECT_TRUE(Marked(window.NumbersModel(), window.NumbersModel().RowOf(33)));
-    DoubleClick(window.NumbersTable(), window.NumbersModel().RowOf(33));
+    EXPECT_TRUE(Marked(NumbersModel(window), NumbersModel(window).RowOf(33)));
+    DoubleClick(NumbersTable(window), NumbersModel(window).RowOf(33));
     EXPECT_EQ(Text(kNumbersText), QStringLiteral("33."));
     EXPECT_EQ(Item(NumberToggle(33))->font().pixelSize(), dialog->SelectedToggleFont().pixelSize());
 }
@@ -192,10 +212,10 @@ TEST_P(StatisticsPick, KeepsTheBetShown) {
     }
     StatisticsWindow& window = Open();
     if (c.b == 0) {
-        DoubleClick(window.NumbersTable(), window.NumbersModel().RowOf(c.a));
+        DoubleClick(NumbersTable(window), NumbersModel(window).RowOf(c.a));
     } else {
         window.findChild<QTabWidget*>()->setCurrentIndex(1);
-        DoubleClick(window.PairsTable(), window.PairsModel().RowOf(c.a, c.b));
+        DoubleClick(PairsTable(window), PairsModel(window).RowOf(c.a, c.b));
     }
     EXPECT_EQ(Text(kNumbersText), QString::fromUtf8(c.numbersAfter));
     EXPECT_EQ(Text(ids::kWheelsText), QString::fromUtf8(c.wheelsAfter));
@@ -224,35 +244,35 @@ TEST_F(Statistics, DoubleClickOnAPairAddsWhatTheBetLacks) {
     StatisticsWindow& window = Open();
     window.findChild<QTabWidget*>()->setCurrentIndex(1);
     Click(NumberToggle(8));
-    DoubleClick(window.PairsTable(), window.PairsModel().RowOf(7, 8));
+    DoubleClick(PairsTable(window), PairsModel(window).RowOf(7, 8));
     EXPECT_EQ(Text(kNumbersText), QStringLiteral("7.8."));
-    DoubleClick(window.PairsTable(), window.PairsModel().RowOf(7, 8));
+    DoubleClick(PairsTable(window), PairsModel(window).RowOf(7, 8));
     EXPECT_EQ(Text(kNumbersText), QStringLiteral("7.8."));
-    DoubleClick(window.PairsTable(), window.PairsModel().RowOf(20, 21));
+    DoubleClick(PairsTable(window), PairsModel(window).RowOf(20, 21));
     EXPECT_EQ(Text(kNumbersText), QStringLiteral("7.8.20.21."));
 }
 
 TEST_F(Statistics, FollowsTheShownDrawAndTheChosenWheel) {
     StatisticsWindow& window = Open();
     const auto delayOf7 = [&] {
-        return window.NumbersModel().RowAt(window.NumbersModel().RowOf(7)).figures.delay;
+        return NumbersModel(window).RowAt(NumbersModel(window).RowOf(7)).figures.delay;
     };
     EXPECT_EQ(delayOf7(), 7);
     Click(ids::kPrevDraw);
     Click(ids::kPrevDraw);
-    EXPECT_EQ(window.TitleText(),
+    EXPECT_EQ(TitleText(window),
               QStringLiteral("Bari al concorso 8 del 2020 (22/02/2020): 8 estrazioni della ruota"));
     EXPECT_EQ(delayOf7(), 5);
     // The sort stays as the user left it.
-    EXPECT_EQ(window.NumbersTable()->horizontalHeader()->sortIndicatorSection(),
-              window.NumbersModel().ColumnOf(Field::Delay));
+    EXPECT_EQ(NumbersTable(window)->horizontalHeader()->sortIndicatorSection(),
+              NumbersModel(window).ColumnOf(Field::Delay));
     window.ChooseWheel(kNazionale);
-    EXPECT_EQ(window.TitleText(),
+    EXPECT_EQ(TitleText(window),
               QStringLiteral("Nazionale al concorso 8 del 2020 (22/02/2020): 8 estrazioni della ruota"));
     Click(ids::kNextDraw);
     Click(ids::kNextDraw);
     // Draw 10 has no Nazionale.
-    EXPECT_EQ(window.TitleText(),
+    EXPECT_EQ(TitleText(window),
               QStringLiteral("Nazionale al concorso 10 del 2020 (08/03/2020): 9 estrazioni della ruota"));
 }
 
@@ -265,9 +285,9 @@ TEST_F(StatisticsWithoutHistory, SaysSoAndShowsEmptyTables) {
     Settle();
     StatisticsWindow* window = dialog->Statistics();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->TitleText(), QStringLiteral("Nessuna estrazione in archivio."));
-    EXPECT_EQ(window->NumbersModel().rowCount(), 0);
-    EXPECT_EQ(window->PairsModel().rowCount(), 0);
+    EXPECT_EQ(TitleText(*window), QStringLiteral("Nessuna estrazione in archivio."));
+    EXPECT_EQ(NumbersModel(*window).rowCount(), 0);
+    EXPECT_EQ(PairsModel(*window).rowCount(), 0);
 }
 
 // Tests and screen readers find every control by its name: none is without one, no two share one.
@@ -290,11 +310,11 @@ TEST_F(Statistics, EveryControlHasANameOfItsOwn) {
 TEST_F(Statistics, WheelOutsideTheElevenChangesNothing) {
     StatisticsWindow& window = Open();
     window.ChooseWheel(kNazionale);
-    const QString title = window.TitleText();
+    const QString title = TitleText(window);
     for (const int wheel : {-1, kWheelCount, 1000}) {
         window.ChooseWheel(wheel);
         EXPECT_EQ(window.CurrentWheel(), kNazionale) << wheel;
-        EXPECT_EQ(window.TitleText(), title) << wheel;
+        EXPECT_EQ(TitleText(window), title) << wheel;
     }
 }
 
@@ -310,8 +330,8 @@ TEST_F(Statistics, ChiudiAndEscapeClose) {
     Settle();
     EXPECT_TRUE(window.isNull());
     window = &Open();
-    window->NumbersTable()->setFocus();
-    QTest::keyClick(window->NumbersTable(), Qt::Key_Escape);
+    NumbersTable(*window)->setFocus();
+    QTest::keyClick(NumbersTable(*window), Qt::Key_Escape);
     Settle();
     EXPECT_TRUE(window.isNull());
 }

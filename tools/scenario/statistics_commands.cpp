@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -32,6 +33,21 @@ std::string ShownRows(const QAbstractItemModel& model, int rows) {
         json += ']';
     }
     return json + ']';
+}
+
+// A table of the window by its accessible name, as a screen reader finds it.
+QTableView* Table(const QWidget& window, const char* name) {
+    for (QTableView* view : window.findChildren<QTableView*>()) {
+        if (view->accessibleName() == QLatin1String(name)) return view;
+    }
+    return nullptr;
+}
+
+QString TitleText(const QWidget& window) {
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->accessibleName() == QLatin1String("Estrazione")) return label->text();
+    }
+    return {};
 }
 
 }  // namespace
@@ -62,12 +78,13 @@ bool PickStatisticsNumber(CQuorvelaDlg& dialog, const QString& number, QString& 
     }
     bool ok = false;
     const int n = number.trimmed().toInt(&ok);
-    const int row = ok ? window->NumbersModel().RowOf(n) : -1;
+    QTableView* view = Table(*window, "Numeri");
+    const auto* model = view != nullptr ? qobject_cast<const StatisticsModel*>(view->model()) : nullptr;
+    const int row = ok && model != nullptr ? model->RowOf(n) : -1;
     if (row < 0) {
         error = QStringLiteral("no row for the number \"") + number.trimmed() + QLatin1Char('"');
         return false;
     }
-    QTableView* view = window->NumbersTable();
     window->findChild<QTabWidget*>()->setCurrentWidget(view);
     const QModelIndex index = view->model()->index(row, 0);
     view->scrollTo(index);
@@ -88,7 +105,7 @@ std::string StatisticsDump(const CQuorvelaDlg& dialog) {
     if (window == nullptr) return {};
     const auto* chooser = window->findChild<QComboBox*>();
     return ",\"stats\":{\"wheel\":" + JsonString(chooser->currentText()) +
-           ",\"title\":" + JsonString(window->TitleText()) +
-           ",\"numbers\":" + ShownRows(*window->NumbersTable()->model(), kHighestNumber) +
-           ",\"pairs\":" + ShownRows(*window->PairsTable()->model(), kDumpedPairs) + '}';
+           ",\"title\":" + JsonString(TitleText(*window)) +
+           ",\"numbers\":" + ShownRows(*Table(*window, "Numeri")->model(), kHighestNumber) +
+           ",\"pairs\":" + ShownRows(*Table(*window, "Ambi")->model(), kDumpedPairs) + '}';
 }
