@@ -24,7 +24,7 @@ constexpr double kOpenFloorMs = 50.0;
 void BM_OpenStatisticsWindow(benchmark::State& state) {
     QTemporaryDir home;
     QFile::copy(QString::fromUtf8(kRealArchive), QDir(home.path()).filePath(QStringLiteral("storico.txt")));
-    CQuorvelaDlg dialog(home.path());
+    CQuorvelaDlg dialog(PrepareProgramFolders(home.path()));
     dialog.Start();
     for (auto _ : state) {
         dialog.DispatchSysCommand(ids::kStatisticsCommand);

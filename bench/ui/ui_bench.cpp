@@ -56,7 +56,7 @@ struct Home {
 
 // Builds and starts the window, then renders its first whole frame.
 void StartAndPaint(const QString& home) {
-    CQuorvelaDlg dialog(home);
+    CQuorvelaDlg dialog(PrepareProgramFolders(home));
     dialog.Start();
     benchmark::DoNotOptimize(dialog.grab());
 }
@@ -92,14 +92,16 @@ std::optional<StartupTimes> MeasureStartsInTurn() {
     const auto timeStart = [](const Home& home, std::vector<double>& times) {
         const auto begin = std::chrono::steady_clock::now();
         const bool started = StartProcess("/proc/self/exe", home.Path());
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
         return started;
     };
     for (int round = 0; round < kRounds; ++round) {
         if (!timeStart(real, realMs) || !timeStart(empty, emptyMs)) return std::nullopt;
     }
     const auto median = [](std::vector<double>& times) {
-        std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());
+        std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2),
+                         times.end());
         return times[times.size() / 2];
     };
     return StartupTimes{median(realMs), median(emptyMs)};
@@ -123,7 +125,7 @@ void BM_VinciteClickFromFirstDraw(benchmark::State& state) {
     const QTemporaryDir cwd;
     QDir::setCurrent(cwd.path());
     dk::RecordingMessageBoxes messages;
-    CQuorvelaDlg dialog(home.Path());
+    CQuorvelaDlg dialog(PrepareProgramFolders(home.Path()));
     dialog.Start();
     const auto type = [&](int id, const QString& text) {
         QWidget* edit = dialog.GetDlgItem(id);
@@ -186,8 +188,9 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     if (startup) {
-        std::printf("start to first frame, median of 40 in turn: real archive %.1f ms, empty history %.1f ms\n",
-                    startup->realMs, startup->emptyMs);
+        std::printf(
+            "start to first frame, median of 40 in turn: real archive %.1f ms, empty history %.1f ms\n",
+            startup->realMs, startup->emptyMs);
         PrintRatio("startup_real_vs_empty_history", startup->realMs / startup->emptyMs, kStartupTarget);
     } else {
         std::printf("start to first frame: a child failed\n");

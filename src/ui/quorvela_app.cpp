@@ -1,5 +1,6 @@
 #include "ui/quorvela_app.h"
 
+#include "ui/program_folders.h"
 #include "ui/quorvela_dlg.h"
 
 CQuorvelaApp::CQuorvelaApp(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -7,7 +8,7 @@ CQuorvelaApp::CQuorvelaApp(int& argc, char** argv) : QApplication(argc, argv) {}
 CQuorvelaApp::~CQuorvelaApp() = default;
 
 bool CQuorvelaApp::InitInstance() {
-    CQuorvelaDlg dialog;
+    CQuorvelaDlg dialog(PrepareProgramFolders(RunningExecutableFolder()));
     dialog.DoModal();
     return false;
 }

@@ -4,9 +4,8 @@
 #include "browse/draw_cursor.h"
 #include "dialogkit/data_exchange.h"
 #include "dialogkit/fonts.h"
+#include "dialogkit/message_box.h"
 #include "dialogkit/resources.h"
-#include "platform/data_folders.h"
-#include "platform/executable_path.h"
 #include "ui/about_dlg.h"
 #include "ui/help_guide.h"
 #include "ui/message_sink_box.h"
@@ -48,14 +47,10 @@ const dk::DialogTemplate& MainTemplateWithResources() {
     return MainDialogTemplate();
 }
 
-std::filesystem::path PathOf(const QString& folder) { return std::filesystem::path(folder.toStdU16String()); }
-
-QString RunningExecutableFolder() {
-    const std::u8string path = ExecutablePath().u8string();
-    const std::u8string folder = ExecutableFolderOf(std::string(path.begin(), path.end())).u8string();
-    return QString::fromUtf8(reinterpret_cast<const char*>(folder.data()),
-                             static_cast<qsizetype>(folder.size()));
-}
+class SilentSink : public MessageSink {
+public:
+    void ShowMessage(std::string_view) override {}
+};
 
 // One window at a time: asking again brings the open one forward.
 template <class Window>
@@ -68,10 +63,10 @@ void ShowOnlyOne(QPointer<Window>& window, CQuorvelaDlg& owner) {
 
 }  // namespace
 
-CQuorvelaDlg::CQuorvelaDlg(std::optional<QString> exeFolder, QWidget* parent)
+CQuorvelaDlg::CQuorvelaDlg(ProgramFolders folders, QWidget* parent)
     : dk::Dialog(MainTemplateWithResources(), parent),
       m_hIcon(dk::ResourceIcon(ids::kProgramIcon)),
-      m_exeFolderOverride(std::move(exeFolder)) {
+      m_folders(std::move(folders)) {
     MapCommand(ids::kPrevDraw, [this] { OnPrevDraw(); });
     MapCommand(ids::kNextDraw, [this] { OnNextDraw(); });
     MapCommand(ids::kPrevisione, [this] { OnPrevisione(); });
@@ -97,11 +92,7 @@ bool CQuorvelaDlg::OnInitDialog() {
     AppendControlMenuItem(ids::kReport, ids::kSalvaRapporto, kSaveReportMenuText);
     setWindowIcon(m_hIcon);
 
-    m_strExeDir = m_exeFolderOverride ? *m_exeFolderOverride : RunningExecutableFolder();
-    m_dataFolders = DecideDataFolders(PathOf(m_strExeDir));
-    if (m_dataFolders.installed) {
-        FillHistoryFrom(PathOf(m_strExeDir), m_dataFolders.history, kHistoryFileName);
-    }
+    m_strExeDir = m_folders.exeDir;
 
     if (auto* close = qobject_cast<QAbstractButton*>(GetDlgItem(dk::IDOK))) {
         close->setIcon(dk::ResourceIcon(ids::kCloseBitmap));
@@ -130,13 +121,18 @@ void CQuorvelaDlg::CreateFonts() {
     for (int id = ids::kFirstToggle; id <= ids::kLastToggle; ++id) SetControlFont(id, m_font10);
 }
 
-// The last draw of the history is shown first; the memo of the year lookup starts empty.
+// The last draw of the history is shown first; the memo of the year lookup starts empty. A first
+// copy of the history that failed has said what failed, which the reader's "does not exist" would
+// only hide.
 void CQuorvelaDlg::StartUp() {
     m_nQueueShown = 0;
     m_nCachedYear = 0;
     m_nCachedYearFirst = 0;
     MessageBoxSink messages(this);
-    m_nDrawCount = LoadHistory(m_draws, m_dataFolders.history, messages);
+    SilentSink silent;
+    if (!m_folders.firstCopyFailure.isEmpty()) dk::ShowMessageBox(this, m_folders.firstCopyFailure);
+    MessageSink& reader = m_folders.firstCopyFailure.isEmpty() ? static_cast<MessageSink&>(messages) : silent;
+    m_nDrawCount = LoadHistory(m_draws, m_folders.data.history, reader);
     m_nCurrent = m_nDrawCount;
     ShowDraw(m_nCurrent);
 }

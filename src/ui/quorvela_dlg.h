@@ -10,7 +10,7 @@
 #include "bets/bet_texts.h"
 #include "bets/number_list.h"
 #include "dialogkit/dialog.h"
-#include "platform/data_folders.h"
+#include "ui/program_folders.h"
 
 #include <QFont>
 #include <QIcon>
@@ -30,16 +30,15 @@ class StatisticsWindow;
 class CQuorvelaDlg : public dk::Dialog {
     Q_OBJECT
 public:
-    // exeFolder stands in for the executable's folder (storico.txt and bin/ are looked up there);
-    // without it the folder of the running executable is used.
-    explicit CQuorvelaDlg(std::optional<QString> exeFolder = std::nullopt, QWidget* parent = nullptr);
+    // The folders come from the start-up (PrepareProgramFolders), which has decided them already.
+    explicit CQuorvelaDlg(ProgramFolders folders, QWidget* parent = nullptr);
     ~CQuorvelaDlg() override;
 
     // What the window works on, for its tests.
     int DrawCount() const { return m_nDrawCount; }
     int CurrentDraw() const { return m_nCurrent; }
     const QString& ExeDir() const { return m_strExeDir; }
-    const DataFolders& Folders() const { return m_dataFolders; }
+    const DataFolders& Folders() const { return m_folders.data; }
     const QFont& SelectedToggleFont() const { return m_font20; }
 
     // What the "Statistiche..." window reads; it is open when the pointer is set.
@@ -114,10 +113,9 @@ private:
     std::int32_t m_nDrawOfYear = 0;
     QIcon m_hIcon;
 
-    std::optional<QString> m_exeFolderOverride;
     // Where storico.txt and giocateLotto.txt live: beside the program and in the working folder,
     // or in the user's data folder when the program's folder cannot be written.
-    DataFolders m_dataFolders;
+    ProgramFolders m_folders;
     QPointer<StatisticsWindow> m_statistics;
     QPointer<MethodWindow> m_methods;
 };

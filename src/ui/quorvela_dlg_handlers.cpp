@@ -74,7 +74,7 @@ void CQuorvelaDlg::AddToShownBet(std::span<const int> numbers) {
 }
 
 std::filesystem::path CQuorvelaDlg::JournalPath() const {
-    return m_dataFolders.journal / std::filesystem::path(kJournalFileName);
+    return m_folders.data.journal / std::filesystem::path(kJournalFileName);
 }
 
 void CQuorvelaDlg::OnSalvaGiocata() {

@@ -1,3 +1,4 @@
+#include "folder_contents.h"
 #include "main_window_fixture.h"
 #include "scoped_environment.h"
 
@@ -73,4 +74,40 @@ TEST_F(InstalledWindow, HistoryAlreadyInTheDataFolderIsReadAndLeftByteForByte) {
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
+// The umask of a packager once shipped a history only root could read: the first start then says
+// what it could not do, not that the history is missing.
+TEST_F(InstalledWindow, FirstCopyThatFailsSaysWhatFailed) {
+    std::filesystem::permissions(home / "storico.txt", std::filesystem::perms::none);
+    StartInstalled();
+    ASSERT_EQ(messages.texts.size(), 1) << messages.texts.join(u'|').toStdString();
+    const QString expected =
+        QStringLiteral("Impossibile copiare storico.txt da %1 in %2: impossibile leggere storico.txt (")
+            .arg(ToQString(home.path()), ToQString(DataFolder()));
+    EXPECT_TRUE(messages.texts.front().startsWith(expected)) << messages.texts.front().toStdString();
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "storico.txt"));
+    EXPECT_EQ(dialog->DrawCount(), -1);
+}
+
 }  // namespace
+
+// The window takes the folders that the start-up decided and decides nothing of its own: here a
+// history folder that is neither the program's nor a user data folder.
+TEST_F(MainWindowTest, ReadsTheHistoryFromTheFoldersItIsGiven) {
+    HistoryBuilder beside;
+    beside.AddYear(2024, 4);
+    beside.WriteTo(home.path());
+    const TempFolder elsewhere;
+    HistoryBuilder own;
+    own.AddYear(2025, 9);
+    own.WriteTo(elsewhere.path());
+    ProgramFolders folders;
+    folders.exeDir = ToQString(home.path());
+    folders.data = DataFolders{true, elsewhere.path(), elsewhere.path(), home.path()};
+    dialog = std::make_unique<CQuorvelaDlg>(folders);
+    dialog->Start();
+    Settle();
+    EXPECT_EQ(dialog->DrawCount(), 9);
+    EXPECT_EQ(Text(ids::kYear), QStringLiteral("2025"));
+    EXPECT_EQ(NamesIn(elsewhere.path()), std::vector<std::string>{"storico.txt"});
+    EXPECT_TRUE(messages.texts.isEmpty());
+}

@@ -6,6 +6,7 @@
 #include "archive/wheel.h"
 #include "dialogkit/dialog.h"
 #include "dialogkit/message_box.h"
+#include "ui/program_folders.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/resources/control_ids.h"
 
@@ -76,7 +77,7 @@ protected:
     // Builds the window with `folder` as the executable's folder (home by default) and starts it.
     CQuorvelaDlg& Start(std::optional<QString> folder = std::nullopt) {
         dialog =
-            std::make_unique<CQuorvelaDlg>(folder ? folder : std::optional<QString>(ToQString(home.path())));
+            std::make_unique<CQuorvelaDlg>(PrepareProgramFolders(folder ? *folder : ToQString(home.path())));
         dialog->Start();
         dialog->activateWindow();
         Settle();

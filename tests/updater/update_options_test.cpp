@@ -1,5 +1,8 @@
 #include "update_options.h"
 
+#include "folder_contents.h"
+#include "row_name.h"
+#include "scoped_environment.h"
 #include "temp_folder.h"
 
 #include <QDir>
@@ -8,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -17,43 +22,79 @@ const QStringList kOfficialSources = {
 
 QString QPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
-TEST(UpdateOptions, CreatesTheSettingsFileWithTheOfficialSourcesInOrder) {
+TEST(UpdateOptions, SeedsTheSettingsFileWithTheOfficialSourcesInOrder) {
     TempFolder folder;
     const QString settings = QPath(folder / "caricavo.ini");
-    EXPECT_EQ(SourcesFromSettings(settings), kOfficialSources);
+    SeedSettings(settings);
     ASSERT_TRUE(QFile::exists(settings));
     EXPECT_TRUE(QFile::permissions(settings) & QFileDevice::WriteOwner);
+    EXPECT_EQ(SourcesFromSettings({settings}), kOfficialSources);
 }
 
-TEST(UpdateOptions, TakesTheSourcesTheUserWrote) {
+TEST(UpdateOptions, TakesTheSourcesTheUserWroteInTheFirstFileThatExists) {
     TempFolder folder;
     std::ofstream(folder / "caricavo.ini")
         << "[Archivio]\nsorgenti=https://example.org/a.zip, https://example.org/b.zip\n";
-    EXPECT_EQ(SourcesFromSettings(QPath(folder / "caricavo.ini")),
+    std::ofstream(folder / "sistema.ini") << "[Archivio]\nsorgenti=https://example.org/c.zip\n";
+    EXPECT_EQ(SourcesFromSettings({QPath(folder / "mancante.ini"), QPath(folder / "caricavo.ini"),
+                                   QPath(folder / "sistema.ini")}),
               (QStringList{QStringLiteral("https://example.org/a.zip"),
                            QStringLiteral("https://example.org/b.zip")}));
+    EXPECT_EQ(SourcesFromSettings({QPath(folder / "mancante.ini")}), kOfficialSources);
+}
+
+// The updater of a portable folder keeps its list beside it; an installed one reads the user's own
+// list before the system's.
+TEST(UpdateOptions, InstalledUpdaterReadsTheUsersSettingsBeforeTheSystems) {
+    TempFolder folder;
+    const ScopedEnvironment config("XDG_CONFIG_HOME", (folder / "config").string());
+    EXPECT_EQ(SettingsFilesFor(QStringLiteral("/opt/quorvela/bin"), false),
+              QStringList{QStringLiteral("/opt/quorvela/bin/caricavo.ini")});
+    const QStringList installed = SettingsFilesFor(QStringLiteral("/usr/lib/quorvela/bin"), true);
+    ASSERT_GE(installed.size(), 2);
+    EXPECT_EQ(installed.front(), QPath(folder / "config" / "quorvela" / "caricavo.ini"));
+    EXPECT_EQ(installed.back(), QStringLiteral("/usr/lib/quorvela/bin/caricavo.ini"));
+#ifndef _WIN32
+    EXPECT_EQ(installed.at(1), QStringLiteral("/etc/quorvela/caricavo.ini"));
+#endif
 }
 
 TEST(UpdateOptions, UpdatesTheHistoryInTheProgramsFolderByDefault) {
     TempFolder folder;
     std::filesystem::create_directory(folder / "bin");
     QString error;
-    const auto options = OptionsFromCommandLine({QStringLiteral("Caricavo")}, QPath(folder / "bin"), error);
+    auto options = OptionsFromCommandLine({QStringLiteral("Caricavo")}, error);
     ASSERT_TRUE(options) << error.toStdString();
+    const QString bin = QPath(folder / "bin");
+    ResolvePaths(*options, bin, DecideDataFolders(folder.path()));
+    EXPECT_EQ(ProgramFolderOf(bin), QDir::cleanPath(QPath(folder.path())));
     EXPECT_EQ(options->historyPath, QDir::cleanPath(QPath(folder / "storico.txt")));
     EXPECT_EQ(options->sources, kOfficialSources);
+    EXPECT_TRUE(QFile::exists(QPath(folder / "bin" / "caricavo.ini")));
     EXPECT_FALSE(options->sourceGiven);
     EXPECT_FALSE(options->quiet);
     EXPECT_EQ(options->timeoutMs, kDefaultTimeoutMs);
 }
 
+TEST(UpdateOptions, InstalledUpdaterUpdatesTheUsersHistory) {
+    TempFolder folder;
+    const ScopedEnvironment config("XDG_CONFIG_HOME", (folder / "config").string());
+    QString error;
+    auto options = OptionsFromCommandLine({QStringLiteral("Caricavo")}, error);
+    ASSERT_TRUE(options) << error.toStdString();
+    const DataFolders installed{true, folder / "dati", folder / "dati", folder / "share"};
+    ResolvePaths(*options, QStringLiteral("/usr/lib/quorvela/bin"), installed);
+    EXPECT_EQ(options->historyPath, QPath(folder / "dati" / "storico.txt"));
+    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{});
+}
+
 TEST(UpdateOptions, ReadsTheCommandLine) {
     QString error;
-    const auto options = OptionsFromCommandLine(
+    auto options = OptionsFromCommandLine(
         {QStringLiteral("Caricavo"), QStringLiteral("--quiet"), QStringLiteral("--source"),
          QStringLiteral("http://127.0.0.1:8080/storico.zip"), QStringLiteral("--history"),
          QStringLiteral("/tmp/s.txt"), QStringLiteral("--timeout-ms"), QStringLiteral("250")},
-        QStringLiteral("/opt/quorvela/bin"), error);
+        error);
     ASSERT_TRUE(options) << error.toStdString();
     EXPECT_TRUE(options->quiet);
     EXPECT_TRUE(options->sourceGiven);
@@ -62,14 +103,24 @@ TEST(UpdateOptions, ReadsTheCommandLine) {
     EXPECT_EQ(options->timeoutMs, 250);
 }
 
+TEST(UpdateOptions, RelativeHistoryIsTakenFromTheWorkingFolder) {
+    QString error;
+    auto options = OptionsFromCommandLine(
+        {QStringLiteral("Caricavo"), QStringLiteral("--history"), QStringLiteral("dati/../s.txt")}, error);
+    ASSERT_TRUE(options) << error.toStdString();
+    ResolvePaths(*options, QStringLiteral("/opt/quorvela/bin"), DataFolders{});
+    EXPECT_EQ(options->historyPath,
+              QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral("s.txt"))));
+}
+
 TEST(UpdateOptions, RefusesAWrongCommandLine) {
     QString error;
     EXPECT_FALSE(OptionsFromCommandLine(
-        {QStringLiteral("Caricavo"), QStringLiteral("--timeout-ms"), QStringLiteral("0")},
-        QStringLiteral("/opt/quorvela/bin"), error));
+        {QStringLiteral("Caricavo"), QStringLiteral("--timeout-ms"), QStringLiteral("0")}, error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(OptionsFromCommandLine({QStringLiteral("Caricavo"), QStringLiteral("--sorgente")},
-                                        QStringLiteral("/opt/quorvela/bin"), error));
+    error.clear();
+    EXPECT_FALSE(OptionsFromCommandLine({QStringLiteral("Caricavo"), QStringLiteral("--sorgente")}, error));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 TEST(UpdateOptions, TriesEverySourceGivenInTheOrderGiven) {
@@ -77,11 +128,47 @@ TEST(UpdateOptions, TriesEverySourceGivenInTheOrderGiven) {
     const auto options = OptionsFromCommandLine(
         {QStringLiteral("Caricavo"), QStringLiteral("--source"), QStringLiteral("https://a.example/s.zip"),
          QStringLiteral("--source"), QStringLiteral("/tmp/scaricato.zip")},
-        QStringLiteral("/opt/quorvela/bin"), error);
+        error);
     ASSERT_TRUE(options) << error.toStdString();
     EXPECT_EQ(options->sources,
               (QStringList{QStringLiteral("https://a.example/s.zip"), QStringLiteral("/tmp/scaricato.zip")}));
 }
+
+// Reading the command line, right or wrong, resolves no folder and writes nothing: not the user's
+// data folder, not a settings file. Home and data folders point into the test's own folder, and a
+// program folder that does not exist would make an installed program.
+struct ParseRow {
+    const char* name;
+    QStringList arguments;
+    bool accepted;
+};
+using row_name::PrintTo;
+
+class ParsingLeavesNoTrace : public testing::TestWithParam<ParseRow> {};
+
+TEST_P(ParsingLeavesNoTrace, InTheHomeOrBesideTheUpdater) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "home");
+    const ScopedEnvironment home("HOME", (folder / "home").string());
+    const ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+    const ScopedEnvironment config("XDG_CONFIG_HOME", std::nullopt);
+    QString error;
+    const auto options =
+        OptionsFromCommandLine(QStringList{QStringLiteral("Caricavo")} + GetParam().arguments, error);
+    EXPECT_EQ(options.has_value(), GetParam().accepted) << error.toStdString();
+    EXPECT_EQ(NamesIn(folder / "home"), std::vector<std::string>{});
+    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"home"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UpdateOptions, ParsingLeavesNoTrace,
+    testing::Values(
+        ParseRow{"NothingGiven", {}, true}, ParseRow{"QuietOnly", {QStringLiteral("--quiet")}, true},
+        ParseRow{"ZeroTimeoutIsRefused", {QStringLiteral("--timeout-ms"), QStringLiteral("0")}, false},
+        ParseRow{"WordAsTimeoutIsRefused", {QStringLiteral("--timeout-ms"), QStringLiteral("mille")}, false},
+        ParseRow{"UnknownOptionIsRefused", {QStringLiteral("--sorgente")}, false},
+        ParseRow{"SourceWithoutHistory", {QStringLiteral("--source"), QStringLiteral("/tmp/s.zip")}, true}),
+    RowName());
 
 struct RequestRow {
     const char* name;

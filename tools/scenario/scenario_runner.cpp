@@ -165,7 +165,8 @@ bool ScenarioRunner::Start(const QString&, QString& error) {
         error = QStringLiteral("the window is already started");
         return false;
     }
-    m_dialog = std::make_unique<CQuorvelaDlg>(m_home);
+    m_dialog =
+        std::make_unique<CQuorvelaDlg>(PrepareProgramFolders(m_home ? *m_home : RunningExecutableFolder()));
     m_dialog->Start();
     m_dialog->activateWindow();
     Settle();

@@ -61,12 +61,15 @@ int main(int argc, char** argv) {
         quiet ? std::make_unique<QCoreApplication>(argc, argv) : std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Caricavo"));
 
-    const auto options =
-        OptionsFromCommandLine(QCoreApplication::arguments(), QCoreApplication::applicationDirPath(), error);
+    auto options = OptionsFromCommandLine(QCoreApplication::arguments(), error);
     if (!options) {
         PrintLine(error, stderr);
         return kExitUsage;
     }
+    // The data folders are decided here, once, as the program decides them at its start.
+    const QString updaterFolder = QCoreApplication::applicationDirPath();
+    ResolvePaths(*options, updaterFolder,
+                 DecideDataFolders(std::filesystem::path(ProgramFolderOf(updaterFolder).toStdU16String())));
     if (quiet) return RunQuiet(*options);
 
     UpdateWindow window(*options);

@@ -1,11 +1,11 @@
 #include "update_options.h"
 
-#include "platform/data_folders.h"
-
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <array>
 
@@ -43,30 +43,50 @@ QStringList NamesOf(const OptionRow& row) {
     return names;
 }
 
-// storico.txt of the program in the updater's parent folder: beside it, or in the user's data
-// folder when the program is installed where its user cannot write.
-QString DefaultHistoryPath(const QString& updaterFolder) {
-    const QString programFolder = QDir::cleanPath(QDir(updaterFolder).filePath(QStringLiteral("..")));
-    const DataFolders folders = DecideDataFolders(std::filesystem::path(programFolder.toStdU16String()));
-    const QString historyFolder = QString::fromStdU16String(folders.history.u16string());
-    return QDir::cleanPath(QDir(historyFolder).filePath(QString::fromLatin1(kHistoryFileName)));
-}
-
 }  // namespace
 
-QStringList SourcesFromSettings(const QString& settingsPath) {
-    RegisterShippedSettings();
-    if (!QFile::exists(settingsPath) && QFile::copy(QString::fromLatin1(kShippedSettings), settingsPath)) {
-        // Resources are read-only; the copy is the user's to edit.
-        QFile::setPermissions(settingsPath, QFile::permissions(settingsPath) | QFileDevice::WriteOwner);
+QStringList SettingsFilesFor(const QString& updaterFolder, bool installed) {
+    const QString beside = QDir(updaterFolder).filePath(QString::fromLatin1(kSettingsFileName));
+    if (!installed) return {beside};
+    QStringList files;
+    const QString userConfig = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (!userConfig.isEmpty()) {
+        files << QDir(userConfig)
+                     .filePath(QStringLiteral("quorvela/") + QString::fromLatin1(kSettingsFileName));
     }
-    const QString path = QFile::exists(settingsPath) ? settingsPath : QString::fromLatin1(kShippedSettings);
+#ifdef QUORVELA_SYSTEM_SETTINGS
+    files << QStringLiteral(QUORVELA_SYSTEM_SETTINGS);
+#endif
+    return files << beside;
+}
+
+QStringList SourcesFromSettings(const QStringList& settingsFiles) {
+    RegisterShippedSettings();
+    QString path = QString::fromLatin1(kShippedSettings);
+    for (const QString& file : settingsFiles) {
+        if (QFileInfo(file).isFile()) {
+            path = file;
+            break;
+        }
+    }
     const QSettings settings(path, QSettings::IniFormat);
     QStringList sources;
     for (const QString& source : settings.value(QString::fromLatin1(kSourcesKey)).toStringList()) {
         if (!source.trimmed().isEmpty()) sources << source.trimmed();
     }
     return sources;
+}
+
+void SeedSettings(const QString& settingsPath) {
+    RegisterShippedSettings();
+    if (!QFile::exists(settingsPath) && QFile::copy(QString::fromLatin1(kShippedSettings), settingsPath)) {
+        // Resources are read-only; the copy is the user's to edit.
+        QFile::setPermissions(settingsPath, QFile::permissions(settingsPath) | QFileDevice::WriteOwner);
+    }
+}
+
+QString ProgramFolderOf(const QString& updaterFolder) {
+    return QDir::cleanPath(QDir(updaterFolder).filePath(QStringLiteral("..")));
 }
 
 namespace {
@@ -120,8 +140,7 @@ QString HelpText() {
 
 QString VersionText() { return QStringLiteral("Caricavo %1").arg(QStringLiteral(QUORVELA_VERSION)); }
 
-std::optional<UpdateOptions> OptionsFromCommandLine(const QStringList& arguments,
-                                                    const QString& updaterFolder, QString& error) {
+std::optional<UpdateOptions> OptionsFromCommandLine(const QStringList& arguments, QString& error) {
     QCommandLineParser parser;
     if (!Parse(parser, arguments, error)) return std::nullopt;
     const QString source = QStringLiteral("source");
@@ -130,16 +149,11 @@ std::optional<UpdateOptions> OptionsFromCommandLine(const QStringList& arguments
 
     UpdateOptions options;
     options.quiet = parser.isSet(QStringLiteral("quiet"));
-    // Read even when --source replaces them, so the user always finds the list beside the updater.
-    options.sources =
-        SourcesFromSettings(QDir(updaterFolder).filePath(QString::fromLatin1(kSettingsFileName)));
     if (parser.isSet(source)) {
         options.sources = parser.values(source);
         options.sourceGiven = true;
     }
-    options.historyPath = parser.isSet(history)
-                              ? QDir::cleanPath(QDir::current().absoluteFilePath(parser.value(history)))
-                              : DefaultHistoryPath(updaterFolder);
+    if (parser.isSet(history)) options.historyPath = parser.value(history);
     if (parser.isSet(timeout)) {
         bool ok = false;
         options.timeoutMs = parser.value(timeout).toInt(&ok);
@@ -149,4 +163,16 @@ std::optional<UpdateOptions> OptionsFromCommandLine(const QStringList& arguments
         }
     }
     return options;
+}
+
+void ResolvePaths(UpdateOptions& options, const QString& updaterFolder, const DataFolders& folders) {
+    if (options.historyPath.isEmpty()) {
+        const QString historyFolder = QString::fromStdU16String(folders.history.u16string());
+        options.historyPath = QDir(historyFolder).filePath(QString::fromLatin1(kHistoryFileName));
+    }
+    options.historyPath = QDir::cleanPath(QDir::current().absoluteFilePath(options.historyPath));
+    // Seeded even when --source replaces the list, so the user always finds it beside the updater.
+    const QStringList settings = SettingsFilesFor(updaterFolder, folders.installed);
+    if (!folders.installed) SeedSettings(settings.front());
+    if (!options.sourceGiven) options.sources = SourcesFromSettings(settings);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/data_folders.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,16 +16,28 @@ inline constexpr const char* kSettingsFileName = "caricavo.ini";
 struct UpdateOptions {
     QStringList sources;       // URLs or local .zip/.txt files, tried in this order
     bool sourceGiven = false;  // given on the command line: only then may a URL be plain http
-    QString historyPath;
+    QString historyPath;       // empty until ResolvePaths when the command line names none
     int timeoutMs = kDefaultTimeoutMs;
     qint64 maxDownloadBytes = kMaxDownloadBytes;
     qint64 maxTextBytes = kMaxTextBytes;
     bool quiet = false;
 };
 
-// The official sources listed in the settings file beside the updater; a missing file is first
-// created with the shipped defaults, so the user finds the list where it can be changed.
-QStringList SourcesFromSettings(const QString& settingsPath);
+// The settings files that may list the official sources, the first one that exists wins. A
+// portable folder keeps its list beside the updater; an installed program takes the user's own
+// (~/.config/quorvela/caricavo.ini), then the system's (/etc/quorvela/caricavo.ini), then the one
+// beside the updater.
+QStringList SettingsFilesFor(const QString& updaterFolder, bool installed);
+
+// The sources listed in the first of `settingsFiles` that exists; the shipped defaults when none does.
+QStringList SourcesFromSettings(const QStringList& settingsFiles);
+
+// A portable folder whose updater has no caricavo.ini beside it gets the shipped one, so the user
+// finds the list where it can be changed.
+void SeedSettings(const QString& settingsPath);
+
+// The folder of the program whose history the updater in `updaterFolder` keeps: its parent.
+QString ProgramFolderOf(const QString& updaterFolder);
 
 // What the command line asks for, told before any window exists (--help, --version and a wrong
 // command line need no display). Gives nothing and fills `error` when the command line is wrong.
@@ -32,10 +46,13 @@ std::optional<CommandRequest> RequestFromCommandLine(const QStringList& argument
 QString HelpText();
 QString VersionText();
 
-// Reads the command line (--source, repeated for several sources in turn, --history, --timeout-ms,
-// --quiet). The history defaults to storico.txt of the program in the parent of the updater's own
-// folder: beside the program, or in the user's data folder when that folder cannot be written (see
-// platform/data_folders.h). Gives nothing and
-// fills `error` when the command line is wrong.
-std::optional<UpdateOptions> OptionsFromCommandLine(const QStringList& arguments,
-                                                    const QString& updaterFolder, QString& error);
+// Reads and checks the command line (--source, repeated for several sources in turn, --history,
+// --timeout-ms, --quiet). It resolves no path and touches no file, so a command line that is
+// refused leaves no trace. Gives nothing and fills `error` when the command line is wrong.
+std::optional<UpdateOptions> OptionsFromCommandLine(const QStringList& arguments, QString& error);
+
+// Run last, once the command line is known to be right: a relative --history is taken from the
+// working folder; without one the history is storico.txt in the data folders that the updater's
+// start-up decided (beside the program, or the user's own); without --source the sources come from
+// the settings (SettingsFilesFor).
+void ResolvePaths(UpdateOptions& options, const QString& updaterFolder, const DataFolders& folders);

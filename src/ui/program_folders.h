@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/data_folders.h"
+
+#include <QString>
+
+// Where the program's files are, decided once by the start-up and handed to the main window.
+struct ProgramFolders {
+    QString exeDir;            // the program's own folder; bin/Caricavo is started from there
+    DataFolders data;          // where storico.txt and giocateLotto.txt live
+    QString firstCopyFailure;  // what failed in the first start's copy of the history; empty: nothing
+};
+
+// The start-up's decision for a program in `exeFolder`: portable or installed (see
+// platform/data_folders.h); an installed program's first start copies the shipped history into
+// the user's data folder.
+ProgramFolders PrepareProgramFolders(const QString& exeFolder);
+
+// The folder of the running executable, as the start-up hands it to PrepareProgramFolders.
+QString RunningExecutableFolder();
