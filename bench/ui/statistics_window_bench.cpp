@@ -6,7 +6,7 @@
 #include "ui/resources/control_ids.h"
 #include "ui/statistics_window.h"
 
-#include "bench_ratio.h"
+#include "window_bench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,11 +37,7 @@ void BM_OpenStatisticsWindow(benchmark::State& state) {
         benchmark::DoNotOptimize(window->grab());
         benchmark::DoNotOptimize(window->PairsTable()->grab());
 
-        state.PauseTiming();
-        window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
+        CloseUntimed(state, *window);
     }
 }
 BENCHMARK(BM_OpenStatisticsWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -49,14 +45,6 @@ BENCHMARK(BM_OpenStatisticsWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter(RatioReporter::Clock::Wall);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    if (const double open = reporter.Seconds("BM_OpenStatisticsWindow"); open > 0) {
-        PrintRatio("statistics_window_ms_vs_50ms", open * 1e3 / kOpenFloorMs, 1);
-    }
-    return 0;
+    return RunWindowBenchmarks(argc, argv, "BM_OpenStatisticsWindow", "statistics_window_ms_vs_50ms",
+                               kOpenFloorMs);
 }
