@@ -1,9 +1,9 @@
 #include "play/play.h"
 
-#include "play/euro_text.h"
 #include "play/played_wheels.h"
 #include "play/stake_text.h"
 #include "stats/wheel_draws.h"
+#include "text/italian_format.h"
 
 #include <algorithm>
 #include <bit>
@@ -28,13 +28,13 @@ std::string SortNeedsNumbers(int sort) {
 }
 
 std::string CostOutOfRange(Cents cost) {
-    return "Il costo di un colpo deve essere da " + EuroAmount(kLeastCost) + " a " + EuroAmount(kMostCost) +
-           " \xE2\x82\xAC: ora \xC3\xA8 " + EuroAmount(cost) + " \xE2\x82\xAC.";
+    return "Il costo di un colpo deve essere da " + ItalianMoney(kLeastCost) + " a " +
+           ItalianMoney(kMostCost) + " \xE2\x82\xAC: ora \xC3\xA8 " + ItalianMoney(cost) + " \xE2\x82\xAC.";
 }
 
 std::string OverCap(Cents largest) {
     return "Giocata rifiutata: la vincita lorda pi\xC3\xB9 alta possibile in un colpo, " +
-           EuroAmount(largest) + " \xE2\x82\xAC, supera il limite di " + EuroAmount(kWinCap) +
+           ItalianMoney(largest) + " \xE2\x82\xAC, supera il limite di " + ItalianMoney(kWinCap) +
            " \xE2\x82\xAC.";
 }
 

@@ -6,12 +6,11 @@
 #include <QString>
 #include <QWidget>
 
-class QChartView;
 class QCheckBox;
 class QLabel;
-class QLineSeries;
 class QPushButton;
 class QSpinBox;
+class SaldoChartView;
 
 // "Grafico del saldo": the running balance of the bet on the screen after every later draw, with
 // the winning draws marked, from the draw shown. Modeless; it reads the archive of the main window,
@@ -33,7 +32,6 @@ public:
 private:
     void Rebuild();
     void FillChart();
-    void ShowHover(const QPointF& point, bool entering);
     void OnSaveImage();
 
     const DrawArchive& m_archive;
@@ -46,7 +44,7 @@ private:
     QCheckBox* m_playedWheelsOnly;
     QSpinBox* m_draws;
     QPushButton* m_saveImage;
-    QChartView* m_view;
+    SaldoChartView* m_view;
     QLabel* m_nothing;
     QLabel* m_summary;
 };

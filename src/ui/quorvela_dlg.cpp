@@ -7,6 +7,7 @@
 #include "dialogkit/message_box.h"
 #include "dialogkit/resources.h"
 #include "ui/about_dlg.h"
+#include "ui/euro_play_window.h"
 #include "ui/help_guide.h"
 #include "ui/message_sink_box.h"
 #include "ui/method_window.h"
@@ -33,6 +34,7 @@ constexpr int kBetTextFontPoints = 18;
 const QString kAboutMenuText = QStringLiteral("&Informazioni su Quorvela...");
 const QString kStatisticsMenuText = QStringLiteral("Statistiche...");
 const QString kBalanceChartMenuText = QStringLiteral("&Grafico del saldo...");
+const QString kEuroPlayMenuText = QStringLiteral("Giocata in euro...");
 const QString kMethodsMenuText = QStringLiteral("&Metodi...");
 const QString kSaveReportMenuText = QStringLiteral("&Salva rapporto...");
 
@@ -87,6 +89,7 @@ bool CQuorvelaDlg::OnInitDialog() {
     AppendWindowMenuItem(ids::kAboutCommand, kAboutMenuText);
     AppendWindowMenuItem(ids::kStatisticsCommand, kStatisticsMenuText);
     AppendWindowMenuItem(ids::kBalanceChartCommand, kBalanceChartMenuText);
+    AppendWindowMenuItem(ids::kEuroPlayCommand, kEuroPlayMenuText);
     AppendWindowMenuItem(ids::kMethodsCommand, kMethodsMenuText);
     AppendControlMenuItem(ids::kReport, ids::kGraficoSaldo, kBalanceChartMenuText);
     AppendControlMenuItem(ids::kReport, ids::kSalvaRapporto, kSaveReportMenuText);
@@ -165,6 +168,10 @@ void CQuorvelaDlg::OnSysCommand(int id) {
         OnGraficoSaldo();
         return;
     }
+    if (id == ids::kEuroPlayCommand) {
+        OnGiocataInEuro();
+        return;
+    }
     if (id == ids::kMethodsCommand) {
         OnMetodi();
         return;
@@ -181,6 +188,10 @@ void CQuorvelaDlg::OnStatistiche() { ShowOnlyOne(m_statistics, *this); }
 MethodWindow* CQuorvelaDlg::Methods() const { return m_methods.data(); }
 
 void CQuorvelaDlg::OnMetodi() { ShowOnlyOne(m_methods, *this); }
+
+EuroPlayWindow* CQuorvelaDlg::EuroPlay() const { return m_euroPlay.data(); }
+
+void CQuorvelaDlg::OnGiocataInEuro() { ShowOnlyOne(m_euroPlay, *this); }
 
 void CQuorvelaDlg::ShowDraw(int index) {
     const ShownDraw shown = DescribeDraw(m_draws, m_nDrawCount, index, m_nCachedYear, m_nCachedYearFirst);

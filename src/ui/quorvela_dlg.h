@@ -24,6 +24,7 @@
 #include <span>
 #include <string>
 
+class EuroPlayWindow;
 class MethodWindow;
 class StatisticsWindow;
 
@@ -44,7 +45,10 @@ public:
     // What the "Statistiche..." window reads; it is open when the pointer is set.
     const DrawArchive& Draws() const { return m_draws; }
     const QString& NumbersText() const { return m_strNumbers; }
+    const QString& WheelsText() const { return m_strWheels; }
     StatisticsWindow* Statistics() const;
+    // The "Giocata in euro..." window while it is open.
+    EuroPlayWindow* EuroPlay() const;
     // The "Metodi..." window while it is open.
     MethodWindow* Methods() const;
     // A pick of the "Statistiche..." window: the numbers join the bet shown, after a recall as after
@@ -80,6 +84,7 @@ private:
     void OnAggiornaEstrazioni();
     void OnHelp();
     void OnStatistiche();
+    void OnGiocataInEuro();
     void OnMetodi();
 
     void CreateFonts();
@@ -117,5 +122,6 @@ private:
     // or in the user's data folder when the program's folder cannot be written.
     ProgramFolders m_folders;
     QPointer<StatisticsWindow> m_statistics;
+    QPointer<EuroPlayWindow> m_euroPlay;
     QPointer<MethodWindow> m_methods;
 };

@@ -1,10 +1,7 @@
 #include "play/play_run.h"
 
-#include "archive/history_reader.h"
-#include "updater/core/history_text.h"
-
+#include "converted_archive.h"
 #include "play_fixture.h"
-#include "shared_data.h"
 
 #include <gtest/gtest.h>
 
@@ -13,26 +10,18 @@
 
 namespace {
 
-// The archive of 21 August 2026 as our updater writes it for the program (dates DD/MM/YYYY), read by
-// the program's own reader. Every figure below was worked out from the official file's lines.
+// Two years of the archive of 21 August 2026 as a player has them. Every figure below was worked
+// out from the official file's lines.
 class RealArchivePlay : public testing::Test {
 protected:
     void SetUp() override {
         QUORVELA_REQUIRE_SHARED_DATA();
-        const ConvertedHistory converted = ConvertOfficialText(SharedDataBytes(kEditionAugust21));
-        ASSERT_TRUE(converted.ok()) << converted.error;
-        m_count = ParseHistory(m_archive, converted.history);
+        m_2005 = ConvertEdition(kEditionAugust21, "2005/", "2006/");
+        m_2019 = ConvertEdition(kEditionAugust21, "2019/", "2020/");
     }
 
-    int IndexOfDate(std::string_view date) const {
-        for (int index = 1; index <= m_count; ++index) {
-            if (m_archive[index].Date() == date) return index;
-        }
-        return 0;
-    }
-
-    DrawArchive m_archive;
-    int m_count = 0;
+    ConvertedArchive m_2005;
+    ConvertedArchive m_2019;
 };
 
 // 5, 65 and 86 on Bari and Napoli, 0.50 on estratto and 1.00 on ambo, for seven colpi after the draw
@@ -45,13 +34,13 @@ protected:
 //   2019/04/30, 2019/05/02: neither wheel has one of the numbers
 //   2019/05/04 BA 22 89 25 56 3   NA 5 81 3 60 34     NA estratto          0.94, tax 0.08
 TEST_F(RealArchivePlay, ThreeNumbersOnBariAndNapoliInApril2019) {
-    const int shown = IndexOfDate("18/04/2019");
+    const int shown = m_2019.IndexOfDate("18/04/2019");
     ASSERT_GT(shown, 0);
     const Play play = ValidPlay({86, 5, 65}, "BA.NA.", {50, 100, 0, 0, 0});
-    const PlayRun run = EvaluatePlay(play, m_archive, shown, m_count, 7);
+    const PlayRun run = EvaluatePlay(play, m_2019.draws, shown, m_2019.drawCount, 7);
 
-    EXPECT_EQ(m_archive[run.firstIndex].Date(), "20/04/2019");
-    EXPECT_EQ(m_archive[run.lastIndex].Date(), "04/05/2019");
+    EXPECT_EQ(m_2019.draws[run.firstIndex].Date(), "20/04/2019");
+    EXPECT_EQ(m_2019.draws[run.lastIndex].Date(), "04/05/2019");
     EXPECT_EQ(run.colpi, 7);
     EXPECT_EQ(run.cost, 150);
     EXPECT_EQ(run.spent, 1'050);
@@ -99,11 +88,11 @@ TEST_F(RealArchivePlay, ThreeNumbersOnBariAndNapoliInApril2019) {
 //   2005/05/07 BA 11 9 85 82 6    RN 18 67 87 7 26      2.81
 //   2005/05/11 BA 70 27 80 18 59  RN 67 86 41 60 31     5.62
 TEST_F(RealArchivePlay, BariAndTheNazionaleWhenItStarts) {
-    const int shown = IndexOfDate("27/04/2005");
+    const int shown = m_2005.IndexOfDate("27/04/2005");
     ASSERT_GT(shown, 0);
-    const PlayRun run =
-        EvaluatePlay(ValidPlay({31, 18}, "BA.RN.", {100, 0, 0, 0, 0}), m_archive, shown, m_count, 4);
-    EXPECT_EQ(m_archive[run.lastIndex].Date(), "11/05/2005");
+    const PlayRun run = EvaluatePlay(ValidPlay({31, 18}, "BA.RN.", {100, 0, 0, 0, 0}), m_2005.draws, shown,
+                                     m_2005.drawCount, 4);
+    EXPECT_EQ(m_2005.draws[run.lastIndex].Date(), "11/05/2005");
     EXPECT_EQ(run.lackingDraws, 1);
     EXPECT_EQ(run.spent, 400);
     EXPECT_EQ(run.gross, 1'686);

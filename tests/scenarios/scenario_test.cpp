@@ -23,7 +23,7 @@ const char* const kScenarios[] = {
     "about-help",      "balance-chart",   "browse",
     "browse-empty-field", "close-box",    "close-chiudi",
     "close-enter-in-year", "close-escape", "close-refused",
-    "close-space-at-start", "compose",    "evaluate",
+    "close-space-at-start", "compose",    "euro-play",       "evaluate",
     "highlight",       "journal",         "missing-history",
     "statistics",      "updater",         "updater-missing",
 };

@@ -1,5 +1,6 @@
 #include "scenario_runner.h"
 
+#include "euro_play_commands.h"
 #include "json_text.h"
 #include "method_commands.h"
 #include "statistics_commands.h"
@@ -36,10 +37,11 @@ constexpr int kWaitStepMs = 20;
 const QColor kRed(255, 0, 0);
 
 // Window-menu commands by name; any other is given by its number.
-constexpr std::array<std::pair<std::string_view, int>, 4> kWindowCommands = {{
+constexpr std::array<std::pair<std::string_view, int>, 5> kWindowCommands = {{
     {"About", ids::kAboutCommand},
     {"Statistiche", ids::kStatisticsCommand},
     {"BalanceChart", ids::kBalanceChartCommand},
+    {"Giocata", ids::kEuroPlayCommand},
     {"Metodi", ids::kMethodsCommand},
 }};
 
@@ -110,6 +112,7 @@ std::span<const ScenarioRunner::Command> ScenarioRunner::Commands() {
         {"wait", &ScenarioRunner::Wait},
         {"stats", &ScenarioRunner::Stats},
         {"stats-pick", &ScenarioRunner::StatsPick},
+        {"giocata", &ScenarioRunner::Giocata},
         {"metodo", &ScenarioRunner::Method},
         {"chart", &ScenarioRunner::Chart},
         {"grab", &ScenarioRunner::Grab},
@@ -337,7 +340,7 @@ bool ScenarioRunner::Dump(const QString&, QString&) {
     json += ",\"windows\":" + JsonList(m_windows);
     m_windows.clear();
     json += ",\"focus\":" + focus;
-    if (m_dialog) json += StatisticsDump(*m_dialog) + MethodDump(*m_dialog);
+    if (m_dialog) json += StatisticsDump(*m_dialog) + EuroPlayDump(*m_dialog) + MethodDump(*m_dialog);
     json += ChartDump() + '}';
     m_out << json << '\n';
     return true;
@@ -351,6 +354,12 @@ bool ScenarioRunner::Stats(const QString& arguments, QString& error) {
 
 bool ScenarioRunner::StatsPick(const QString& arguments, QString& error) {
     if (!WindowStarted(error) || !PickStatisticsNumber(*m_dialog, arguments, error)) return false;
+    Settle();
+    return true;
+}
+
+bool ScenarioRunner::Giocata(const QString& arguments, QString& error) {
+    if (!WindowStarted(error) || !PlayInEuro(*m_dialog, arguments, error)) return false;
     Settle();
     return true;
 }

@@ -47,6 +47,7 @@ private:
     bool Wait(const QString& arguments, QString& error);
     bool Stats(const QString& arguments, QString& error);
     bool StatsPick(const QString& arguments, QString& error);
+    bool Giocata(const QString& arguments, QString& error);
     bool Method(const QString& arguments, QString& error);
     // The balance chart and the export (scenario_chart_commands.cpp).
     bool Chart(const QString& arguments, QString& error);

@@ -11,6 +11,7 @@ inline constexpr int kCloseBitmap = 131;
 inline constexpr int kAboutCommand = 16;         // window menu item; ids 16 to 31 all open the About box
 inline constexpr int kStatisticsCommand = 48;    // window menu item "Statistiche..."
 inline constexpr int kBalanceChartCommand = 64;  // window menu item "Grafico del saldo..."
+inline constexpr int kEuroPlayCommand = 80;      // window menu item "Giocata in euro..."
 inline constexpr int kMethodsCommand = 96;       // window menu item "Metodi..."
 
 inline constexpr int kFirstNumberField = 1001;  // 1001 + 5w + i: place i of wheel w

@@ -63,8 +63,8 @@ installato; le nuove estrazioni compaiono al prossimo avvio di Quorvela.</p>
 <p><b>Chiudi</b> (la porta, sotto la scritta Uscita) o Invio chiudono il programma, dopo aver
 controllato i campi; Esc o la chiusura della finestra lo chiudono subito. Le giocate sono gi&agrave;
 salvate quando si preme Salva Giocata: alla chiusura non si scrive nulla.</p>
-<p><b>?</b> o F1 mostrano questa guida. Le informazioni sul programma e il grafico del saldo sono
-nel menu della finestra (clic destro sullo sfondo).</p>
+<p><b>?</b> o F1 mostrano questa guida. Le informazioni sul programma, il grafico del saldo e la
+giocata in euro sono nel menu della finestra (clic destro sullo sfondo).</p>
 
 <h3>Statistiche</h3>
 <p><b>Statistiche...</b>, nel menu della finestra (clic destro sullo sfondo), apre una finestra con
@@ -86,6 +86,43 @@ mostrata, anche richiamata con <b>Previsione</b>; un doppio clic su un ambo aggi
 che mancano. Nulla di quanto mostrato viene tolto. <b>Chiudi</b> o Esc chiudono la finestra. Con
 <b>Vincite</b> si vede poi come sarebbe andata la giocata nelle estrazioni successive.</p>
 
+<h3>Giocata in euro</h3>
+<p><b>Giocata in euro...</b>, nel menu della finestra (clic destro sullo sfondo), prova la giocata
+sullo schermo come si gioca in ricevitoria: con una posta in euro su ogni sorte, sulle ruote della
+giocata, per un certo numero di estrazioni (colpi) a partire da quella che segue l'estrazione
+mostrata. Segue l'estrazione mostrata e la giocata, come le Statistiche; non cambia Vincite.</p>
+<ul>
+<li><b>Numeri</b>: da 1 a 10. Ogni sorte vuole almeno tanti numeri quanti ne indovina: l'ambo due,
+il terno tre, e cos&igrave; via; le caselle delle sorti che la giocata non pu&ograve; fare restano
+spente.</li>
+<li><b>Ruote</b>: quelle della giocata. TT vale le dieci ruote delle citt&agrave;, senza la
+Nazionale; RN insieme a TT aggiunge la Nazionale; le altre ruote insieme a TT non aggiungono nulla.
+Senza ruote non si calcola nulla.</li>
+<li><b>Poste</b>: in euro, con la virgola (per esempio 0,50), ciascuna un multiplo di 0,05 e non
+negativa. Il costo di un colpo &egrave; la somma delle poste, da 1,00 a 200,00 euro, e non si
+moltiplica per le ruote: la posta di ogni sorte si divide fra le ruote giocate.</li>
+<li><b>Colpi</b>: quante estrazioni giocare, da 1 a <i>tutte</i>.</li>
+</ul>
+<p>Premi e ritenuta sono quelli in vigore oggi, applicati a ogni estrazione, anche alle
+pi&ugrave; vecchie. Per 1 euro su una sola ruota l'estratto paga 11,23 euro, l'ambo 250, il terno
+4.500, la quaterna 120.000, la cinquina 6.000.000. Su ogni ruota giocata la vincita di una sorte
+&egrave; la posta per il premio, per le combinazioni indovinate, divisa per tutte le combinazioni
+dei numeri giocati e per il numero delle ruote; si arrotonda al centesimo, con il mezzo centesimo
+per eccesso. Esempio: 5 numeri su una ruota, 1 euro sulla quaterna e 1 sull'ambo, ne escono 4:
+24.000,00 per la quaterna e 6 ambi da 25,00, in tutto 24.150,00 lordi. Vince ogni ruota su cui
+escono i numeri. Dal lordo di ogni estrazione si trattiene l'8 % (1.932,00 nell'esempio), anche
+questo arrotondato al centesimo: restano le vincite nette. Una ruota giocata senza numeri in
+quell'estrazione (la Nazionale prima del 2005) non vince, ma la posta &egrave; spesa lo stesso.
+Una giocata che in una sola estrazione potrebbe vincere pi&ugrave; di 6.000.000,00 euro lordi
+&egrave; rifiutata.</p>
+<p>Il riepilogo dice il costo di un colpo, i colpi giocati e da quale estrazione a quale, la spesa,
+le vincite lorde, la ritenuta, le vincite nette, il saldo (vincite nette meno spesa), il primo colpo
+vincente e quanti colpi hanno vinto. La scheda <b>Colpi vincenti</b> ha una riga per ogni
+estrazione vincente, con che cosa ha vinto (per esempio <i>BA ambo &times;2; NA estratto</i>) e il
+saldo dopo quell'estrazione; la scheda <b>Grafico</b> disegna il saldo in euro dopo ogni colpo.
+<b>Salva rapporto...</b> salva le righe in un file CSV come quello di Vincite. Un valore sbagliato
+ha il suo messaggio accanto alla casella, e allora non si calcola nulla. <b>Chiudi</b> o Esc
+chiudono la finestra.</p>
 <h3>Metodi</h3>
 <p><b>Metodi...</b>, nel menu della finestra (clic destro sullo sfondo), prova un modo di scegliere
 i numeri su tutto l'archivio, in euro, e lo mette accanto a ci&ograve; che d&agrave; il puro caso. Si

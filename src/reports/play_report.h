@@ -1,0 +1,40 @@
+#pragma once
+
+#include "archive/draw_archive.h"
+#include "play/play_run.h"
+#include "text/italian_format.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A play's run as "Giocata in euro" shows it and exports it: the summary, and the table of the
+// winning draws, whose columns the CSV's header repeats.
+
+inline constexpr std::array<std::string_view, 8> kPlayColumns = {"Colpo", "Concorso", "Data",  "Vincite",
+                                                                 "Lordo", "Ritenuta", "Netto", "Saldo"};
+using PlayRowTexts = std::array<std::string, kPlayColumns.size()>;
+
+// The row of a winning draw: the colpo, the draw's number within its year, its date, what won, the
+// draw's gross, tax and net, and the saldo after it. Money grouped by thousands for the screen, or
+// not for the CSV. The rows of a run are asked for in order, and `year` keeps the first draw of the
+// year last met, so that each row costs the same however long the run.
+struct YearOfDraws {
+    std::int32_t year = 0;
+    std::int32_t firstDraw = 0;  // 0 while no year was met
+};
+PlayRowTexts PlayRow(const Play& play, const PlayedWin& win, const DrawArchive& archive, int drawCount,
+                     Grouping grouping, YearOfDraws& year);
+
+// Every row of a run.
+std::vector<PlayRowTexts> PlayRows(const Play& play, const PlayRun& run, const DrawArchive& archive,
+                                   int drawCount, Grouping grouping = Grouping::Thousands);
+
+// The summary, one line each: the cost of a colpo, the colpi played and from which draw to which,
+// spesa, vincite lorde, ritenuta, vincite nette, saldo, the first winning colpo with its date, how
+// many colpi won, and how many lacked a played wheel.
+std::vector<std::string> PlaySummary(const PlayRun& run, const DrawArchive& archive, int drawCount);
+
+// The CSV of the rows under the header Colpo;Concorso;Data;Vincite;Lordo;Ritenuta;Netto;Saldo.
+std::string PlayCsv(const std::vector<PlayRowTexts>& rows);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "archive/draw_archive.h"
+#include "play/play_run.h"
+#include "reports/play_report.h"
+
+#include <QAbstractTableModel>
+
+// The table of the winning draws of "Giocata in euro", with the texts of the report's rows. A long
+// run wins in thousands of draws: a row's texts are made when the view asks for them.
+class EuroPlayModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // The run of `play` to show, or none; the window keeps all of them alive while they are shown.
+    void SetRun(const Play* play, const PlayRun* run, const DrawArchive* archive, int drawCount);
+
+    // The texts of one row, as the view shows them.
+    PlayRowTexts RowTexts(int row) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    const Play* m_play = nullptr;
+    const PlayRun* m_run = nullptr;
+    const DrawArchive* m_archive = nullptr;
+    int m_drawCount = 0;
+    // The last row made, since the view asks for its cells one by one.
+    mutable int m_madeRow = -1;
+    mutable PlayRowTexts m_made;
+    mutable YearOfDraws m_year;
+};

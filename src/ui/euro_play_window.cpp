@@ -1,0 +1,288 @@
+#include "ui/euro_play_window.h"
+
+#include "archive/draw_date.h"
+#include "dialogkit/message_box.h"
+#include "platform/whole_file.h"
+#include "play/payout.h"
+#include "play/played_wheels.h"
+#include "reports/play_report.h"
+#include "text/italian_format.h"
+#include "ui/quorvela_dlg.h"
+#include "ui/saldo_chart_view.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+constexpr int kWidth = 900;
+constexpr int kHeight = 720;
+constexpr int kRowPadding = 6;
+constexpr int kStakeFieldChars = 8;
+const QColor kMessageColour(170, 0, 0);
+
+// The sorts as the fields name them, with the key that reaches each.
+constexpr std::array<const char*, kSortCount> kStakeCaptions = {"&Estratto", "A&mbo", "&Terno", "&Quaterna",
+                                                                "C&inquina"};
+const QString kNoResult = QStringLiteral("Nessun calcolo: correggere i campi segnati.");
+const QString kEuroSign = QStringLiteral(" \u20ac");
+
+QString ScreenText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What the figures rest on, from the table itself.
+QString RulesNote() {
+    QStringList payouts;
+    for (std::size_t k = 0; k < kSortCount; ++k) {
+        payouts << ScreenText(kSortNames[k]) + QLatin1Char(' ') +
+                       ScreenText(ItalianMoney(kPayoutPerEuro[k])) + kEuroSign;
+    }
+    return QStringLiteral(
+               "Premi e ritenuta in vigore oggi, applicati a ogni estrazione: per 1 \u20ac su una ruota "
+               "%1. Ritenuta dell'%2 % su ogni vincita. La posta di ogni sorte \u00e8 divisa fra le "
+               "ruote giocate.")
+        .arg(payouts.join(QStringLiteral(", ")))
+        .arg(kWithholdingPercent);
+}
+
+QLabel* MessageLabel(QWidget* parent, const QString& name) {
+    auto* label = new QLabel(parent);
+    label->setAccessibleName(name);
+    label->setWordWrap(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kMessageColour);
+    label->setPalette(palette);
+    return label;
+}
+
+QLineEdit* ReadOnlyField(QWidget* parent, const QString& name) {
+    auto* field = new QLineEdit(parent);
+    field->setReadOnly(true);
+    field->setAccessibleName(name);
+    return field;
+}
+
+QString NumbersShown(const std::vector<std::int32_t>& numbers) {
+    QStringList texts;
+    for (const std::int32_t number : numbers) texts << QString::number(number);
+    return texts.join(QLatin1Char(' '));
+}
+
+QString WheelsShown(WheelSet wheels) {
+    const int count = std::popcount(wheels);
+    if (count == 0) return {};
+    return ScreenText(PlayedWheelsText(wheels)) +
+           (count == 1 ? QStringLiteral(" (1 ruota)") : QStringLiteral(" (%1 ruote)").arg(count));
+}
+
+}  // namespace
+
+EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m_owner(owner) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Title());
+    setAccessibleName(Title());
+    resize(kWidth, kHeight);
+
+    auto* fields = new QGridLayout;
+    const auto addRow = [&](int row, const QString& caption, QWidget* field, QLabel* message) {
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(field);
+        fields->addWidget(label, row, 0);
+        fields->addWidget(field, row, 1);
+        fields->addWidget(message, row, 2);
+    };
+    m_numbers = ReadOnlyField(this, QStringLiteral("Numeri"));
+    m_numbersMessage = MessageLabel(this, QStringLiteral("Messaggio dei numeri"));
+    addRow(0, QStringLiteral("&Numeri"), m_numbers, m_numbersMessage);
+    m_wheels = ReadOnlyField(this, QStringLiteral("Ruote"));
+    m_wheelsMessage = MessageLabel(this, QStringLiteral("Messaggio delle ruote"));
+    addRow(1, QStringLiteral("&Ruote"), m_wheels, m_wheelsMessage);
+    for (std::size_t k = 0; k < kSortCount; ++k) {
+        const QString name = QString::fromLatin1(kStakeCaptions[k]).remove(QLatin1Char('&'));
+        auto* stake = new QLineEdit(this);
+        stake->setAccessibleName(name);
+        stake->setPlaceholderText(QStringLiteral("0,00"));
+        stake->setMaximumWidth(stake->fontMetrics().horizontalAdvance(QLatin1Char('0')) * kStakeFieldChars *
+                               2);
+        m_stakes[k] = stake;
+        m_stakeMessages[k] = MessageLabel(this, QStringLiteral("Messaggio ") + name);
+        addRow(static_cast<int>(k) + 2, QString::fromLatin1(kStakeCaptions[k]) + kEuroSign, stake,
+               m_stakeMessages[k]);
+    }
+    m_colpi = new QSpinBox(this);
+    m_colpi->setAccessibleName(QStringLiteral("Colpi"));
+    m_colpi->setSpecialValueText(QStringLiteral("tutte"));
+    m_costMessage = MessageLabel(this, QStringLiteral("Messaggio del costo"));
+    addRow(kSortCount + 2, QStringLiteral("&Colpi"), m_colpi, m_costMessage);
+    fields->setColumnStretch(2, 1);
+
+    auto* note = new QLabel(RulesNote(), this);
+    note->setWordWrap(true);
+    note->setAccessibleName(QStringLiteral("Regole"));
+    m_summary = new QLabel(this);
+    m_summary->setAccessibleName(QStringLiteral("Riepilogo"));
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    m_table = new QTableView(this);
+    m_table->setAccessibleName(QStringLiteral("Colpi vincenti"));
+    m_table->setModel(&m_model);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + kRowPadding);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_chart = new SaldoChartView(this);
+    m_chart->setAccessibleName(QStringLiteral("Grafico"));
+    m_tabs = new QTabWidget(this);
+    m_tabs->addTab(m_table, QStringLiteral("Colpi vincenti"));
+    m_tabs->addTab(m_chart, QStringLiteral("Grafico"));
+
+    m_saveReport = new QPushButton(QStringLiteral("Salva rapporto..."), this);
+    m_saveReport->setAccessibleName(QStringLiteral("Salva rapporto"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_saveReport);
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(note);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_tabs, 1);
+    layout->addLayout(buttons);
+
+    // A play opens with 1 euro on the least sort worth a player's while: the ambo, or the estratto
+    // for a single number.
+    const std::size_t numbers = ReadPlayForm({m_owner.NumbersText().toStdString(), {}, {}}).numbers.size();
+    m_stakes[numbers == 1 ? 0 : 1]->setText(QStringLiteral("1,00"));
+
+    for (QLineEdit* stake : m_stakes) connect(stake, &QLineEdit::textChanged, this, [this] { Recompute(); });
+    connect(m_colpi, &QSpinBox::valueChanged, this, [this] { Recompute(); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { FillChart(); });
+    connect(m_saveReport, &QPushButton::clicked, this, [this] { OnSaveReport(); });
+    connect(&m_owner, &CQuorvelaDlg::ShownDrawOrBetChanged, this, [this] { FollowMainWindow(); });
+    FollowMainWindow();
+}
+
+EuroPlayWindow::~EuroPlayWindow() = default;
+
+void EuroPlayWindow::FollowMainWindow() {
+    m_shownDraw = m_owner.CurrentDraw();
+    const QSignalBlocker quiet(m_colpi);
+    m_colpi->setRange(0, std::max(m_owner.DrawCount() - m_shownDraw, 0));
+    Recompute();
+}
+
+void EuroPlayWindow::Recompute() {
+    const std::string numbersText = m_owner.NumbersText().toStdString();
+    const std::string wheelsText = m_owner.WheelsText().toStdString();
+    std::array<std::string, kSortCount> stakeTexts;
+    PlayFormTexts texts{numbersText, wheelsText, {}};
+    for (std::size_t k = 0; k < kSortCount; ++k) {
+        stakeTexts[k] = m_stakes[k]->text().toStdString();
+        texts.stakes[k] = stakeTexts[k];
+    }
+    m_form = ReadPlayForm(texts);
+    m_run = m_form.play ? EvaluatePlay(*m_form.play, m_owner.Draws(), m_shownDraw, m_owner.DrawCount(),
+                                       m_colpi->value())
+                        : PlayRun{};
+    ShowMessages();
+    ShowResult();
+}
+
+void EuroPlayWindow::ShowMessages() {
+    m_numbers->setText(NumbersShown(m_form.numbers));
+    m_wheels->setText(WheelsShown(m_form.wheels));
+    m_numbersMessage->setText(ScreenText(m_form.numbersMessage));
+    m_wheelsMessage->setText(ScreenText(m_form.wheelsMessage));
+    for (std::size_t k = 0; k < kSortCount; ++k) {
+        m_stakes[k]->setEnabled(m_form.sortOpen[k]);
+        m_stakeMessages[k]->setText(ScreenText(m_form.stakeMessages[k]));
+    }
+    m_costMessage->setText(ScreenText(m_form.costMessage));
+}
+
+void EuroPlayWindow::ShowResult() {
+    const bool result = HasResult();
+    QStringList summary;
+    if (result) {
+        for (const std::string& line : PlaySummary(m_run, m_owner.Draws(), m_owner.DrawCount()))
+            summary << ScreenText(line);
+    } else {
+        summary << kNoResult;
+    }
+    m_summary->setText(summary.join(u'\n'));
+    m_model.SetRun(result ? &*m_form.play : nullptr, &m_run, &m_owner.Draws(), m_owner.DrawCount());
+    m_saveReport->setEnabled(result && m_run.colpi > 0);
+    m_chartCurrent = false;
+    FillChart();
+}
+
+QString EuroPlayWindow::SummaryText() const { return m_summary->text(); }
+
+// Thousands of points take longer to lay out than the rest of the window: the chart is drawn only
+// while its page is shown.
+void EuroPlayWindow::FillChart() {
+    if (m_chartCurrent || m_tabs->currentWidget() != m_chart) return;
+    m_chartCurrent = true;
+    std::vector<SaldoPoint> points;
+    std::vector<int> colpi;
+    points.reserve(m_run.balances.size());
+    auto win = m_run.wins.begin();
+    for (std::size_t k = 0; k < m_run.balances.size(); ++k) {
+        const int index = m_run.firstIndex + static_cast<int>(k);
+        const bool wins = win != m_run.wins.end() && win->index == index;
+        if (wins) ++win;
+        // A draw whose date does not read has no place on the time axis.
+        const auto date = ReadDrawDate(m_owner.Draws()[index].Date());
+        if (!date) continue;
+        points.push_back({*date, static_cast<double>(m_run.balances[k]) / kCentsPerEuro, wins});
+        colpi.push_back(static_cast<int>(k) + 1);
+    }
+    const QString title =
+        points.empty()
+            ? QString()
+            : QStringLiteral("Saldo in euro dopo ogni colpo: %1 colpi, saldo finale %2 \u20ac")
+                  .arg(ScreenText(GroupedCount(m_run.colpi)), ScreenText(ItalianMoney(m_run.balance)));
+    m_chart->Show(title, points, [this, points, colpi](std::size_t k) {
+        return QStringLiteral("%1 \u00b7 colpo %2 \u00b7 saldo %3 \u20ac")
+            .arg(ScreenText(ItalianDate(points[k].date)))
+            .arg(colpi[k])
+            .arg(ScreenText(ItalianMoney(m_run.balances[static_cast<std::size_t>(colpi[k] - 1)])));
+    });
+}
+
+bool EuroPlayWindow::SaveReport(const QString& path) {
+    if (!HasResult()) return false;
+    const std::string csv =
+        PlayCsv(PlayRows(*m_form.play, m_run, m_owner.Draws(), m_owner.DrawCount(), Grouping::None));
+    std::string reason;
+    if (WriteWholeFile(std::filesystem::path(path.toStdU16String()), csv, IfPresent::Replace, reason) ==
+        WholeFileResult::Written) {
+        return true;
+    }
+    dk::ShowMessageBox(this, QStringLiteral("Il rapporto non \u00e8 stato salvato in %1: %2")
+                                 .arg(path, QString::fromStdString(reason)));
+    return false;
+}
+
+void EuroPlayWindow::OnSaveReport() {
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Salva rapporto"),
+                                     QStringLiteral("giocata-in-euro.csv"), QStringLiteral("CSV (*.csv)"));
+    if (!path.isEmpty()) SaveReport(path);
+}

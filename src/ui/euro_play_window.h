@@ -1,0 +1,76 @@
+#pragma once
+
+#include "play/play_form.h"
+#include "play/play_run.h"
+#include "ui/euro_play_model.h"
+
+#include <QWidget>
+
+#include <array>
+
+class CQuorvelaDlg;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTableView;
+class SaldoChartView;
+
+// "Giocata in euro": the bet on the screen played as on the slip, with a stake in euros on each
+// sort, on the wheels of the bet, for a number of draws after the one shown; priced with today's
+// pay table and withholding. It follows the main window (the draw shown and the bet) and saves
+// nothing unless asked for its report.
+class EuroPlayWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit EuroPlayWindow(CQuorvelaDlg& owner);
+    ~EuroPlayWindow() override;
+
+    static QString Title() { return QStringLiteral("Giocata in euro"); }
+
+    // What the window shows, for its tests and the scenario runner.
+    const PlayForm& Form() const { return m_form; }
+    const PlayRun& Run() const { return m_run; }
+    bool HasResult() const { return m_form.play.has_value(); }
+    QString SummaryText() const;
+    QLineEdit* StakeField(int sort) const { return m_stakes[static_cast<std::size_t>(sort - 1)]; }
+    QLabel* StakeMessage(int sort) const { return m_stakeMessages[static_cast<std::size_t>(sort - 1)]; }
+    QSpinBox* ColpiField() const { return m_colpi; }
+    const EuroPlayModel& WinsModel() const { return m_model; }
+    SaldoChartView* Chart() const { return m_chart; }
+
+    // The report as CSV, written whole or not at all; false after the message that says why.
+    bool SaveReport(const QString& path);
+
+    // Takes in the main window's draw and bet again.
+    void FollowMainWindow();
+
+private:
+    void Recompute();
+    void ShowMessages();
+    void ShowResult();
+    void FillChart();
+    void OnSaveReport();
+
+    CQuorvelaDlg& m_owner;
+    int m_shownDraw = 0;
+    PlayForm m_form;
+    PlayRun m_run;
+    EuroPlayModel m_model;
+    bool m_chartCurrent = false;
+
+    QLineEdit* m_numbers = nullptr;
+    QLabel* m_numbersMessage = nullptr;
+    QLineEdit* m_wheels = nullptr;
+    QLabel* m_wheelsMessage = nullptr;
+    std::array<QLineEdit*, kSortCount> m_stakes{};
+    std::array<QLabel*, kSortCount> m_stakeMessages{};
+    QLabel* m_costMessage = nullptr;
+    QSpinBox* m_colpi = nullptr;
+    QLabel* m_summary = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    QTableView* m_table = nullptr;
+    SaldoChartView* m_chart = nullptr;
+    QPushButton* m_saveReport = nullptr;
+};

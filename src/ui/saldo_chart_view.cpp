@@ -1,0 +1,183 @@
+#include "ui/saldo_chart_view.h"
+
+#include <QCursor>
+#include <QDateTime>
+#include <QSet>
+#include <QToolTip>
+#include <QtCharts/QChart>
+#include <QtCharts/QDateTimeAxis>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr int kDateTicks = 8;
+constexpr int kBalanceTicks = 9;
+constexpr qreal kLineWidth = 2.0;
+constexpr qreal kMarkerSize = 7.0;
+constexpr int kYearsForYearLabels = 3;
+constexpr int kMostYearTicks = 12;
+constexpr double kBalanceMargin = 0.05;
+constexpr double kWholeUnitsFrom = 20.0;
+const QColor kBalanceColour(0, 90, 200);
+const QColor kWinColour(0, 160, 60);
+const QColor kZeroColour(128, 128, 128);
+// Noon of the day in UTC, as the date axis takes it: worked out from the day number, since a
+// conversion through the local time zone for each of thousands of points would cost more than
+// drawing them. The figures give only real days of the years 1 to 9999, which QDate takes.
+qreal TimeOf(const CalendarDate& date) {
+    constexpr qint64 kUnixEpochJulianDay = 2440588;
+    constexpr qint64 kMsPerDay = 24 * 3600 * 1000;
+    const qint64 day = QDate(date.year, date.month, date.day).toJulianDay() - kUnixEpochJulianDay;
+    return static_cast<qreal>(day * kMsPerDay + kMsPerDay / 2);
+}
+
+// The winning draws to mark: one marker for each cell of a grid finer than the screen's pixels, so
+// that thousands of overlapping markers of a long evaluation are drawn once each where they show.
+QList<QPointF> MarkersToDraw(const QList<QPointF>& wins, const QPointF& low, const QPointF& high) {
+    constexpr double kCells = 1024.0;
+    const double width = std::max(high.x() - low.x(), 1.0) / kCells;
+    const double height = std::max(high.y() - low.y(), 1.0) / kCells;
+    QList<QPointF> markers;
+    QSet<std::pair<qint64, qint64>> taken;
+    for (const QPointF& win : wins) {
+        const std::pair<qint64, qint64> cell{static_cast<qint64>((win.x() - low.x()) / width),
+                                             static_cast<qint64>((win.y() - low.y()) / height)};
+        if (!taken.contains(cell)) {
+            taken.insert(cell);
+            markers.append(win);
+        }
+    }
+    return markers;
+}
+
+// Over years the ticks fall on the first of January, every one, two, five... years, so that each
+// label names the year that starts there.
+void SetYearTicks(QDateTimeAxis& axis, int firstYear, int lastYear) {
+    constexpr std::array<int, 6> kSteps = {1, 2, 5, 10, 20, 50};
+    int step = kSteps.back();
+    for (const int candidate : kSteps) {
+        if ((lastYear - firstYear) / candidate + 2 <= kMostYearTicks) {
+            step = candidate;
+            break;
+        }
+    }
+    const int from = firstYear / step * step;
+    const int to = (lastYear / step + 1) * step;
+    // Evenly spaced ticks drift from the first of January by up to a day over leap years; starting
+    // from the second keeps every tick within the year it names.
+    const auto newYear = [](int year) { return QDateTime(QDate(year, 1, 2), QTime(0, 0)); };
+    axis.setFormat(QStringLiteral("yyyy"));
+    axis.setRange(newYear(from), newYear(to));
+    axis.setTickCount((to - from) / step + 1);
+}
+
+}  // namespace
+
+SaldoChartView::SaldoChartView(QWidget* parent) : QChartView(parent) {
+    setRenderHint(QPainter::Antialiasing);
+}
+
+// A fresh chart each time, the old one deleted with its series and axes.
+void SaldoChartView::Show(const QString& title, std::vector<SaldoPoint> points, HoverTextOf hoverText) {
+    m_points = std::move(points);
+    m_hoverText = std::move(hoverText);
+    auto* chart = new QChart;
+    QChart* const replaced = this->chart();
+    setChart(chart);
+    delete replaced;
+    if (m_points.empty()) return;
+    chart->setTitle(title);
+    // Axis labels with the decimal comma of the title and the summary.
+    chart->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    chart->setLocalizeNumbers(true);
+
+    QList<QPointF> line;
+    QList<QPointF> wins;
+    line.reserve(static_cast<qsizetype>(m_points.size()));
+    for (const SaldoPoint& point : m_points) {
+        line.append({TimeOf(point.date), point.saldo});
+        if (point.wins) wins.append(line.back());
+    }
+    const auto [lowPoint, highPoint] =
+        std::minmax_element(m_points.begin(), m_points.end(),
+                            [](const SaldoPoint& a, const SaldoPoint& b) { return a.saldo < b.saldo; });
+    const double lowest = lowPoint->saldo;
+    const double highest = highPoint->saldo;
+    auto* balance = new QLineSeries(chart);
+    balance->setName(QStringLiteral("Saldo"));
+    balance->setPen(QPen(kBalanceColour, kLineWidth));
+    balance->replace(line);
+    auto* winners = new QScatterSeries(chart);
+    winners->setName(QStringLiteral("Estrazioni vincenti"));
+    winners->setColor(kWinColour);
+    winners->setBorderColor(kWinColour);
+    winners->setMarkerSize(kMarkerSize);
+    winners->replace(MarkersToDraw(wins, {line.front().x(), lowest}, {line.back().x(), highest}));
+    auto* zero = new QLineSeries(chart);
+    zero->setPen(QPen(kZeroColour, 1.0, Qt::DashLine));
+    zero->append(line.front().x(), 0.0);
+    zero->append(line.back().x(), 0.0);
+    for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{zero, winners, balance}) {
+        chart->addSeries(series);
+    }
+    chart->legend()->markers(zero).front()->setVisible(false);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+
+    auto* dates = new QDateTimeAxis(chart);
+    dates->setTickCount(kDateTicks);
+    auto* balances = new QValueAxis(chart);
+    const double low = std::min(lowest, 0.0);
+    const double high = std::max(highest, 0.0);
+    const double margin = std::max((high - low) * kBalanceMargin, 1.0);
+    balances->setRange(low - margin, high + margin);
+    balances->setTickCount(kBalanceTicks);
+    // Round steps, so that the zero line falls on a tick.
+    balances->applyNiceNumbers();
+    balances->setLabelFormat(high - low > kWholeUnitsFrom ? QStringLiteral("%.0f") : QStringLiteral("%.2f"));
+    chart->addAxis(dates, Qt::AlignBottom);
+    chart->addAxis(balances, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(dates);
+        series->attachAxis(balances);
+    }
+    const CalendarDate first = m_points.front().date;
+    const CalendarDate last = m_points.back().date;
+    if (last.year - first.year >= kYearsForYearLabels) {
+        SetYearTicks(*dates, first.year, last.year);
+    } else {
+        dates->setFormat(QStringLiteral("dd/MM/yyyy"));
+        if (line.size() == 1) dates->setRange(dates->min().addDays(-1), dates->max().addDays(1));
+    }
+
+    connect(balance, &QLineSeries::hovered, this, &SaldoChartView::ShowHover);
+    connect(winners, &QScatterSeries::hovered, this, &SaldoChartView::ShowHover);
+}
+
+QString SaldoChartView::HoverText(std::size_t k) const {
+    return k < m_points.size() && m_hoverText ? m_hoverText(k) : QString();
+}
+
+// The draw nearest in time to where the pointer rests on the line.
+void SaldoChartView::ShowHover(const QPointF& point, bool entering) {
+    if (!entering || m_points.empty()) {
+        QToolTip::hideText();
+        return;
+    }
+    const auto& points = m_points;
+    const auto after = std::lower_bound(points.begin(), points.end(), point.x(),
+                                        [](const SaldoPoint& p, qreal x) { return TimeOf(p.date) < x; });
+    auto nearest = after == points.end() ? after - 1 : after;
+    if (after != points.begin() && after != points.end() &&
+        std::abs(TimeOf((after - 1)->date) - point.x()) < std::abs(TimeOf(after->date) - point.x())) {
+        nearest = after - 1;
+    }
+    QToolTip::showText(QCursor::pos(), HoverText(static_cast<std::size_t>(nearest - points.begin())), this);
+}

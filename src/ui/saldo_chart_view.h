@@ -1,0 +1,39 @@
+#pragma once
+
+#include "archive/draw_date.h"
+
+#include <QString>
+#include <QtCharts/QChartView>
+
+#include <functional>
+#include <vector>
+
+// The running saldo drawn over the days of its draws, with the winning draws marked and a dashed
+// zero line: the one chart of the balance chart window and of "Giocata in euro". Hovering the line
+// shows what the window says of the nearest draw.
+struct SaldoPoint {
+    CalendarDate date;  // a real day: a draw whose date does not read stays out of the chart
+    double saldo = 0.0;
+    bool wins = false;
+};
+
+class SaldoChartView : public QChartView {
+    Q_OBJECT
+public:
+    explicit SaldoChartView(QWidget* parent = nullptr);
+
+    // Draws the points anew; with none the chart is left empty. The chart it replaces is deleted:
+    // the view itself lets go of a replaced chart without deleting it.
+    using HoverTextOf = std::function<QString(std::size_t point)>;
+    void Show(const QString& title, std::vector<SaldoPoint> points, HoverTextOf hoverText);
+
+    const std::vector<SaldoPoint>& Points() const { return m_points; }
+    // What hovering point k shows; empty past the points.
+    QString HoverText(std::size_t k) const;
+
+private:
+    void ShowHover(const QPointF& point, bool entering);
+
+    std::vector<SaldoPoint> m_points;
+    HoverTextOf m_hoverText;
+};

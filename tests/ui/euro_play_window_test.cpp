@@ -1,0 +1,220 @@
+#include "main_window_fixture.h"
+
+#include "converted_archive.h"
+#include "row_name.h"
+
+#include "play/played_wheels.h"
+#include "ui/euro_play_window.h"
+#include "ui/saldo_chart_view.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include <fstream>
+
+// "Giocata in euro..." over the real main window, offscreen, on 2019 as the updater writes it.
+namespace {
+
+using ids::kEuroPlayCommand;
+using row_name::PrintTo;
+constexpr int kBari = 0;
+constexpr int kNapoli = 5;
+constexpr int kTutte = 11;
+const QString kEuro = QStringLiteral(" \u20ac");
+
+class EuroPlay : public MainWindowTest {
+protected:
+    // 5, 65 and 86 on Bari and Napoli, from the draw of 18/04/2019 (number 47 of 2019), whose next
+    // seven draws the library's tests work out by hand from the file.
+    void SetUp() override {
+        QUORVELA_REQUIRE_SHARED_DATA();
+        std::ofstream(home.path() / "storico.txt", std::ios::binary)
+            << ConvertedHistoryText(kEditionAugust21, "2019/", "2020/");
+        Start();
+        Type(ids::kYear, QStringLiteral("2019"));
+        Type(ids::kDrawOfYear, QStringLiteral("48"));
+        Click(ids::kPrevDraw);
+        ASSERT_EQ(Text(ids::kDate), QStringLiteral("18/04/2019"));
+        for (const int id : {NumberToggle(5), NumberToggle(65), NumberToggle(86), WheelToggle(kBari),
+                             WheelToggle(kNapoli)}) {
+            Click(id);
+        }
+    }
+
+    EuroPlayWindow& Open() {
+        dialog->DispatchSysCommand(kEuroPlayCommand);
+        Settle();
+        EuroPlayWindow* window = dialog->EuroPlay();
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+
+    void TypeStake(EuroPlayWindow& window, int sort, const QString& text) {
+        QLineEdit* field = window.StakeField(sort);
+        field->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+        Settle();
+    }
+
+    // A control of the window by its accessible name, as a screen reader finds it.
+    template <class Control>
+    static Control* Named(const EuroPlayWindow& window, const QString& name) {
+        for (Control* control : window.findChildren<Control*>()) {
+            if (control->accessibleName() == name) return control;
+        }
+        ADD_FAILURE() << "no control named " << name.toStdString();
+        return nullptr;
+    }
+
+    static QStringList SummaryLines(const EuroPlayWindow& window) {
+        return window.SummaryText().split(QLatin1Char('\n'));
+    }
+};
+
+TEST_F(EuroPlay, OpensFromTheWindowMenuOnceAndShowsTheBet) {
+    const auto& menu = dialog->windowMenuItems();
+    EXPECT_NE(std::find(menu.begin(), menu.end(),
+                        std::pair{kEuroPlayCommand, QStringLiteral("Giocata in euro...")}),
+              menu.end());
+    EuroPlayWindow& window = Open();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Giocata in euro"));
+    EXPECT_EQ(&Open(), &window);
+    EXPECT_EQ(Named<QLineEdit>(window, QStringLiteral("Numeri"))->text(), QStringLiteral("5 65 86"));
+    // Three numbers open the estratto, ambo and terno fields only.
+    EXPECT_TRUE(window.StakeField(3)->isEnabled());
+    EXPECT_FALSE(window.StakeField(4)->isEnabled());
+    EXPECT_FALSE(window.StakeField(5)->isEnabled());
+    EXPECT_EQ(window.StakeField(2)->text(), QStringLiteral("1,00"));
+}
+
+// 1,00 on ambo alone pays 125,00 for three ambi on 26/04 and 41,67 on 27/04 (16,67 gross); adding
+// 0,50 on estratto gives the figures of the hand-worked stretch.
+TEST_F(EuroPlay, ChangingAStakeChangesTheSummary) {
+    EuroPlayWindow& window = Open();
+    window.ColpiField()->setValue(7);
+    Settle();
+    EXPECT_EQ(SummaryLines(window).mid(0, 7),
+              (QStringList{
+                  QStringLiteral("Costo per colpo: 1,00") + kEuro,
+                  QStringLiteral("Colpi giocati: 7, dal concorso 48 del 2019 (20/04/2019) al concorso 54 "
+                                 "del 2019 (04/05/2019)"),
+                  QStringLiteral("Spesa: 7,00") + kEuro, QStringLiteral("Vincite lorde: 166,67") + kEuro,
+                  QStringLiteral("Ritenuta: 13,33") + kEuro, QStringLiteral("Vincite nette: 153,34") + kEuro,
+                  QStringLiteral("Saldo: 146,34") + kEuro}));
+    EXPECT_EQ(window.WinsModel().rowCount(), 2);
+
+    TypeStake(window, 1, QStringLiteral("0,50"));
+    EXPECT_EQ(SummaryLines(window),
+              (QStringList{
+                  QStringLiteral("Costo per colpo: 1,50") + kEuro,
+                  QStringLiteral("Colpi giocati: 7, dal concorso 48 del 2019 (20/04/2019) al concorso 54 "
+                                 "del 2019 (04/05/2019)"),
+                  QStringLiteral("Spesa: 10,50") + kEuro, QStringLiteral("Vincite lorde: 174,17") + kEuro,
+                  QStringLiteral("Ritenuta: 13,94") + kEuro, QStringLiteral("Vincite nette: 160,23") + kEuro,
+                  QStringLiteral("Saldo: 149,73") + kEuro,
+                  QStringLiteral("Primo colpo vincente: 1 (20/04/2019)"), QStringLiteral("Colpi vincenti: 5"),
+                  QStringLiteral("Colpi senza numeri su una ruota giocata: 0")}));
+    ASSERT_EQ(window.WinsModel().rowCount(), 5);
+    EXPECT_EQ(window.WinsModel().index(2, 3).data().toString(),
+              QStringLiteral("BA estratto \u00d73, ambo \u00d73"));
+    EXPECT_EQ(window.WinsModel().index(4, 7).data().toString(), QStringLiteral("149,73"));
+}
+
+struct BadStakeRow {
+    const char* name;
+    int sort;
+    const char* text;
+    const char* besideTheStake;  // empty when the message is the cost's
+    const char* besideTheCost;
+};
+
+class EuroPlayBadStake : public EuroPlay, public testing::WithParamInterface<BadStakeRow> {};
+
+TEST_P(EuroPlayBadStake, ShowsItsMessageBesideTheFieldAndNoResult) {
+    const BadStakeRow& row = GetParam();
+    EuroPlayWindow& window = Open();
+    ASSERT_TRUE(window.HasResult());
+    TypeStake(window, row.sort, QString::fromUtf8(row.text));
+    EXPECT_EQ(window.StakeMessage(row.sort)->text(), QString::fromUtf8(row.besideTheStake));
+    EXPECT_EQ(Named<QLabel>(window, QStringLiteral("Messaggio del costo"))->text(),
+              QString::fromUtf8(row.besideTheCost));
+    EXPECT_FALSE(window.HasResult());
+    EXPECT_EQ(window.SummaryText(), QStringLiteral("Nessun calcolo: correggere i campi segnati."));
+    EXPECT_EQ(window.WinsModel().rowCount(), 0);
+}
+
+const BadStakeRow kBadStakeRows[] = {
+    {"OffTheStep", 2, "0,33", "La posta deve essere un multiplo di 0,05 \xE2\x82\xAC.", ""},
+    {"Negative", 3, "-1", "La posta non pu\xC3\xB2 essere negativa.", ""},
+    {"NotAnAmount", 1, "un euro", "Scrivere un importo in euro, per esempio 0,50.", ""},
+    {"CostBelowOneEuro", 2, "0,95", "",
+     "Il costo di un colpo deve essere da 1,00 a 200,00 \xE2\x82\xAC: ora \xC3\xA8 0,95 \xE2\x82\xAC."},
+    {"CostAboveTwoHundred", 3, "199,05", "",
+     "Il costo di un colpo deve essere da 1,00 a 200,00 \xE2\x82\xAC: ora \xC3\xA8 200,05 \xE2\x82\xAC."},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, EuroPlayBadStake, testing::ValuesIn(kBadStakeRows), RowName());
+
+// Two colpi lose the cost of both, less two estratti; seven end in gain.
+TEST_F(EuroPlay, SaldoHasTheSignOfTheGain) {
+    EuroPlayWindow& window = Open();
+    TypeStake(window, 1, QStringLiteral("0,50"));
+    window.ColpiField()->setValue(2);
+    Settle();
+    EXPECT_EQ(window.Run().balance, -128);
+    EXPECT_TRUE(SummaryLines(window).contains(QStringLiteral("Saldo: -1,28") + kEuro));
+    window.ColpiField()->setValue(7);
+    Settle();
+    EXPECT_EQ(window.Run().balance, 14'973);
+    EXPECT_TRUE(SummaryLines(window).contains(QStringLiteral("Saldo: 149,73") + kEuro));
+}
+
+TEST_F(EuroPlay, FollowsTheBetOnTheMainWindow) {
+    EuroPlayWindow& window = Open();
+    Click(NumberToggle(86));
+    EXPECT_EQ(window.Form().numbers, (std::vector<std::int32_t>{5, 65}));
+    EXPECT_FALSE(window.StakeField(3)->isEnabled());
+    Click(WheelToggle(kBari));
+    Click(WheelToggle(kNapoli));
+    EXPECT_FALSE(window.HasResult());
+    EXPECT_EQ(Named<QLabel>(window, QStringLiteral("Messaggio delle ruote"))->text(),
+              QStringLiteral("La giocata non ha ruote: sceglierne almeno una, o TT per tutte."));
+    Click(WheelToggle(kTutte));
+    EXPECT_TRUE(window.HasResult());
+    EXPECT_EQ(window.Form().wheels, kCityWheels);
+}
+
+TEST_F(EuroPlay, ChartShowsTheSaldoOfEveryColpo) {
+    EuroPlayWindow& window = Open();
+    TypeStake(window, 1, QStringLiteral("0,50"));
+    window.ColpiField()->setValue(7);
+    Settle();
+    window.findChild<QTabWidget*>()->setCurrentWidget(window.Chart());
+    Settle();
+    ASSERT_EQ(window.Chart()->Points().size(), 7U);
+    EXPECT_DOUBLE_EQ(window.Chart()->Points().back().saldo, 149.73);
+    EXPECT_TRUE(window.Chart()->Points().front().wins);
+    EXPECT_FALSE(window.Chart()->Points()[4].wins);
+    EXPECT_EQ(window.Chart()->HoverText(1),
+              QStringLiteral("23/04/2019 \u00b7 colpo 2 \u00b7 saldo -1,28 \u20ac"));
+}
+
+TEST_F(EuroPlay, SavesTheReportAsCsv) {
+    EuroPlayWindow& window = Open();
+    window.ColpiField()->setValue(7);
+    Settle();
+    const QString path = ToQString(cwd.path() / "giocata.csv");
+    ASSERT_TRUE(window.SaveReport(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("\xEF\xBB\xBF"
+                                         "Colpo;Concorso;Data;Vincite;Lordo;Ritenuta;Netto;Saldo\r\n"
+                                         "3;50;26/04/2019;BA ambo \xC3\x97"
+                                         "3;125,00;10,00;115,00;112,00\r\n"
+                                         "4;51;27/04/2019;BA ambo;41,67;3,33;38,34;149,34\r\n"));
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "euro_play_commands.h"
+
+#include "json_text.h"
+
+#include "play/played_wheels.h"
+#include "ui/euro_play_window.h"
+#include "ui/quorvela_dlg.h"
+#include "ui/resources/control_ids.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include <array>
+#include <bit>
+#include <optional>
+
+namespace {
+
+constexpr int kColpoColumn = 0;
+constexpr int kDateColumn = 2;
+constexpr int kGrossColumn = 4;
+constexpr int kTaxColumn = 5;
+
+// The sort named by a key of the command, 1 for estratto; nullopt for any other key.
+std::optional<int> SortNamed(const QString& key) {
+    for (std::size_t k = 0; k < kSortNames.size(); ++k) {
+        if (key == QLatin1String(kSortNames[k].data(), static_cast<qsizetype>(kSortNames[k].size())))
+            return static_cast<int>(k) + 1;
+    }
+    return std::nullopt;
+}
+
+void TypeInto(QLineEdit* field, const QString& text) {
+    field->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+// An amount as the table shows it, "1.234,56", back in cents: the dump tells what is on the screen.
+std::string CentsOf(QString shown) {
+    shown.remove(QLatin1Char('.')).remove(QLatin1Char(','));
+    bool ok = false;
+    const qlonglong cents = shown.toLongLong(&ok);
+    return ok ? std::to_string(cents) : JsonString(shown);
+}
+
+QString Shown(const EuroPlayModel& model, int row, int column) {
+    return model.index(row, column).data().toString();
+}
+
+}  // namespace
+
+bool PlayInEuro(CQuorvelaDlg& dialog, const QString& arguments, QString& error) {
+    std::array<QString, kSortCount> stakes;
+    std::optional<int> colpi;
+    std::optional<int> page;
+    for (const QString& argument : arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        const QString key = argument.left(equals);
+        const QString value = equals < 0 ? QString() : argument.mid(equals + 1);
+        if (key == QLatin1String("scheda") &&
+            (value == QLatin1String("grafico") || value == QLatin1String("vincenti"))) {
+            page = value == QLatin1String("grafico") ? 1 : 0;
+        } else if (key == QLatin1String("colpi")) {
+            bool ok = value == QLatin1String("tutte");
+            colpi = ok ? 0 : value.toInt(&ok);
+            if (!ok || *colpi < 0) {
+                error = QStringLiteral("colpi takes a count or \"tutte\": ") + argument;
+                return false;
+            }
+        } else if (const std::optional<int> sort = SortNamed(key); sort && equals > 0) {
+            stakes[static_cast<std::size_t>(*sort - 1)] = value;
+        } else {
+            error = QStringLiteral("not a stake or colpi: \"") + argument + QLatin1Char('"');
+            return false;
+        }
+    }
+    dialog.DispatchSysCommand(ids::kEuroPlayCommand);
+    EuroPlayWindow* window = dialog.EuroPlay();
+    if (window == nullptr) {
+        error = QStringLiteral("the window \"Giocata in euro\" did not open");
+        return false;
+    }
+    for (int sort = 1; sort <= kSortCount; ++sort) {
+        QLineEdit* field = window->StakeField(sort);
+        // A closed field keeps what it holds, as a player cannot type into it.
+        if (field->isEnabled()) TypeInto(field, stakes[static_cast<std::size_t>(sort - 1)]);
+    }
+    if (colpi) window->ColpiField()->setValue(*colpi);
+    if (page) window->findChild<QTabWidget*>()->setCurrentIndex(*page);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+std::string EuroPlayDump(const CQuorvelaDlg& dialog) {
+    const EuroPlayWindow* window = dialog.EuroPlay();
+    if (window == nullptr) return {};
+    const PlayForm& form = window->Form();
+    std::string json = ",\"giocata\":{\"numbers\":[";
+    for (std::size_t k = 0; k < form.numbers.size(); ++k)
+        json += (k > 0 ? "," : "") + std::to_string(form.numbers[k]);
+    json += "],\"wheels\":" + JsonString(QString::fromStdString(PlayedWheelsText(form.wheels))) +
+            ",\"divisor\":" + std::to_string(std::popcount(form.wheels));
+    if (!window->HasResult())
+        return json + ",\"error\":" + JsonString(QString::fromStdString(form.FirstMessage())) + '}';
+
+    const PlayRun& run = window->Run();
+    const EuroPlayModel& model = window->WinsModel();
+    json += ",\"cost\":" + std::to_string(run.cost) + ",\"colpi\":" + std::to_string(run.colpi) +
+            ",\"spent\":" + std::to_string(run.spent) + ",\"gross\":" + std::to_string(run.gross) +
+            ",\"tax\":" + std::to_string(run.tax) + ",\"net\":" + std::to_string(run.net) +
+            ",\"balance\":" + std::to_string(run.balance) + ",\"first_win\":" +
+            (model.rowCount() > 0 ? Shown(model, 0, kColpoColumn).toStdString() : std::string("null")) +
+            ",\"wins\":[";
+    for (int row = 0; row < model.rowCount(); ++row) {
+        json += (row > 0 ? ",{\"colpo\":" : "{\"colpo\":") + Shown(model, row, kColpoColumn).toStdString() +
+                ",\"date\":" + JsonString(Shown(model, row, kDateColumn)) +
+                ",\"gross\":" + CentsOf(Shown(model, row, kGrossColumn)) +
+                ",\"tax\":" + CentsOf(Shown(model, row, kTaxColumn)) + '}';
+    }
+    return json + "]}";
+}

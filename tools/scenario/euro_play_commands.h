@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+class CQuorvelaDlg;
+
+// The scenario command of the "Giocata in euro..." window, apart from the runner's own commands.
+
+// "giocata STAKES COLPI", as "giocata ambo=1 terno=0,5 colpi=18" or "colpi=tutte": opens the window
+// (or takes the open one), types each stake into its field as given (the sorts not named are left
+// blank) and sets "Colpi"; "scheda=grafico" or "scheda=vincenti" shows that page of the window.
+bool PlayInEuro(CQuorvelaDlg& dialog, const QString& arguments, QString& error);
+
+// The dump's "giocata" member (with its leading comma) while the window is open; empty otherwise.
+std::string EuroPlayDump(const CQuorvelaDlg& dialog);
