@@ -7,6 +7,7 @@
 #include "play/played_wheels.h"
 #include "reports/play_report.h"
 #include "text/italian_format.h"
+#include "ui/close_button.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/saldo_chart_view.h"
 
@@ -157,6 +158,7 @@ EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_saveReport);
     buttons->addStretch();
+    buttons->addWidget(MakeCloseButton(*this));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);

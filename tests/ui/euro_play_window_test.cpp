@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -200,6 +202,24 @@ TEST_F(EuroPlay, ChartShowsTheSaldoOfEveryColpo) {
     EXPECT_FALSE(window.Chart()->Points()[4].wins);
     EXPECT_EQ(window.Chart()->HoverText(1),
               QStringLiteral("23/04/2019 \u00b7 colpo 2 \u00b7 saldo -1,28 \u20ac"));
+}
+
+TEST_F(EuroPlay, ChiudiAndEscCloseIt) {
+    Open();
+    QPointer<EuroPlayWindow> window = dialog->EuroPlay();
+    Named<QPushButton>(*window, QStringLiteral("Chiudi"))->click();
+    Settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+
+    window = &Open();
+    window->activateWindow();
+    window->StakeField(2)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(window->StakeField(2), Qt::Key_Escape);
+    Settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(dialog->IsOpen());
 }
 
 TEST_F(EuroPlay, SavesTheReportAsCsv) {
