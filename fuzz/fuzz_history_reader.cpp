@@ -1,10 +1,15 @@
 // Bytes in, archive out: the reader must stay within every field and slot whatever the history
 // holds, and read an official-looking line by position exactly as it would split it. What it read
 // then goes to everything that reads an archive, since a reader that accepts a value hands it on:
-// the statistics, the evaluation's series, the chart's figures and the CSV of the report.
+// the statistics, the evaluation's series, the chart's figures, the CSV of the report and the
+// evaluation in euro.
 #include "archive/history_reader.h"
+#include "bets/bet_numbers.h"
 #include "bets/win_evaluation.h"
+#include "play/play_run.h"
+#include "play/played_wheels.h"
 #include "reports/balance_chart.h"
+#include "reports/play_report.h"
 #include "reports/report_csv.h"
 #include "stats/wheel_statistics.h"
 
@@ -15,6 +20,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -79,6 +85,32 @@ std::string NumbersText(const BetEntries& bet) {
     return text;
 }
 
+// The evaluation in euro of the bet's valid numbers (at most ten), 1 euro on every sort up to the
+// quaterna that they can make (a cinquina beside the other sorts would pass the cap), on the city
+// wheels with the Nazionale and on Bari alone; its summary, rows and CSV.
+void FeedEuroPlay(const DrawArchive& archive, int current, int drawCount, const BetEntries& bet) {
+    std::vector<std::int32_t> numbers;
+    for (const int number : ReadBetNumbers(NumbersText(bet)).numbers) {
+        if (numbers.size() < static_cast<std::size_t>(kMostPlayNumbers)) numbers.push_back(number);
+    }
+    if (numbers.empty()) numbers.push_back(kLowestNumber);
+    SortStakes stakes{};
+    for (std::size_t k = 0; k < numbers.size() && k + 1 < stakes.size(); ++k) stakes[k] = kCentsPerEuro;
+    for (const char* wheels : {"TT.RN.", "BA."}) {
+        const PlayCheck check = MakePlay(numbers, ReadPlayedWheels(wheels).wheels, stakes);
+        Require(check.ok());
+        const PlayRun run = EvaluatePlay(check.play, archive, current, drawCount, 0);
+        Require(run.colpi == drawCount - current);
+        Require(run.spent == run.cost * run.colpi && run.balance == run.net - run.spent);
+        Require(run.gross - run.tax == run.net && run.tax >= 0 && run.net >= 0);
+        Require(run.wins.size() <= static_cast<std::size_t>(run.colpi) && run.lackingDraws <= run.colpi);
+        const std::vector<PlayRowTexts> rows = PlayRows(check.play, run, archive, drawCount, Grouping::None);
+        Require(rows.size() == run.wins.size());
+        (void)PlayCsv(rows);
+        (void)PlaySummary(run, archive, drawCount);
+    }
+}
+
 // Every consumer of an archive, from a shown draw in the middle of it.
 void FeedConsumers(const DrawArchive& archive, int drawCount) {
     const int current = drawCount / 2;
@@ -106,7 +138,7 @@ void FeedConsumers(const DrawArchive& archive, int drawCount) {
                 static_cast<std::size_t>(drawCount - current));
         for (const ChartPoint& point : chart.points) Require(point.date.year >= 1 && point.date.day >= 1);
     }
-    // The evaluation in euro joins here, with its own library.
+    FeedEuroPlay(archive, current, drawCount, bet);
 }
 
 }  // namespace
