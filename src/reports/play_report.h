@@ -15,6 +15,14 @@
 inline constexpr std::array<std::string_view, 8> kPlayColumns = {"Colpo", "Concorso", "Data",  "Vincite",
                                                                  "Lordo", "Ritenuta", "Netto", "Saldo"};
 using PlayRowTexts = std::array<std::string, kPlayColumns.size()>;
+enum PlayColumn : int {
+    kPlayColpoColumn,
+    kPlayDrawColumn,
+    kPlayDateColumn,
+    kPlayWhatWonColumn,
+    kPlayGrossColumn,
+    kPlayTaxColumn
+};
 
 // The row of a winning draw: the colpo, the draw's number within its year, its date, what won, the
 // draw's gross, tax and net, and the saldo after it. Money grouped by thousands for the screen, or

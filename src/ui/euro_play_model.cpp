@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int kWhatWonColumn = 3;
-
 QString ScreenText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -46,7 +44,7 @@ QVariant EuroPlayModel::data(const QModelIndex& index, int role) const {
     // Figures line up on the right; what won reads from the left.
     if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(Qt::AlignVCenter |
-                                   (index.column() == kWhatWonColumn ? Qt::AlignLeft : Qt::AlignRight));
+                                   (index.column() == kPlayWhatWonColumn ? Qt::AlignLeft : Qt::AlignRight));
     }
     return {};
 }

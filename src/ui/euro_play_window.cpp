@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int kWidth = 900;
-constexpr int kHeight = 720;
+constexpr int kHeight = 760;
 constexpr int kRowPadding = 6;
 constexpr int kStakeFieldChars = 8;
 const QColor kMessageColour(170, 0, 0);
@@ -145,8 +145,9 @@ EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + kRowPadding);
+    // What won takes the room the figures leave.
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->horizontalHeader()->setSectionResizeMode(kPlayWhatWonColumn, QHeaderView::Stretch);
     m_chart = new SaldoChartView(this);
     m_chart->setAccessibleName(QStringLiteral("Grafico"));
     m_tabs = new QTabWidget(this);
@@ -160,10 +161,13 @@ EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window
     buttons->addStretch();
     buttons->addWidget(MakeCloseButton(*this));
 
+    // The summary beside the fields, so that the table and the chart keep the height.
+    auto* top = new QHBoxLayout;
+    top->addLayout(fields, 1);
+    top->addWidget(m_summary, 1, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
+    layout->addLayout(top);
     layout->addWidget(note);
-    layout->addWidget(m_summary);
     layout->addWidget(m_tabs, 1);
     layout->addLayout(buttons);
 

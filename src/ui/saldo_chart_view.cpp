@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kDateTicks = 8;
 constexpr int kBalanceTicks = 9;
+constexpr int kFewestTicks = 3;
+constexpr int kPixelsPerTick = 40;
 constexpr qreal kLineWidth = 2.0;
 constexpr qreal kMarkerSize = 7.0;
 constexpr int kYearsForYearLabels = 3;
@@ -134,14 +136,12 @@ void SaldoChartView::Show(const QString& title, std::vector<SaldoPoint> points, 
     auto* dates = new QDateTimeAxis(chart);
     dates->setTickCount(kDateTicks);
     auto* balances = new QValueAxis(chart);
-    const double low = std::min(lowest, 0.0);
-    const double high = std::max(highest, 0.0);
-    const double margin = std::max((high - low) * kBalanceMargin, 1.0);
-    balances->setRange(low - margin, high + margin);
-    balances->setTickCount(kBalanceTicks);
-    // Round steps, so that the zero line falls on a tick.
-    balances->applyNiceNumbers();
-    balances->setLabelFormat(high - low > kWholeUnitsFrom ? QStringLiteral("%.0f") : QStringLiteral("%.2f"));
+    m_balanceAxis = balances;
+    m_low = std::min(lowest, 0.0);
+    m_high = std::max(highest, 0.0);
+    FitBalanceTicks();
+    balances->setLabelFormat(m_high - m_low > kWholeUnitsFrom ? QStringLiteral("%.0f")
+                                                              : QStringLiteral("%.2f"));
     chart->addAxis(dates, Qt::AlignBottom);
     chart->addAxis(balances, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {
@@ -159,6 +159,21 @@ void SaldoChartView::Show(const QString& title, std::vector<SaldoPoint> points, 
 
     connect(balance, &QLineSeries::hovered, this, &SaldoChartView::ShowHover);
     connect(winners, &QScatterSeries::hovered, this, &SaldoChartView::ShowHover);
+}
+
+// As many ticks as the height has room for: labels closer than a line of text are cut to "...".
+void SaldoChartView::FitBalanceTicks() {
+    if (m_balanceAxis.isNull()) return;
+    const double margin = std::max((m_high - m_low) * kBalanceMargin, 1.0);
+    m_balanceAxis->setRange(m_low - margin, m_high + margin);
+    m_balanceAxis->setTickCount(std::clamp(height() / kPixelsPerTick, kFewestTicks, kBalanceTicks));
+    // Round steps, so that the zero line falls on a tick.
+    m_balanceAxis->applyNiceNumbers();
+}
+
+void SaldoChartView::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    FitBalanceTicks();
 }
 
 QString SaldoChartView::HoverText(std::size_t k) const {

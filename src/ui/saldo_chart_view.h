@@ -2,8 +2,10 @@
 
 #include "archive/draw_date.h"
 
+#include <QPointer>
 #include <QString>
 #include <QtCharts/QChartView>
+#include <QtCharts/QValueAxis>
 
 #include <functional>
 #include <vector>
@@ -31,9 +33,16 @@ public:
     // What hovering point k shows; empty past the points.
     QString HoverText(std::size_t k) const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void ShowHover(const QPointF& point, bool entering);
+    void FitBalanceTicks();
 
     std::vector<SaldoPoint> m_points;
     HoverTextOf m_hoverText;
+    QPointer<QValueAxis> m_balanceAxis;  // of the chart shown, which owns it
+    double m_low = 0.0;
+    double m_high = 0.0;
 };

@@ -19,11 +19,6 @@
 
 namespace {
 
-constexpr int kColpoColumn = 0;
-constexpr int kDateColumn = 2;
-constexpr int kGrossColumn = 4;
-constexpr int kTaxColumn = 5;
-
 // The sort named by a key of the command, 1 for estratto; nullopt for any other key.
 std::optional<int> SortNamed(const QString& key) {
     for (std::size_t k = 0; k < kSortNames.size(); ++k) {
@@ -114,13 +109,14 @@ std::string EuroPlayDump(const CQuorvelaDlg& dialog) {
             ",\"spent\":" + std::to_string(run.spent) + ",\"gross\":" + std::to_string(run.gross) +
             ",\"tax\":" + std::to_string(run.tax) + ",\"net\":" + std::to_string(run.net) +
             ",\"balance\":" + std::to_string(run.balance) + ",\"first_win\":" +
-            (model.rowCount() > 0 ? Shown(model, 0, kColpoColumn).toStdString() : std::string("null")) +
+            (model.rowCount() > 0 ? Shown(model, 0, kPlayColpoColumn).toStdString() : std::string("null")) +
             ",\"wins\":[";
     for (int row = 0; row < model.rowCount(); ++row) {
-        json += (row > 0 ? ",{\"colpo\":" : "{\"colpo\":") + Shown(model, row, kColpoColumn).toStdString() +
-                ",\"date\":" + JsonString(Shown(model, row, kDateColumn)) +
-                ",\"gross\":" + CentsOf(Shown(model, row, kGrossColumn)) +
-                ",\"tax\":" + CentsOf(Shown(model, row, kTaxColumn)) + '}';
+        json += (row > 0 ? ",{\"colpo\":" : "{\"colpo\":") +
+                Shown(model, row, kPlayColpoColumn).toStdString() +
+                ",\"date\":" + JsonString(Shown(model, row, kPlayDateColumn)) +
+                ",\"gross\":" + CentsOf(Shown(model, row, kPlayGrossColumn)) +
+                ",\"tax\":" + CentsOf(Shown(model, row, kPlayTaxColumn)) + '}';
     }
     return json + "]}";
 }
