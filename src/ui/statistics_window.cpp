@@ -146,12 +146,14 @@ void StatisticsWindow::ShowWheel() {
         DescribeDraw(m_owner.Draws(), m_owner.DrawCount(), m_draw, m_cachedYear, m_cachedYearFirst);
     const DrawArchive& draws = m_owner.Draws();
     const std::string date = draws.HasSlot(m_draw) ? DrawDateText(draws[m_draw].Date()) : "";
-    m_title->setText(QStringLiteral("%1 al concorso %2 del %3 (%4): %5 estrazioni della ruota")
+    const std::string wheelDraws =
+        GroupedCount(figures.wheelDraws) + (figures.wheelDraws == 1 ? " estrazione" : " estrazioni");
+    m_title->setText(QStringLiteral("%1 al concorso %2 del %3 (%4): %5 della ruota")
                          .arg(WheelName(wheel))
                          .arg(shown.drawOfYear)
                          .arg(shown.year)
                          .arg(ScreenText(date))
-                         .arg(ScreenText(GroupedCount(figures.wheelDraws))));
+                         .arg(ScreenText(wheelDraws)));
     // A wheel without draws has no figures worth a row.
     const WheelStatistics* shownFigures = figures.wheelDraws > 0 ? &figures : nullptr;
     m_numbers.SetFigures(shownFigures, &m_owner.Draws());
