@@ -14,7 +14,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPointer>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -226,15 +225,15 @@ TEST_F(BalanceChartTest, LineIsDrawnOnAHistoryAsTheUpdaterWritesIt) {
     EXPECT_EQ(chart->Figures().points.size(), played);
     EXPECT_EQ(chart->Figures().undated, 0);
     EXPECT_GT(LinePixels(chart), 500);
-    const auto* dates = qobject_cast<QDateTimeAxis*>(
-        chart->findChild<QChartView*>()->chart()->axes(Qt::Horizontal).value(0));
+    const auto* dates =
+        qobject_cast<QDateTimeAxis*>(chart->findChild<QChartView*>()->chart()->axes(Qt::Horizontal).value(0));
     ASSERT_NE(dates, nullptr);
     EXPECT_EQ(dates->min().date().year(), 2019);
 
     // Ten draws: the axis names their days in 2019, not days about 1970.
     chart->findChild<QSpinBox*>()->setValue(10);
-    const auto* tenDates = qobject_cast<QDateTimeAxis*>(
-        chart->findChild<QChartView*>()->chart()->axes(Qt::Horizontal).value(0));
+    const auto* tenDates =
+        qobject_cast<QDateTimeAxis*>(chart->findChild<QChartView*>()->chart()->axes(Qt::Horizontal).value(0));
     ASSERT_NE(tenDates, nullptr);
     EXPECT_EQ(tenDates->min().date().year(), 2019);
     EXPECT_EQ(tenDates->max().date().year(), 2019);
@@ -265,10 +264,7 @@ TEST_F(BalanceChartTest, ChiudiAndEscapeClose) {
             chart->findChild<QSpinBox*>()->setFocus();
             QTest::keyClick(chart->findChild<QSpinBox*>(), Qt::Key_Escape);
         } else {
-            QPushButton* close = nullptr;
-            for (QPushButton* button : chart->findChildren<QPushButton*>()) {
-                if (button->text() == QStringLiteral("Chiudi")) close = button;
-            }
+            QAbstractButton* close = ChiudiButton(*chart);
             ASSERT_NE(close, nullptr);
             close->click();
         }

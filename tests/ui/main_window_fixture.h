@@ -69,6 +69,14 @@ private:
 };
 
 // The real main window over a temporary home (the executable's folder) and working folder.
+// The "Chiudi" button of a window the program adds beside the main one; null when it has none.
+inline QAbstractButton* ChiudiButton(const QWidget& window) {
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->text() == QStringLiteral("Chiudi")) return button;
+    }
+    return nullptr;
+}
+
 class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() : m_previousCwd(QDir::currentPath()) { QDir::setCurrent(ToQString(cwd.path())); }

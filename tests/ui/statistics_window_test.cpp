@@ -321,10 +321,7 @@ TEST_F(Statistics, WheelOutsideTheElevenChangesNothing) {
 // "Chiudi" and Esc both close the window.
 TEST_F(Statistics, ChiudiAndEscapeClose) {
     QPointer<StatisticsWindow> window = &Open();
-    QPushButton* close = nullptr;
-    for (QPushButton* button : window->findChildren<QPushButton*>()) {
-        if (button->text() == QStringLiteral("Chiudi")) close = button;
-    }
+    QAbstractButton* close = ChiudiButton(*window);
     ASSERT_NE(close, nullptr);
     close->click();
     Settle();
