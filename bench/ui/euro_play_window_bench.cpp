@@ -5,6 +5,7 @@
 
 #include "play/payout.h"
 #include "ui/euro_play_window.h"
+#include "ui/program_folders.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/resources/control_ids.h"
 #include "updater/core/history_text.h"
@@ -38,7 +39,7 @@ void BM_OpenEuroPlayWindow(benchmark::State& state) {
                       std::ios::binary)
             << ConvertOfficialText(official).history;
     }
-    CQuorvelaDlg dialog(home.path());
+    CQuorvelaDlg dialog(PrepareProgramFolders(home.path()));
     dialog.Start();
     // The first draw of the archive is shown: the year's field and the step that reaches its first
     // draw from the second.
