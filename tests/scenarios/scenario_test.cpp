@@ -24,7 +24,7 @@ const char* const kScenarios[] = {
     "browse-empty-field", "close-box",    "close-chiudi",
     "close-enter-in-year", "close-escape", "close-refused",
     "close-space-at-start", "compose",    "euro-play",       "evaluate",
-    "highlight",       "journal",         "missing-history",
+    "highlight",       "journal",         "methods",         "missing-history",
     "statistics",      "updater",         "updater-missing",
 };
 
@@ -98,13 +98,14 @@ TEST_P(FaultyScenarioTest, StopsAtTheLineWithAClearMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, FaultyScenarioTest,
-    ::testing::Values(FaultyScenario{"UnknownControlName", "unknown-control",
-                                     "5: no control is named \"Vincit\""},
-                      FaultyScenario{"UnknownKey", "unknown-key", "5: unknown key: \"PageDwn\""},
-                      FaultyScenario{"UnknownCommand", "unknown-command", "5: unknown command: clik"},
-                      FaultyScenario{"UnknownWindowCommand", "unknown-window-command",
-                                     "5: no window command is named \"Abuot\""},
-                      FaultyScenario{"ControlBeforeStart", "before-start", "3: the window is not started"}),
+    ::testing::Values(
+        FaultyScenario{"UnknownControlName", "unknown-control", "5: no control is named \"Vincit\""},
+        FaultyScenario{"UnknownKey", "unknown-key", "5: unknown key: \"PageDwn\""},
+        FaultyScenario{"UnknownCommand", "unknown-command", "5: unknown command: clik"},
+        FaultyScenario{"UnknownWindowCommand", "unknown-window-command",
+                       "5: no window command is named \"Abuot\""},
+        FaultyScenario{"ControlBeforeStart", "before-start", "3: the window is not started"},
+        FaultyScenario{"UnknownMethod", "unknown-method", "5: no method is named \"ritardatri\""}),
     RowName());
 
 }  // namespace
