@@ -3,6 +3,7 @@
 #include "archive/wheel.h"
 #include "ui/close_button.h"
 #include "ui/quorvela_dlg.h"
+#include "ui/saldo_chart_view.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -18,8 +19,9 @@
 namespace {
 
 constexpr int kWidth = 1000;
-constexpr int kHeight = 760;
+constexpr int kHeight = 900;
 constexpr int kRowPadding = 6;
+constexpr int kChartHeight = 220;
 constexpr int kPerColpoWidth = 190;
 
 // The methods in the chooser's order, which is MethodKind's. Captions are UTF-16 literals, so that
@@ -137,7 +139,10 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     layout->addWidget(m_general);
     layout->addWidget(m_title);
     layout->addWidget(m_results);
-    layout->addStretch(1);
+    m_chart = new SaldoChartView(this);
+    m_chart->setAccessibleName(QStringLiteral("Grafico"));
+    m_chart->setMinimumHeight(kChartHeight);
+    layout->addWidget(m_chart, 1);
     auto* closeRow = new QHBoxLayout;
     closeRow->addStretch();
     closeRow->addWidget(MakeCloseButton(*this));

@@ -14,6 +14,7 @@ class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
+class SaldoChartView;
 
 // "Metodi": a way of choosing numbers played case after case from the draw after the one shown to
 // the end of the history, in euros, beside what pure chance gives the same play. Its fields are
@@ -38,6 +39,8 @@ public:
     const MethodResult& Result() const { return m_result; }
     // The cases won at each colpo as the table shows them.
     const QTableWidget& PerColpoTable() const { return *m_perColpo; }
+    // The saldo after every case, drawn by the program's one saldo chart.
+    const SaldoChartView& SaldoChart() const { return *m_chart; }
     // The message shown when nothing can be computed; empty when there is a result.
     QString ErrorText() const;
 
@@ -76,6 +79,7 @@ private:
     void ShowProblems();
     void ShowRecord();
     void ShowChance();
+    void ShowSaldo();
     void ClearMessages();
     Field* FieldOf(MethodField field, int sort);
 
@@ -98,4 +102,5 @@ private:
     QLabel* m_note = nullptr;
     QTableWidget* m_perColpo = nullptr;
     QWidget* m_results = nullptr;
+    SaldoChartView* m_chart = nullptr;
 };

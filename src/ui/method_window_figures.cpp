@@ -1,11 +1,13 @@
 // The half of MethodWindow that reads its fields and shows what RunMethod computed.
 #include "ui/method_window.h"
 
+#include "archive/draw_date.h"
 #include "bets/bet_numbers.h"
 #include "browse/draw_cursor.h"
 #include "play/stake_text.h"
 #include "text/italian_format.h"
 #include "ui/quorvela_dlg.h"
+#include "ui/saldo_chart_view.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -145,9 +147,11 @@ void MethodWindow::Recompute() {
     m_general->setVisible(!shown);
     m_results->setVisible(shown);
     m_title->setVisible(shown);
+    m_chart->setVisible(shown);
     if (!shown) return;
     ShowRecord();
     ShowChance();
+    ShowSaldo();
 }
 
 // Each problem beside its field; those of no field (the cost, the bet's numbers, no draws) above
@@ -221,4 +225,33 @@ void MethodWindow::ShowChance() {
             .arg(Count(chance.positiveCases.low), Count(chance.positiveCases.high), Count(record.cases),
                  share(chance.positiveCases.low), share(chance.positiveCases.high), Count(record.positive),
                  inside ? QStringLiteral("dentro") : QStringLiteral("fuori")));
+}
+
+// One point a case, at its last draw; a draw whose date does not read stays out of the chart.
+void MethodWindow::ShowSaldo() {
+    const std::vector<CaseSaldo>& saldo = m_result.money.saldo;
+    const std::vector<MethodCase>& cases = m_result.sequence.cases;
+    std::vector<SaldoPoint> points;
+    std::vector<std::size_t> caseOfPoint;
+    points.reserve(saldo.size());
+    for (std::size_t i = 0; i < saldo.size() && i < cases.size(); ++i) {
+        const auto date = ReadDrawDate(m_owner.Draws()[saldo[i].draw].Date());
+        if (!date) continue;
+        points.push_back(
+            {*date, static_cast<double>(saldo[i].balance) / kCentsPerEuro, cases[i].winningColpo > 0});
+        caseOfPoint.push_back(i);
+    }
+    const auto hoverText = [this, caseOfPoint](std::size_t point) {
+        const std::size_t index = caseOfPoint[point];
+        const MethodCase& played = m_result.sequence.cases[index];
+        QString outcome = QStringLiteral("negativo");
+        if (played.open) outcome = QStringLiteral("in corso");
+        if (played.winningColpo > 0)
+            outcome = QStringLiteral("positivo al colpo %1").arg(played.winningColpo);
+        return QStringLiteral("Caso %1, %2: %3 \u00b7 saldo %4")
+            .arg(Count(static_cast<std::int64_t>(index) + 1),
+                 Text(DrawDateText(m_owner.Draws()[played.LastDraw()].Date())), outcome,
+                 Money(m_result.money.saldo[index].balance));
+    };
+    m_chart->Show(QStringLiteral("Saldo dopo ogni caso (\u20ac)"), std::move(points), hoverText);
 }

@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 
 #include "ui/method_window.h"
+#include "ui/saldo_chart_view.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -85,6 +86,19 @@ TEST_F(Methods, ShowsTheCasesOfTheShownDrawInEuros) {
     ASSERT_EQ(perColpo->rowCount(), 18);
     EXPECT_EQ(perColpo->item(2, 1)->text(), QStringLiteral("1"));
     EXPECT_EQ(perColpo->item(0, 1)->text(), QStringLiteral("0"));
+
+    // The saldo after each case: 227,00 after the first (3 colpi, 230,00 net), 224,00 after the
+    // second, still open at draw 10.
+    const std::vector<SaldoPoint>& points = window.SaldoChart().Points();
+    ASSERT_EQ(points.size(), 2U);
+    EXPECT_DOUBLE_EQ(points[0].saldo, 227.0);
+    EXPECT_TRUE(points[0].wins);
+    EXPECT_DOUBLE_EQ(points[1].saldo, 224.0);
+    EXPECT_FALSE(points[1].wins);
+    EXPECT_EQ(window.SaldoChart().HoverText(0),
+              QStringLiteral("Caso 1, 15/02/2020: positivo al colpo 3 \u00b7 saldo 227,00 \u20ac"));
+    EXPECT_EQ(window.SaldoChart().HoverText(1),
+              QStringLiteral("Caso 2, 08/03/2020: in corso \u00b7 saldo 224,00 \u20ac"));
 
     // One at a time: asking again brings back the same window.
     dialog->DispatchSysCommand(ids::kMethodsCommand);
