@@ -1,11 +1,12 @@
 // Bytes in, archive out: the reader must stay within every field and slot whatever the history
 // holds, and read an official-looking line by position exactly as it would split it. What it read
 // then goes to everything that reads an archive, since a reader that accepts a value hands it on:
-// the statistics, the evaluation's series, the chart's figures, the CSV of the report and the
-// evaluation in euro.
+// the statistics, the evaluation's series, the chart's figures, the CSV of the report, the
+// evaluation in euro and the methods.
 #include "archive/history_reader.h"
 #include "bets/bet_numbers.h"
 #include "bets/win_evaluation.h"
+#include "methods/method_run.h"
 #include "play/play_run.h"
 #include "play/played_wheels.h"
 #include "reports/balance_chart.h"
@@ -111,6 +112,47 @@ void FeedEuroPlay(const DrawArchive& archive, int current, int drawCount, const 
     }
 }
 
+// Every method on Bari and on the Nazionale, two numbers on ambo for 18 colpi (Numeri fissi: the
+// bet's valid numbers), with the figures that must agree whatever the draws hold.
+void FeedMethods(const DrawArchive& archive, int current, int drawCount, const BetEntries& bet) {
+    MethodSettings settings;
+    settings.window = kLeastWindow;
+    for (const int number : ReadBetNumbers(NumbersText(bet)).numbers) {
+        if (settings.fixedNumbers.size() < static_cast<std::size_t>(kMostFixedNumbers))
+            settings.fixedNumbers.push_back(number);
+    }
+    if (settings.fixedNumbers.size() < 2) settings.fixedNumbers = {kLowestNumber, kHighestNumber};
+    for (const MethodKind kind :
+         {MethodKind::Ritardatari, MethodKind::Frequenti, MethodKind::NumeriFissi, MethodKind::Caso}) {
+        for (const Wheel wheel : {Wheel::BARI, Wheel::NAZIONALE}) {
+            settings.kind = kind;
+            settings.wheel = wheel;
+            const MethodResult result = RunMethod(archive, current, drawCount, settings);
+            if (current >= drawCount) {
+                Require(!result.ok());
+                continue;
+            }
+            Require(result.ok());
+            const CaseSequence& sequence = result.sequence;
+            Require(sequence.draws.size() == static_cast<std::size_t>(drawCount - current));
+            std::int64_t colpi = 0;
+            for (const MethodCase& played : sequence.cases) {
+                colpi += played.colpi;
+                Require(played.picked.count == settings.NumbersPlayed());
+                for (const std::int32_t n : played.picked.View())
+                    Require(n >= kLowestNumber && n <= kHighestNumber);
+            }
+            Require(colpi == static_cast<std::int64_t>(sequence.draws.size()));
+            const CaseRecord& record = result.record;
+            Require(record.cases == record.positive + record.negative && record.open <= 1);
+            Require(record.cases + record.open == static_cast<std::int32_t>(sequence.cases.size()));
+            const MethodMoney& money = result.money;
+            Require(money.spent == money.cost * colpi && money.balance == money.net - money.spent);
+            Require(money.net == money.gross - money.tax && money.saldo.size() == sequence.cases.size());
+        }
+    }
+}
+
 // Every consumer of an archive, from a shown draw in the middle of it.
 void FeedConsumers(const DrawArchive& archive, int drawCount) {
     const int current = drawCount / 2;
@@ -139,6 +181,7 @@ void FeedConsumers(const DrawArchive& archive, int drawCount) {
         for (const ChartPoint& point : chart.points) Require(point.date.year >= 1 && point.date.day >= 1);
     }
     FeedEuroPlay(archive, current, drawCount, bet);
+    FeedMethods(archive, current, drawCount, bet);
 }
 
 }  // namespace
