@@ -1,9 +1,12 @@
 #include "ui/quorvela_app.h"
 
+#include "dialogkit/qt_translations.h"
 #include "ui/program_folders.h"
 #include "ui/quorvela_dlg.h"
 
-CQuorvelaApp::CQuorvelaApp(int& argc, char** argv) : QApplication(argc, argv) {}
+CQuorvelaApp::CQuorvelaApp(int& argc, char** argv) : QApplication(argc, argv) {
+    dk::InstallItalianQtTranslation(dk::QtTranslationFolders(RunningExecutableFolder()));
+}
 
 CQuorvelaApp::~CQuorvelaApp() = default;
 

@@ -73,16 +73,20 @@ TEST_F(UpdaterTest, WindowExplainsAFailureAndRetries) {
     auto* retry = Named<QPushButton>(window, "Riprova");
     ASSERT_TRUE(outcome && details && hint && progress && retry);
     EXPECT_FALSE(window.Result().ok);
-    EXPECT_EQ(outcome->text().toStdString(),
-              "Aggiornamento non riuscito: archivio non raggiungibile.");
+    EXPECT_EQ(outcome->text().toStdString(), "Aggiornamento non riuscito: archivio non raggiungibile.");
     EXPECT_EQ(
         details->text(),
         QStringLiteral("%1: connessione rifiutata; %2: archivio non trovato sul server (404).")
             .arg(QUrl(closed).authority(), QUrl(m_server.Url(QStringLiteral("/storico.zip"))).authority()));
-    EXPECT_EQ(hint->text().toStdString(),
-              "Controllare la connessione a Internet e riprovare. Il file storico.txt non è stato "
-              "modificato. Se il "
-              "browser raggiunge il sito, si può scaricare l'archivio ufficiale e aprirlo con «Da file...».");
+    EXPECT_EQ(
+        hint->text().toStdString(),
+        "Controllare la connessione a Internet e riprovare. Il file storico.txt non è stato "
+        "modificato. Se il "
+        "browser raggiunge il sito, si può scaricare l'archivio ufficiale da "
+        "https://www.brightstarlottery.it/STORICO_ESTRAZIONI_LOTTO/storico.zip e aprirlo con «Da file...».");
+    // The address can be selected and copied, with the mouse or the keyboard.
+    EXPECT_TRUE(
+        hint->textInteractionFlags().testFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
     EXPECT_TRUE(details->isVisible() && hint->isVisible());
     EXPECT_FALSE(progress->isVisible());
     EXPECT_TRUE(retry->isVisible());
@@ -98,6 +102,18 @@ TEST_F(UpdaterTest, WindowExplainsAFailureAndRetries) {
     EXPECT_EQ(progress->value(), progress->maximum());
     EXPECT_FALSE(retry->isVisible());
     EXPECT_FALSE(hint->isVisible());
+}
+
+// The address named is the first https one of the user's own list of sources.
+TEST_F(UpdaterTest, FailureNamesTheAddressOfTheUsersSettings) {
+    UpdateOptions options = OptionsFor(ClosedPortUrl(QStringLiteral("/storico.zip")));
+    options.officialSources = {QStringLiteral("http://in-chiaro.example/a.zip"),
+                               QStringLiteral("https://archivio.example/storico.zip")};
+    UpdateWindow window(options);
+    RunWindow(window);
+    const QString hint = Named<QLabel>(window, "Suggerimento")->text();
+    EXPECT_TRUE(hint.contains(QStringLiteral("ufficiale da https://archivio.example/storico.zip e aprirlo")))
+        << hint.toStdString();
 }
 
 // "Da file..." reads what the user downloaded, with the checks of a download: a page saved in its

@@ -1,6 +1,7 @@
 // Caricavo: brings the program's storico.txt up to date with the official archive of the draws: the
 // one beside the program in the parent folder, or the user's own when that folder cannot be written.
 // With no arguments it shows a small window; --quiet prints one line.
+#include "dialogkit/qt_translations.h"
 #include "update_job.h"
 #include "update_options.h"
 #include "update_window.h"
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<QCoreApplication> app =
         quiet ? std::make_unique<QCoreApplication>(argc, argv) : std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Caricavo"));
+    const QString updaterFolder = QCoreApplication::applicationDirPath();
+    dk::InstallItalianQtTranslation(dk::QtTranslationFolders(ProgramFolderOf(updaterFolder)));
 
     auto options = OptionsFromCommandLine(QCoreApplication::arguments(), error);
     if (!options) {
@@ -67,7 +70,6 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     // The data folders are decided here, once, as the program decides them at its start.
-    const QString updaterFolder = QCoreApplication::applicationDirPath();
     ResolvePaths(*options, updaterFolder,
                  DecideDataFolders(std::filesystem::path(ProgramFolderOf(updaterFolder).toStdU16String())));
     if (quiet) return RunQuiet(*options);

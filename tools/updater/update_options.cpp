@@ -174,5 +174,6 @@ void ResolvePaths(UpdateOptions& options, const QString& updaterFolder, const Da
     // Seeded even when --source replaces the list, so the user always finds it beside the updater.
     const QStringList settings = SettingsFilesFor(updaterFolder, folders.installed);
     if (!folders.installed) SeedSettings(settings.front());
-    if (!options.sourceGiven) options.sources = SourcesFromSettings(settings);
+    options.officialSources = SourcesFromSettings(settings);
+    if (!options.sourceGiven) options.sources = options.officialSources;
 }

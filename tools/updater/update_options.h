@@ -14,9 +14,10 @@ inline constexpr const char* kSettingsFileName = "caricavo.ini";
 
 // What one run of the updater does.
 struct UpdateOptions {
-    QStringList sources;       // URLs or local .zip/.txt files, tried in this order
-    bool sourceGiven = false;  // given on the command line: only then may a URL be plain http
-    QString historyPath;       // empty until ResolvePaths when the command line names none
+    QStringList sources;          // URLs or local .zip/.txt files, tried in this order
+    bool sourceGiven = false;     // given on the command line: only then may a URL be plain http
+    QString historyPath;          // empty until ResolvePaths when the command line names none
+    QStringList officialSources;  // the settings' list, named to a user who downloads by hand
     int timeoutMs = kDefaultTimeoutMs;
     qint64 maxDownloadBytes = kMaxDownloadBytes;
     qint64 maxTextBytes = kMaxTextBytes;

@@ -20,15 +20,26 @@ QLabel* WrappedLabel(const char* accessibleName, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setAccessibleName(QString::fromUtf8(accessibleName));
     label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->hide();
     return label;
 }
 
-QString FromFileHint() {
+// Names where the official archive lies, as the settings list it (the shipped list when the run
+// was given none), so the user can copy the address into a browser.
+QString FromFileHint(QStringList sources) {
+    if (sources.isEmpty()) sources = SourcesFromSettings({});
+    for (const QString& source : sources) {
+        if (source.startsWith(QLatin1String("https://"))) {
+            return QStringLiteral(
+                       "Se il browser raggiunge il sito, si può scaricare l'archivio ufficiale da %1 e "
+                       "aprirlo "
+                       "con «Da file...».")
+                .arg(source);
+        }
+    }
     return QStringLiteral(
-        "Se il browser raggiunge il sito, si può scaricare l'archivio ufficiale e aprirlo "
-        "con «Da file...».");
+        "Se il browser raggiunge il sito, si può scaricare l'archivio ufficiale e aprirlo con «Da file...».");
 }
 
 }  // namespace
@@ -146,7 +157,7 @@ void UpdateWindow::ShowOutcome(const UpdateResult& result) {
     m_details->setText(result.details);
     m_details->setVisible(!result.details.isEmpty());
     m_hint->setText(result.unreachable && !result.hint.isEmpty()
-                        ? result.hint + QLatin1Char(' ') + FromFileHint()
+                        ? result.hint + QLatin1Char(' ') + FromFileHint(m_options.officialSources)
                         : result.hint);
     m_hint->setVisible(!m_hint->text().isEmpty());
     m_retry->setVisible(!result.ok);

@@ -192,7 +192,8 @@ constexpr auto kMainControls = Join(kHeadRows, NumberFieldRows(), kDrawRows, Num
 // Template 100, the About box.
 constexpr std::array kAboutControls = std::to_array<ControlTemplate>({
     {kNoId, kIcon, {}, 14, 14, 21, 20, 0, ids::kProgramIcon, "Quorvela"},
-    {kNoId, kLabel, "Quorvela versione 1.0", 42, 14, 114, 8, dk::kNoWrap},
+    // The one version of the build, as the title bar and --version give it.
+    {kNoId, kLabel, "Quorvela versione " QUORVELA_VERSION, 42, 14, 114, 8, dk::kNoWrap},
     // The maker's notice names the licence (GPL-3.0-or-later, as LICENSE). Its signs are spelt in
     // UTF-8 bytes, whatever the compiler takes as its character set.
     {kNoId, kLabel, "\xC2\xA9 2026 Quorvela \xC2\xB7 GPL-3.0+", 42, 26, 114, 8, dk::kNoWrap},

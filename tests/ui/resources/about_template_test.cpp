@@ -26,7 +26,7 @@ TEST(AboutTemplate, ShowsTheProgramIconFirst) {
 TEST(AboutTemplate, NamesTheVersionAndTheMakerOnOneLineEach) {
     const dk::ControlTemplate& version = AboutDialogTemplate().controls[1];
     EXPECT_EQ(version.kind, ControlKind::Label);
-    EXPECT_EQ(version.caption, "Quorvela versione 1.0");
+    EXPECT_EQ(version.caption, "Quorvela versione " QUORVELA_VERSION);
     EXPECT_EQ(RectOf(version), (std::array{42, 14, 114, 8}));
 
     const dk::ControlTemplate& notice = AboutDialogTemplate().controls[2];
