@@ -3,7 +3,6 @@
 #include "archive/wheel.h"
 #include "bets/bet_numbers.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -20,12 +19,9 @@ ToggleFlags FlagsWithNumbersAdded(std::string_view numbersText, std::string_view
     ToggleFlags flags{};
     for (const int number : ReadBetNumbers(numbersText).numbers) Select(flags, number);
     for (const int number : numbers) Select(flags, number);
-    while (!wheelsText.empty()) {
-        const std::size_t stop = std::min(wheelsText.find('.'), wheelsText.size());
-        const auto code = std::find(kWheelCodes.begin(), kWheelCodes.end(), wheelsText.substr(0, stop));
-        if (code != kWheelCodes.end())
-            flags[static_cast<std::size_t>(kNumberToggles + (code - kWheelCodes.begin()))] = 1;
-        wheelsText.remove_prefix(std::min(stop + 1, wheelsText.size()));
+    const WheelCodeSet codes = WheelCodesOf(wheelsText);
+    for (int j = 0; j < kWheelToggles; ++j) {
+        if (((codes >> j) & 1U) != 0) flags[static_cast<std::size_t>(kNumberToggles + j)] = 1;
     }
     return flags;
 }

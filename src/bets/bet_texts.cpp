@@ -2,6 +2,7 @@
 
 #include "archive/wheel.h"
 
+#include <algorithm>
 #include <cassert>
 
 void FlipToggle(ToggleFlags& flags, int k) {
@@ -29,4 +30,15 @@ std::string BuildWheelsText(const ToggleFlags& flags) {
         text += '.';
     }
     return text;
+}
+
+WheelCodeSet WheelCodesOf(std::string_view wheelsText) {
+    WheelCodeSet codes = 0;
+    while (!wheelsText.empty()) {
+        const std::size_t stop = std::min(wheelsText.find('.'), wheelsText.size());
+        const auto code = std::find(kWheelCodes.begin(), kWheelCodes.end(), wheelsText.substr(0, stop));
+        if (code != kWheelCodes.end()) codes |= static_cast<WheelCodeSet>(1U << (code - kWheelCodes.begin()));
+        wheelsText.remove_prefix(std::min(stop + 1, wheelsText.size()));
+    }
+    return codes;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Flags of the 102 toggle buttons: 0..89 the numbers 1..90, 90..101 the twelve wheel codes.
 inline constexpr int kNumberToggles = 90;
@@ -18,3 +19,9 @@ std::string BuildNumbersText(const ToggleFlags& flags);
 
 // "BA.RO.": the selected wheel codes in table order, each followed by a full stop.
 std::string BuildWheelsText(const ToggleFlags& flags);
+
+// The codes a wheels text names ("BA.NA.TT."): bit j for code j of the table above, TT being bit
+// 11. A last code without its full stop counts; pieces that are no code are passed over. What the
+// codes stand for is the reader's to say.
+using WheelCodeSet = std::uint16_t;
+WheelCodeSet WheelCodesOf(std::string_view wheelsText);

@@ -1,13 +1,12 @@
 #include "reports/balance_chart.h"
 
 #include "bets/bet_numbers.h"
+#include "bets/bet_texts.h"
 #include "browse/draw_cursor.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr std::string_view kTotalCode = "TT";
 
 // The distinct numbers of the bet that the evaluation takes, ascending.
 std::vector<int> NumbersEvaluated(const BetEntries& bet) {
@@ -80,18 +79,9 @@ void AddPoints(BalanceChart& chart, const BetEvaluation& evaluation) {
 }  // namespace
 
 WheelSet WheelsOfText(std::string_view wheelsText) {
-    WheelSet wheels = 0;
-    while (!wheelsText.empty()) {
-        const std::size_t stop = std::min(wheelsText.find('.'), wheelsText.size());
-        const std::string_view code = wheelsText.substr(0, stop);
-        if (code == kTotalCode) return kAllWheels;
-        for (int wheel = 0; wheel < kWheelCount; ++wheel) {
-            if (kWheelCodes[static_cast<std::size_t>(wheel)] == code)
-                wheels |= static_cast<WheelSet>(1U << wheel);
-        }
-        wheelsText.remove_prefix(std::min(stop + 1, wheelsText.size()));
-    }
-    return wheels;
+    constexpr WheelCodeSet kTotal = WheelCodeSet(1U << kWheelCount);  // "TT", after the eleven wheels
+    const WheelCodeSet codes = WheelCodesOf(wheelsText);
+    return (codes & kTotal) != 0 ? kAllWheels : static_cast<WheelSet>(codes & kAllWheels);
 }
 
 BalanceChart BuildBalanceChart(const DrawArchive& archive, int currentDraw, int drawCount,

@@ -2,11 +2,15 @@
 
 #include "bets/number_list.h"
 
+#include "row_name.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 
 namespace {
+
+using row_name::PrintTo;
 
 constexpr int kFirstWheelToggle = kNumberToggles;
 
@@ -83,5 +87,27 @@ TEST(BetTexts, AllTwelveWheels) {
     EXPECT_EQ(BuildWheelsText(flags).size(), 36U);
     EXPECT_EQ(BuildNumbersText(flags), "");
 }
+
+struct CodesCase {
+    const char* name;
+    const char* text;
+    WheelCodeSet codes;
+};
+
+class WheelCodesOfCase : public testing::TestWithParam<CodesCase> {};
+
+TEST_P(WheelCodesOfCase, Reads) { EXPECT_EQ(WheelCodesOf(GetParam().text), GetParam().codes); }
+
+const CodesCase kCodesCases[] = {
+    {"Empty", "", 0},
+    {"BariAndNapoli", "BA.NA.", 0b100001},
+    {"TotalIsTheTwelfthCode", "TT.", 0b1000'0000'0000},
+    {"EveryCode", "BA.CA.FI.GE.MI.NA.PA.RO.TO.VE.RN.TT.", 0b1111'1111'1111},
+    {"LastCodeWithoutFullStop", "RN.BA", 0b100'0000'0001},
+    {"UnknownPiecesPassedOver", "XX.RM..ba.VE.", 0b10'0000'0000},
+    {"RepeatedCode", "GE.GE.", 0b1000},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, WheelCodesOfCase, testing::ValuesIn(kCodesCases), RowName());
 
 }  // namespace
