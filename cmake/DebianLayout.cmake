@@ -4,6 +4,21 @@
 # but root can write the program's folder. CPack stages the .deb with DESTDIR, so the prefix is the
 # program's final folder.
 set(root "$ENV{DESTDIR}")
+set(program "${root}${QUORVELA_DEB_PREFIX}")
+set(share "${root}/usr/share/quorvela")
+set(folder_mode OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# What every architecture shares goes to /usr/share/quorvela: the history made from the snapshot
+# (each user's first start copies it), the picture and Qt's translations. The snapshot .zip itself
+# is never read by an installed program, so it stays out; the updater's list of sources becomes a
+# setting of the system, which a user's own ~/.config/quorvela/caricavo.ini overrides.
+file(MAKE_DIRECTORY "${share}" "${root}${QUORVELA_SYSTEM_SETTINGS_DIR}")
+foreach(item storico.txt quorvela.png translations)
+  file(RENAME "${program}/${item}" "${share}/${item}")
+endforeach()
+file(GLOB snapshots "${program}/storico-ufficiale-*.zip")
+file(REMOVE ${snapshots})
+file(RENAME "${program}/bin/caricavo.ini" "${root}${QUORVELA_SYSTEM_SETTINGS_DIR}/caricavo.ini")
 
 file(MAKE_DIRECTORY "${root}/usr/bin")
 file(RELATIVE_PATH target "/usr/bin" "${QUORVELA_DEB_PREFIX}/quorvela")
@@ -42,4 +57,15 @@ execute_process(COMMAND gzip -9nf "${doc}/changelog" "${man}/quorvela.1" RESULT_
 if(failed)
   message(FATAL_ERROR "gzip could not compress ${doc}/changelog and ${man}/quorvela.1")
 endif()
+# Whatever the packager's umask: folders 0755, the files made here 0644.
+file(GLOB_RECURSE made LIST_DIRECTORIES true "${root}/usr/share/*" "${root}${QUORVELA_SYSTEM_SETTINGS_DIR}/*")
+foreach(path IN LISTS made ITEMS "${share}" "${root}${QUORVELA_SYSTEM_SETTINGS_DIR}" "${root}/etc" "${root}/usr/lib" "${program}"
+        "${root}/usr" "${root}/usr/bin" "${root}/usr/share")
+  if(IS_SYMLINK "${path}")
+  elseif(IS_DIRECTORY "${path}")
+    file(CHMOD "${path}" PERMISSIONS ${folder_mode})
+  else()
+    file(CHMOD "${path}" PERMISSIONS ${QUORVELA_DATA_MODE})
+  endif()
+endforeach()
 message(STATUS "Installing: the command, menu entry, icons, metainfo, manual page and copyright under ${root}/usr")

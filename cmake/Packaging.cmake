@@ -6,19 +6,33 @@
 set(QUORVELA_DEB_PREFIX /usr/lib/quorvela)
 set(QUORVELA_APP_ID it.quorvela.Quorvela)
 set(QUORVELA_SNAPSHOT ${PROJECT_SOURCE_DIR}/data/storico-ufficiale-2026-08-21.zip)
+# Files and folders made while packaging get these modes whatever the packager's umask: a history
+# that only root could read would make every user's first start fail.
+set(QUORVELA_DATA_MODE OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# Qt's own Italian texts (file dialogs, edit menus) go with every package; the program loads them
+# from translations/ beside it (dialogkit/qt_translations.h).
+find_file(QUORVELA_QTBASE_IT qtbase_it.qm
+  PATHS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}" /usr/share/qt6/translations NO_DEFAULT_PATH)
+if(NOT QUORVELA_QTBASE_IT)
+  message(FATAL_ERROR "qtbase_it.qm not found: install Qt's translations (Debian: qt6-translations-l10n)")
+endif()
 
 if(TARGET quorvela)
   install(TARGETS quorvela RUNTIME DESTINATION .)
 endif()
 install(TARGETS Caricavo RUNTIME DESTINATION bin)
-install(FILES ${PROJECT_SOURCE_DIR}/tools/updater/caricavo.ini DESTINATION bin)
+install(FILES ${PROJECT_SOURCE_DIR}/tools/updater/caricavo.ini DESTINATION bin PERMISSIONS ${QUORVELA_DATA_MODE})
+install(FILES ${QUORVELA_QTBASE_IT} DESTINATION translations PERMISSIONS ${QUORVELA_DATA_MODE})
 if(TARGET quorvela_icon_png)
   # The icons are rendered at build time; a plain build makes them so that installing finds them.
   add_custom_target(quorvela_installed_icon ALL)
   add_dependencies(quorvela_installed_icon quorvela_icon_png)
-  install(FILES ${PROJECT_BINARY_DIR}/app/quorvela.png DESTINATION .)
+  install(FILES ${PROJECT_BINARY_DIR}/app/quorvela.png DESTINATION . PERMISSIONS ${QUORVELA_DATA_MODE})
 endif()
-install(FILES ${QUORVELA_SNAPSHOT} DESTINATION .)
+install(FILES ${QUORVELA_SNAPSHOT} DESTINATION . PERMISSIONS ${QUORVELA_DATA_MODE})
 
 # The first storico.txt is the snapshot read by the updater itself, with every check of a download.
 # An install over a folder in use leaves its storico.txt as it is.
@@ -31,6 +45,7 @@ install(CODE "
     if(failed)
       message(FATAL_ERROR \"The updater could not make storico.txt from ${QUORVELA_SNAPSHOT}\")
     endif()
+    file(CHMOD \"\${history}\" PERMISSIONS ${QUORVELA_DATA_MODE})
   endif()
 ")
 
@@ -42,6 +57,8 @@ install(CODE "
   set(QUORVELA_ICON_DIR \"${PROJECT_BINARY_DIR}/icons/hicolor\")
   set(QUORVELA_PACKAGING_DIR \"${PROJECT_SOURCE_DIR}/packaging\")
   set(PROJECT_VERSION \"${PROJECT_VERSION}\")
+  set(QUORVELA_DATA_MODE \"${QUORVELA_DATA_MODE}\")
+  set(QUORVELA_SYSTEM_SETTINGS_DIR \"${QUORVELA_SYSTEM_SETTINGS_DIR}\")
   include(\"${CMAKE_CURRENT_LIST_DIR}/DesktopEntry.cmake\")
 ")
 
@@ -68,5 +85,8 @@ saved bets and evaluates a bet against every later draw. Its updater,
 Caricavo, brings the draws up to date from the official archive; the
 package ships the archive up to 21/08/2026.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The updater's list of sources is the administrator's to change (DebianLayout.cmake puts it there).
+configure_file(${PROJECT_SOURCE_DIR}/packaging/conffiles.in ${PROJECT_BINARY_DIR}/packaging/conffiles @ONLY)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/packaging/conffiles)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackPrefix.cmake)
 include(CPack)
