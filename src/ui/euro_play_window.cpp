@@ -52,7 +52,8 @@ QString RulesNote() {
                        ScreenText(ItalianMoney(kPayoutPerEuro[k])) + kEuroSign;
     }
     return QStringLiteral(
-               "Premi e ritenuta in vigore oggi, applicati a ogni estrazione: per 1 \u20ac su una ruota "
+               "Calcolo con premi e ritenuta in vigore oggi, applicati a ogni estrazione: per 1 \u20ac su "
+               "una ruota "
                "%1. Ritenuta dell'%2 % su ogni vincita. La posta di ogni sorte \u00e8 divisa fra le "
                "ruote giocate.")
         .arg(payouts.join(QStringLiteral(", ")))
@@ -147,6 +148,9 @@ EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + kRowPadding);
     // What won takes the room the figures leave.
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Measuring every row of a run of thousands would cost more than the rest of the window: the
+    // columns fit the rows in view.
+    m_table->horizontalHeader()->setResizeContentsPrecision(0);
     m_table->horizontalHeader()->setSectionResizeMode(kPlayWhatWonColumn, QHeaderView::Stretch);
     m_chart = new SaldoChartView(this);
     m_chart->setAccessibleName(QStringLiteral("Grafico"));
