@@ -1,25 +1,21 @@
 #include "play/played_wheels.h"
 
+#include "bets/bet_texts.h"
+
 #include <algorithm>
 
 namespace {
 
 constexpr std::string_view kTutte = "TT";
+// TT is the code after the eleven wheels'.
+constexpr int kTutteCode = kWheelCount;
 
 }  // namespace
 
 PlayedWheels ReadPlayedWheels(std::string_view wheelsText) {
-    WheelSet named = 0;
-    bool tutte = false;
-    while (!wheelsText.empty()) {
-        const std::size_t stop = std::min(wheelsText.find('.'), wheelsText.size());
-        const std::string_view code = wheelsText.substr(0, stop);
-        tutte = tutte || code == kTutte;
-        for (int wheel = 0; wheel < kWheelCount; ++wheel) {
-            if (kWheelCodes[static_cast<std::size_t>(wheel)] == code) named |= WheelSet(1U << wheel);
-        }
-        wheelsText.remove_prefix(std::min(stop + 1, wheelsText.size()));
-    }
+    const WheelCodeSet codes = WheelCodesOf(wheelsText);
+    const auto named = static_cast<WheelSet>(codes & kAllWheels);
+    const bool tutte = (codes >> kTutteCode) & 1U;
     const WheelSet wheels = tutte ? WheelSet(kCityWheels | (named & kNazionaleWheel)) : named;
     if (wheels == 0) return {0, std::string(kNoWheelMessage)};
     return {wheels, {}};
