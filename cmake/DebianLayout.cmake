@@ -49,6 +49,9 @@ configure_file("${QUORVELA_PACKAGING_DIR}/${QUORVELA_APP_ID}.metainfo.xml"
 set(doc "${root}/usr/share/doc/quorvela")
 file(MAKE_DIRECTORY "${doc}")
 file(COPY_FILE "${QUORVELA_PACKAGING_DIR}/copyright" "${doc}/copyright")
+# The copyright file carries the licence where Debian keeps it; a second copy would be an extra
+# licence file to Debian.
+file(REMOVE "${root}${QUORVELA_DEB_PREFIX}/LICENSE")
 # Debian wants the changelog and the manual page compressed, with no time stamp in the gzip header.
 set(man "${root}/usr/share/man/man1")
 configure_file("${QUORVELA_PACKAGING_DIR}/changelog" "${doc}/changelog" @ONLY)

@@ -1,8 +1,10 @@
 # `cmake --install` lays out a portable folder: the program at its root, the updater and its list
 # of sources in bin/, the icon, a desktop entry that starts the program in that folder, the
-# official archive snapshot and a storico.txt made from it. CPack makes a .tar.gz of the folder and
-# a .deb that puts it in /usr/lib/quorvela, with the command, menu entry, icons, metainfo and
-# copyright where Debian keeps them.
+# official archive snapshot, a storico.txt made from it and the licence. CPack makes a .tar.gz of
+# the folder and a .deb that puts it in /usr/lib/quorvela, with the command, menu entry, icons,
+# metainfo and copyright where Debian keeps them. On Windows the folder holds the DLLs and Qt's
+# plugins instead of a desktop entry (WindowsRuntime.cmake), and WindowsPackages.cmake makes the
+# portable zip and the installer.
 set(QUORVELA_DEB_PREFIX /usr/lib/quorvela)
 set(QUORVELA_APP_ID it.quorvela.Quorvela)
 set(QUORVELA_SNAPSHOT ${PROJECT_SOURCE_DIR}/data/storico-ufficiale-2026-08-21.zip)
@@ -15,7 +17,8 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # Qt's own Italian texts (file dialogs, edit menus) go with every package; the program loads them
 # from translations/ beside it (dialogkit/qt_translations.h).
 find_file(QUORVELA_QTBASE_IT qtbase_it.qm
-  PATHS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}" /usr/share/qt6/translations NO_DEFAULT_PATH)
+  PATHS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}" /usr/share/qt6/translations NO_DEFAULT_PATH
+  NO_CMAKE_FIND_ROOT_PATH)
 if(NOT QUORVELA_QTBASE_IT)
   message(FATAL_ERROR "qtbase_it.qm not found: install Qt's translations (Debian: qt6-translations-l10n)")
 endif()
@@ -33,6 +36,22 @@ if(TARGET quorvela_icon_png)
   install(FILES ${PROJECT_BINARY_DIR}/app/quorvela.png DESTINATION . PERMISSIONS ${QUORVELA_DATA_MODE})
 endif()
 install(FILES ${QUORVELA_SNAPSHOT} DESTINATION . PERMISSIONS ${QUORVELA_DATA_MODE})
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsRuntime.cmake)
+else()
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . PERMISSIONS ${QUORVELA_DATA_MODE})
+endif()
+
+# A cross build runs the updater through its emulator (Wine), which sees this machine's root as
+# drive Z:.
+set(updater_command "")
+foreach(word IN LISTS CMAKE_CROSSCOMPILING_EMULATOR)
+  string(APPEND updater_command "\"${word}\" ")
+endforeach()
+set(host_root "")
+if(CMAKE_CROSSCOMPILING AND WIN32)
+  set(host_root "Z:")
+endif()
 
 # The first storico.txt is the snapshot read by the updater itself, with every check of a download.
 # An install over a folder in use leaves its storico.txt as it is.
@@ -40,14 +59,20 @@ install(CODE "
   set(history \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/storico.txt\")
   if(NOT EXISTS \"\${history}\")
     message(STATUS \"Installing: \${history} from ${QUORVELA_SNAPSHOT}\")
-    execute_process(COMMAND \"$<TARGET_FILE:Caricavo>\" --quiet --source \"${QUORVELA_SNAPSHOT}\"
-                            --history \"\${history}\" RESULT_VARIABLE failed)
+    execute_process(COMMAND ${updater_command}\"$<TARGET_FILE:Caricavo>\" --quiet
+                            --source \"${host_root}${QUORVELA_SNAPSHOT}\"
+                            --history \"${host_root}\${history}\" RESULT_VARIABLE failed)
     if(failed)
       message(FATAL_ERROR \"The updater could not make storico.txt from ${QUORVELA_SNAPSHOT}\")
     endif()
     file(CHMOD \"\${history}\" PERMISSIONS ${QUORVELA_DATA_MODE})
   endif()
 ")
+
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackages.cmake)
+  return()
+endif()
 
 # The desktop entry needs the folder's absolute path, known only when installing (DesktopEntry.cmake).
 install(CODE "

@@ -8,6 +8,16 @@ shift
 export WINEPREFIX="$prefix" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
+# QUORVELA_WINE_DLL_DIRS: host folders, colon-separated, where the program's DLLs lie before they
+# are installed beside it (a build against shared Qt); Wine searches them through WINEPATH.
+if [ -n "${QUORVELA_WINE_DLL_DIRS:-}" ]; then
+  WINEPATH=""
+  old_ifs=$IFS
+  IFS=:
+  for dir in $QUORVELA_WINE_DLL_DIRS; do WINEPATH="${WINEPATH:+$WINEPATH;}Z:$dir"; done
+  IFS=$old_ifs
+  export WINEPATH
+fi
 mkdir -p "$prefix"
 # Wine's service processes outlive the program that starts them, and would hold its output open
 # (CTest then waits for them). So the server and its services are started here, with no output,

@@ -6,7 +6,7 @@ QUORVELA_PACKAGES=(
   qt6-base-dev qt6-charts-dev qt6-translations-l10n libqt6opengl6-dev libgl-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  g++-mingw-w64-x86-64-posix wine wine64
+  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis qt6-translations-l10n
   fonts-urw-base35 fonts-liberation2 fonts-dejavu-core
   xvfb xauth x11-utils python3 ca-certificates
   lintian desktop-file-utils appstream

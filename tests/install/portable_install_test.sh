@@ -3,22 +3,32 @@
 # archive snapshot, and installing again over a folder in use leaves its storico.txt byte for byte.
 # Installed with umask 027, as a careful packager has it, every file is still readable by all. The
 # desktop entries, the portable folder's and the .tar.gz's, pass desktop-file-validate and give
-# the launcher the arguments meant. Arguments: the build folder, the snapshot.
+# the launcher the arguments meant. Arguments: the build folder, the snapshot,
+# and "windows" for the Windows program folder (its programs end in .exe, its DLLs must all be
+# there, and it has no desktop entry).
 set -euo pipefail
 build=$1
 snapshot=$2
+system=${3:-linux}
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
 umask 027
 cmake --install "$build" --prefix "$folder" >/dev/null
-for file in quorvela bin/Caricavo bin/caricavo.ini quorvela.png quorvela.desktop translations/qtbase_it.qm \
-    "$(basename "$snapshot")"; do
+if [ "$system" = windows ]; then
+  files=(quorvela.exe bin/Caricavo.exe platforms/qwindows.dll bin/platforms/qwindows.dll
+         bin/tls/qschannelbackend.dll LICENSE.txt licenses/qtbase licenses/qtcharts licenses/libzip)
+  "$(dirname "$0")/windows_imports_test.sh" "$folder"
+else
+  files=(quorvela quorvela.desktop LICENSE)
+fi
+for file in "${files[@]}" bin/caricavo.ini quorvela.png translations/qtbase_it.qm "$(basename "$snapshot")"; do
   [ -e "$folder/$file" ] || { echo "missing: $file"; exit 1; }
 done
 draws=$(grep -c "$(printf '\tBA\t')" "$folder/storico.txt")
 official=$(python3 -c 'import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).read("storico.txt").count(b"\tBA\t"))' "$snapshot")
 [ "$draws" -eq "$official" ] || { echo "storico.txt has $draws draws, the snapshot $official"; exit 1; }
+if [ "$system" != windows ]; then
 grep -qx "Path=$folder" "$folder/quorvela.desktop" || { echo "the desktop entry does not start in $folder"; exit 1; }
 unreadable=$(find "$folder" -mindepth 1 ! -perm -o=r)
 [ -z "$unreadable" ] || { echo "not readable by every user after an install with umask 027:"; echo "$unreadable"; exit 1; }
@@ -66,6 +76,7 @@ expected=$(printf '%s\n' sh -c 'cd "$(dirname "$1")" && exec ./quorvela' quorvel
 [ "$(exec_arguments "$staged/quorvela.desktop")" = "$expected" ] || {
   echo "the .tar.gz's desktop entry gives:"; exec_arguments "$staged/quorvela.desktop"; exit 1; }
 rm -rf "$folder/_CPack_Packages"
+fi
 
 printf 'the user'"'"'s own history\r\n' >>"$folder/storico.txt"
 cp -p "$folder/storico.txt" "$folder/kept.txt"

@@ -1,0 +1,48 @@
+# The program folder on Windows. Windows looks for a program's DLLs in the program's own folder,
+# so quorvela.exe and bin/Caricavo.exe each get the DLLs they import beside them, and Qt's plugins
+# in the subfolders Qt looks for beside the program (platforms, styles, tls). There is no
+# windeployqt for this target: tests/install/windows_imports_test.sh checks with objdump that
+# every DLL a file imports is shipped or belongs to Windows.
+
+# MinGW's runtime, as the compiler that built Qt and the program links it.
+set(mingw_runtime "")
+foreach(name IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${name}
+                  OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${name} is")
+  endif()
+  list(APPEND mingw_runtime "${path}")
+endforeach()
+find_file(QUORVELA_ZLIB_DLL zlib1.dll REQUIRED)
+
+set(qt_common_dlls
+  $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
+
+function(quorvela_windows_runtime destination)
+  cmake_parse_arguments(ARG "" "" "DLLS" ${ARGN})
+  install(FILES ${qt_common_dlls} ${ARG_DLLS} ${mingw_runtime} DESTINATION ${destination})
+  install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION ${destination}/platforms)
+  install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION ${destination}/styles)
+endfunction()
+
+# The program draws the chart; the updater downloads (Schannel is Windows' own TLS) and unzips.
+quorvela_windows_runtime(. DLLS $<TARGET_FILE:Qt6::Charts>)
+quorvela_windows_runtime(bin DLLS $<TARGET_FILE:Qt6::Network> $<TARGET_FILE:libzip::zip>
+                                  ${QUORVELA_ZLIB_DLL})
+install(FILES $<TARGET_FILE:Qt6::QSchannelBackendPlugin> DESTINATION bin/tls)
+
+# Qt's own Italian texts (standard buttons, context menus), as the Linux packages take them from
+# Debian's qt6-translations-l10n: .qm files are the same on every system.
+find_file(QUORVELA_QTBASE_IT_QM qtbase_it.qm PATHS /usr/share/qt6/translations NO_CMAKE_FIND_ROOT_PATH)
+if(QUORVELA_QTBASE_IT_QM)
+  install(FILES ${QUORVELA_QTBASE_IT_QM} DESTINATION translations)
+endif()
+
+# The licence texts of everything the folder holds: the program's own (GPL-3.0-or-later), Qt's
+# (LGPL/GPL, Qt Charts GPL-3.0), libzip's (BSD), zlib's, and MinGW's runtime (GCC runtime exception,
+# winpthreads).
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+install(DIRECTORY ${QUORVELA_WINDOWS_PREFIX}/licenses/ DESTINATION licenses)
+install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licenses/mingw-w64-gcc)
+install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses/mingw-w64)

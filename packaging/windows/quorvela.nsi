@@ -1,0 +1,79 @@
+; The Windows installer: Quorvela in Program Files, a Start-menu entry, an entry with its
+; uninstaller under "App e funzionalità", the licence page, all in Italian. The player's data in
+; %LOCALAPPDATA%\Quorvela belongs to the player: the uninstaller never touches it.
+;
+; makensis -DVERSION=x.y.z -DAPP_DIR=<program folder> -DFILE_LIST=<uninstall-files.nsh>
+;          -DSIZE_KB_FILE=<size-kb.nsh> -DLICENSE_FILE=<text> -DOUTFILE=<setup.exe> quorvela.nsi
+; FILE_LIST and SIZE_KB_FILE are made from the program folder (cmake/NsisFileList.cmake), so that
+; the uninstaller removes exactly what the installer put there.
+
+Unicode true
+SetCompressor /SOLID lzma
+!include "MUI2.nsh"
+!include "x64.nsh"
+!include "${SIZE_KB_FILE}"
+
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvela"
+!define UNINSTALLER "Disinstalla Quorvela.exe"
+
+Name "Quorvela"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES64\Quorvela"
+RequestExecutionLevel admin
+BrandingText "Quorvela ${VERSION}"
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey /LANG=1040 "ProductName" "Quorvela"
+VIAddVersionKey /LANG=1040 "FileDescription" "Installazione di Quorvela"
+VIAddVersionKey /LANG=1040 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1040 "LegalCopyright" "GPL-3.0-or-later"
+
+!define MUI_ABORTWARNING
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${LICENSE_FILE}"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN "$INSTDIR\quorvela.exe"
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Italian"
+
+Function .onInit
+  ${IfNot} ${RunningX64}
+    MessageBox MB_ICONSTOP "Quorvela richiede Windows a 64 bit." /SD IDOK
+    Abort
+  ${EndIf}
+  SetRegView 64
+FunctionEnd
+
+Function un.onInit
+  SetRegView 64
+FunctionEnd
+
+Section "Quorvela"
+  SetShellVarContext all
+  SetOutPath "$INSTDIR"
+  File /r "${APP_DIR}\*.*"
+  WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+  ; The shortcut starts the program in its own folder.
+  CreateShortCut "$SMPROGRAMS\Quorvela.lnk" "$INSTDIR\quorvela.exe"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Quorvela"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "Quorvela"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\quorvela.exe"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
+SectionEnd
+
+Section "Uninstall"
+  SetShellVarContext all
+  Delete "$SMPROGRAMS\Quorvela.lnk"
+  !include "${FILE_LIST}"
+  Delete "$INSTDIR\${UNINSTALLER}"
+  RMDir "$INSTDIR"
+  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd
