@@ -4,7 +4,9 @@
 
 #include "ui/resources/control_ids.h"
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <fstream>
 #include <iterator>
@@ -24,7 +26,12 @@ std::string ReadFile(const std::filesystem::path& path) {
 class InstalledWindow : public MainWindowTest {
 protected:
     void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP() << "Wine enforces no access lists, so no folder refuses a file here; the installed "
+                        "program under Wine is tested by tests/install/windows_installer_test.sh";
+#else
         if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere; run as an unprivileged user";
+#endif
         HistoryBuilder shipped;
         shipped.AddYear(2024, 4);
         shipped.WriteTo(home.path());

@@ -13,10 +13,14 @@ constexpr int kNoStartGraceMs = 300;
 
 void WriteStandIn(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder / "bin");
+#ifdef _WIN32
+    std::filesystem::copy_file(QUORVELA_CARICAVO_STAND_IN, folder / "bin" / "Caricavo.exe");
+#else
     const auto script = folder / "bin" / "Caricavo";
     std::ofstream(script) << "#!/bin/sh\necho \"ran with $# arguments\" >> caricavo-ran.txt\n";
     std::filesystem::permissions(script, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add);
+#endif
 }
 
 class Updater : public MainWindowTest {

@@ -44,12 +44,12 @@ TEST_F(UpdaterTest, QuietRunCreatesTheHistoryInTheProgramsFolder) {
     // The program's folder with the updater in bin/, as installed.
     const std::filesystem::path bin = m_folder / "bin";
     std::filesystem::create_directory(bin);
-    std::filesystem::copy_file(CARICAVO_PATH, bin / "Caricavo");
+    const std::filesystem::path program = bin / std::filesystem::path(CARICAVO_PATH).filename();
+    std::filesystem::copy_file(CARICAVO_PATH, program);
     m_server.Set(QStringLiteral("/storico.zip"), {HttpReply::Kind::Serve, Editions::Get().zipAugust1});
 
-    const ProcessRun run =
-        RunCaricavo(QPath(bin / "Caricavo"), {QStringLiteral("--quiet"), QStringLiteral("--source"),
-                                              m_server.Url(QStringLiteral("/storico.zip"))});
+    const ProcessRun run = RunCaricavo(QPath(program), {QStringLiteral("--quiet"), QStringLiteral("--source"),
+                                                        m_server.Url(QStringLiteral("/storico.zip"))});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.output,
               "7.354 estrazioni, l'ultima del 01/08/2026: archivio creato. Riavviare Quorvela per vederle. "
@@ -108,6 +108,9 @@ class FullDisk : public UpdaterTest, public testing::WithParamInterface<const ch
 // A disk that fills up while storico.txt is written: with the signal ignored the write fails and
 // the program reports it; with the signal's default the program is killed in the middle of it.
 TEST_P(FullDisk, LeavesTheOldHistory) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a limit on the size of written files is a POSIX shell's (ulimit -f); Windows has none";
+#endif
     const std::string before = ConvertOfficialText(Editions::Get().august1).history;
     WriteBytes(m_history, before);
     const ProcessRun run = RunWithFileSizeLimit(

@@ -7,7 +7,9 @@
 #include <QLockFile>
 #include <QUrl>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -230,6 +232,10 @@ TEST_F(UpdaterTest, RefusesAFolderThatIsAFile) {
 }
 
 TEST_F(UpdaterTest, RefusesAReadOnlyFolder) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Wine enforces no access lists, so no folder refuses a file here; see "
+                    "RefusesAFolderThatIsAFile";
+#else
     const std::string before = ConvertOfficialText(Editions::Get().august1).history;
     WriteBytes(m_history, before);
     std::filesystem::permissions(m_folder.path(),
@@ -242,6 +248,7 @@ TEST_F(UpdaterTest, RefusesAReadOnlyFolder) {
     const UpdateResult result = RunJob(OptionsFor(QPath(SharedDataFile(kEditionAugust21))));
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(ReadBytes(m_history), before);
+#endif
 }
 
 }  // namespace

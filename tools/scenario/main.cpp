@@ -7,6 +7,8 @@
 
 #include "scenario_runner.h"
 
+#include "platform/standard_output.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,8 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+    // The dumps are the same bytes on every system, "\n" at the end of each line.
+    UseBinaryStandardOutput();
     QApplication app(argc, argv);
     if (argc != 2) {
         std::cerr << "usage: quorvela_scenario FILE\n";

@@ -6,6 +6,8 @@
 #include "update_options.h"
 #include "update_window.h"
 
+#include "platform/standard_output.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTextStream>
@@ -45,6 +47,8 @@ int RunQuiet(const UpdateOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Scripts read the one-line report the same way on every system.
+    UseBinaryStandardOutput();
     // Only the window needs a display: help, version, a wrong command line and the quiet run (as
     // when a script runs it before the first start) are answered without one.
     QString error;

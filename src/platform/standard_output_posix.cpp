@@ -1,0 +1,4 @@
+#include "platform/standard_output.h"
+
+// POSIX streams have no text mode: nothing to change.
+void UseBinaryStandardOutput() {}
