@@ -14,7 +14,8 @@ foreach(name IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   endif()
   list(APPEND mingw_runtime "${path}")
 endforeach()
-find_file(QUORVELA_ZLIB_DLL zlib1.dll REQUIRED)
+find_file(QUORVELA_ZLIB_DLL zlib1.dll PATHS ${QUORVELA_WINDOWS_PREFIX}/bin /usr/x86_64-w64-mingw32/lib
+          NO_DEFAULT_PATH REQUIRED)
 
 set(qt_common_dlls
   $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)

@@ -7,10 +7,11 @@
 ; FILE_LIST and SIZE_KB_FILE are made from the program folder (cmake/NsisFileList.cmake), so that
 ; the uninstaller removes exactly what the installer put there.
 
-Unicode true
+; A 64-bit installer for a 64-bit program: it writes the 64-bit registry and Program Files, and
+; needs no 32-bit layer (Wine without its 32-bit part runs it too).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
-!include "x64.nsh"
 !include "${SIZE_KB_FILE}"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvela"
@@ -37,18 +38,6 @@ VIAddVersionKey /LANG=1040 "LegalCopyright" "GPL-3.0-or-later"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Italian"
-
-Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP "Quorvela richiede Windows a 64 bit." /SD IDOK
-    Abort
-  ${EndIf}
-  SetRegView 64
-FunctionEnd
-
-Function un.onInit
-  SetRegView 64
-FunctionEnd
 
 Section "Quorvela"
   SetShellVarContext all
