@@ -33,12 +33,6 @@ quorvela_windows_runtime(bin DLLS $<TARGET_FILE:Qt6::Network> $<TARGET_FILE:libz
                                   ${QUORVELA_ZLIB_DLL})
 install(FILES $<TARGET_FILE:Qt6::QSchannelBackendPlugin> DESTINATION bin/tls)
 
-# Qt's own Italian texts (standard buttons, context menus) in translations/ beside quorvela.exe,
-# where both programs look first (dk::QtTranslationFolders); taken from Debian's
-# qt6-translations-l10n, since .qm files are the same on every system.
-find_file(QUORVELA_QTBASE_IT_QM qtbase_it.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH REQUIRED)
-install(FILES ${QUORVELA_QTBASE_IT_QM} DESTINATION translations)
-
 # The licence texts of everything the folder holds: the program's own (GPL-3.0-or-later), Qt's
 # (LGPL/GPL, Qt Charts GPL-3.0), libzip's (BSD), zlib's, and MinGW's runtime (GCC runtime exception,
 # winpthreads).

@@ -17,7 +17,7 @@ umask 027
 cmake --install "$build" --prefix "$folder" >/dev/null
 if [ "$system" = windows ]; then
   files=(quorvela.exe bin/Caricavo.exe platforms/qwindows.dll bin/platforms/qwindows.dll
-         bin/tls/qschannelbackend.dll translations/qtbase_it.qm LICENSE.txt licenses/qtbase licenses/qtcharts licenses/libzip)
+         bin/tls/qschannelbackend.dll LICENSE.txt licenses/qtbase licenses/qtcharts licenses/libzip)
   "$(dirname "$0")/windows_imports_test.sh" "$folder"
 else
   files=(quorvela quorvela.desktop LICENSE)
