@@ -17,6 +17,9 @@ endforeach()
 find_file(QUORVELA_ZLIB_DLL zlib1.dll PATHS ${QUORVELA_WINDOWS_PREFIX}/bin /usr/x86_64-w64-mingw32/lib
           NO_DEFAULT_PATH REQUIRED)
 
+# The updater's libzip: its imported target is seen only where it is found, so found here as well.
+find_package(libzip CONFIG REQUIRED)
+
 set(qt_common_dlls
   $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
 
