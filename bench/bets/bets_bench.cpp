@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -59,15 +58,8 @@ BENCHMARK(BM_CountWheelHits)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_EvaluateBet)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (!std::filesystem::exists(kRealEdition)) {
-        std::fprintf(stderr, "missing %s\n", kRealEdition.string().c_str());
-        return 1;
-    }
-    // Processor time: the work is all in memory, and other jobs may share the machine.
     RatioReporter reporter(RatioReporter::Clock::Processor);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!RunOnRealArchive(argc, argv, reporter)) return 1;
     PrintTimeRatio(reporter, "count_wheel_hits_vs_read_floor", "BM_CountWheelHits", "BM_ReadEveryNumber",
                    kCountTarget);
     // The evaluation's time from the first draw, in milliseconds (a "Vincite" click must stay well

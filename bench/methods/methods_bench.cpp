@@ -8,9 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <filesystem>
-
 namespace {
 
 constexpr double kFloorMs = 100.0;
@@ -36,15 +33,8 @@ void BM_RitardatariBacktest(benchmark::State& state) {
 BENCHMARK(BM_RitardatariBacktest)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (!std::filesystem::exists(kRealEdition)) {
-        std::fprintf(stderr, "missing %s\n", kRealEdition.string().c_str());
-        return 1;
-    }
-    // Processor time: the work is all in memory, and other jobs may share the machine.
     RatioReporter reporter(RatioReporter::Clock::Processor);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!RunOnRealArchive(argc, argv, reporter)) return 1;
     const double ms = reporter.Seconds("BM_RitardatariBacktest") * 1e3;
     if (ms > 0) PrintRatio("method_backtest_ms_vs_100ms", ms / kFloorMs, kTarget);
     return 0;

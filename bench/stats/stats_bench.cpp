@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <span>
 
 namespace {
@@ -60,15 +59,8 @@ BENCHMARK(BM_ReadEveryNumber)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_WheelStatistics)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (!std::filesystem::exists(kRealEdition)) {
-        std::fprintf(stderr, "missing %s\n", kRealEdition.string().c_str());
-        return 1;
-    }
-    // Processor time: the work is all in memory, and other jobs may share the machine.
     RatioReporter reporter(RatioReporter::Clock::Processor);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!RunOnRealArchive(argc, argv, reporter)) return 1;
     PrintTimeRatio(reporter, "wheel_statistics_vs_visit_floor", "BM_WheelStatistics",
                    "BM_VisitEveryNumberAndPair", kStatisticsTarget);
     std::printf("time wheel_statistics_ms %.3f read_every_number_ms %.3f\n",
