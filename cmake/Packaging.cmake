@@ -23,6 +23,23 @@ if(NOT QUORVELA_QTBASE_IT)
   message(FATAL_ERROR "qtbase_it.qm not found: install Qt's translations (Debian: qt6-translations-l10n)")
 endif()
 
+if(WIN32)
+  # The Windows Qt has no translations of its own, so the programs run from the build folder (the
+  # window tests, the scenarios, the screenshots) find Qt's Italian texts beside them, as they do
+  # in the program folder.
+  set(programs_in_build quorvela quorvela_scenario)
+  if(QUORVELA_BUILD_TESTS)
+    list(APPEND programs_in_build main_window_test)
+  endif()
+  add_custom_target(qt_translations_in_build ALL)
+  foreach(program IN LISTS programs_in_build)
+    add_custom_command(TARGET qt_translations_in_build POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:${program}>/translations
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QUORVELA_QTBASE_IT} $<TARGET_FILE_DIR:${program}>/translations
+      VERBATIM)
+  endforeach()
+endif()
+
 if(TARGET quorvela)
   install(TARGETS quorvela RUNTIME DESTINATION .)
 endif()

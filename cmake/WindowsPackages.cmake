@@ -10,6 +10,8 @@ set(QUORVELA_WINDOWS_SETUP ${PROJECT_BINARY_DIR}/Quorvela-${PROJECT_VERSION}-set
 add_custom_target(windows_folder
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${QUORVELA_WINDOWS_STAGE}
   COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${QUORVELA_WINDOWS_STAGE}/Quorvela
+  COMMAND ${CMAKE_COMMAND} -DFOLDER=${QUORVELA_WINDOWS_STAGE}/Quorvela -DSTRIP=${CMAKE_STRIP}
+          -P ${PROJECT_SOURCE_DIR}/cmake/StripWindowsFolder.cmake
   COMMAND ${PROJECT_SOURCE_DIR}/tests/install/windows_imports_test.sh ${QUORVELA_WINDOWS_STAGE}/Quorvela
   COMMENT "Laying out the Windows program folder"
   VERBATIM)

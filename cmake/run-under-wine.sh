@@ -18,6 +18,12 @@ if [ -n "${QUORVELA_WINE_DLL_DIRS:-}" ]; then
   IFS=$old_ifs
   export WINEPATH
 fi
+# Wine 8 keeps the host's QT_* variables from Windows programs (they would name host paths) and
+# hands on WINEQT_* as QT_* instead, so Qt's own settings (QT_QPA_PLATFORM above all) are passed
+# that way.
+for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+  eval "export WINE$name=\"\$$name\""
+done
 mkdir -p "$prefix"
 # Wine's service processes outlive the program that starts them, and would hold its output open
 # (CTest then waits for them). So the server and its services are started here, with no output,

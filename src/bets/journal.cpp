@@ -2,19 +2,13 @@
 
 #include "archive/decimal.h"
 #include "platform/atomic_append.h"
+#include "platform/text_line_end.h"
 
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 namespace {
-
-// Lines end as the platform's text files do; the reader takes either ending.
-#ifdef _WIN32
-constexpr std::string_view kLineEnd = "\r\n";
-#else
-constexpr std::string_view kLineEnd = "\n";
-#endif
 
 constexpr char kFieldSeparator = '\t';
 constexpr char kQueueSeparator = '#';
@@ -76,7 +70,7 @@ int AppendBet(std::int32_t drawIndex, std::string numbersText, std::string wheel
     line += kFieldSeparator;
     line += wheelsText;
     line += kFieldSeparator;
-    line += kLineEnd;
+    line += kTextLineEnd;  // the reader takes either ending
 
     switch (AppendAtomically(journal, line)) {
         case AppendResult::Written:

@@ -12,3 +12,10 @@ std::filesystem::path ExecutableFolderOf(std::string_view executablePath);
 
 // The folder of the running executable; empty when its path is unknown.
 std::filesystem::path ExecutableFolder();
+
+// What ends the file name of a program on this system.
+#ifdef _WIN32
+inline constexpr std::string_view kExecutableSuffix = ".exe";
+#else
+inline constexpr std::string_view kExecutableSuffix = "";
+#endif

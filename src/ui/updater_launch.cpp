@@ -1,19 +1,14 @@
 #include "ui/updater_launch.h"
 
+#include "platform/executable_path.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QStringList>
 
-namespace {
-#ifdef Q_OS_WIN
-constexpr char16_t kUpdaterRelativePath[] = u"bin/Caricavo.exe";
-#else
-constexpr char16_t kUpdaterRelativePath[] = u"bin/Caricavo";
-#endif
-}  // namespace
-
 QString UpdaterPathUnder(const QString& exeDir) {
-    return QDir::toNativeSeparators(exeDir + QLatin1Char('/') + QString::fromUtf16(kUpdaterRelativePath));
+    const QString updater = QStringLiteral("bin/Caricavo") + QString::fromUtf8(kExecutableSuffix);
+    return QDir::toNativeSeparators(exeDir + QLatin1Char('/') + updater);
 }
 
 bool StartDetached(const QString& path) { return QProcess::startDetached(path, QStringList{}); }

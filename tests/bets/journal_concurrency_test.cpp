@@ -28,7 +28,7 @@ TEST(AppendBetConcurrency, TwoProcessesNeverInterleaveTheirLines) {
         ASSERT_TRUE(writer >= 1 && writer <= kWriters) << line;
         // Each writer's lines come whole and in its own order.
         ASSERT_EQ(line, std::to_string(writer) + '\t' + WriterNumbers(next[writer]) + '\t' + kWriterWheels +
-                            '\t' + std::string(kWrittenLineEnd));
+                            '\t' + std::string(kTextLineEnd));
         ++next[writer];
         ++lines;
         start = end + 1;

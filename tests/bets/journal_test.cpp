@@ -31,7 +31,7 @@ private:
 
 std::string Line(std::string_view draw, std::string_view numbers, std::string_view wheels) {
     return std::string(draw) + '\t' + std::string(numbers) + '\t' + std::string(wheels) + '\t' +
-           std::string(kWrittenLineEnd);
+           std::string(kTextLineEnd);
 }
 
 TEST(AppendBet, FirstSaveCreatesTheJournalInTheWorkingFolder) {
@@ -186,7 +186,7 @@ TEST(RecallNextBet, BytesAboveAsciiAreRecalledAndSavedUnchanged) {
     std::string numbers = "1.2.";
     std::string wheels = "BA.";
     for (int byte = 0x80; byte <= 0xFF; ++byte) (byte < 0xC0 ? numbers : wheels) += static_cast<char>(byte);
-    const std::string line = "6\t" + numbers + '\t' + wheels + '\t' + std::string(kWrittenLineEnd);
+    const std::string line = "6\t" + numbers + '\t' + wheels + '\t' + std::string(kTextLineEnd);
     WriteBytes(desk.journal, line);
     const RecalledBet recalled = desk.Click(6);
     EXPECT_EQ(recalled, (RecalledBet{numbers, wheels}));

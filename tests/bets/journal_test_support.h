@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bets/journal.h"
+#include "platform/text_line_end.h"
 #include "recording_sink.h"
 #include "temp_folder.h"
 
@@ -9,13 +10,6 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-
-// The line end the journal writer uses on this platform.
-#ifdef _WIN32
-inline constexpr std::string_view kWrittenLineEnd = "\r\n";
-#else
-inline constexpr std::string_view kWrittenLineEnd = "\n";
-#endif
 
 inline std::string ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

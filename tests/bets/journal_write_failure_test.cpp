@@ -50,7 +50,7 @@ TEST(AppendBetFailure, PartialWriteIsTakenBack) {
     EXPECT_EQ(ReadBytes(desk.journal), kBefore);
     // The journal still takes the next save in full.
     EXPECT_EQ(AppendBet(58, "1.", "TT.", desk.messages, desk.journal), 1);
-    EXPECT_EQ(ReadBytes(desk.journal), std::string(kBefore) + "58\t1.\tTT.\t" + std::string(kWrittenLineEnd));
+    EXPECT_EQ(ReadBytes(desk.journal), std::string(kBefore) + "58\t1.\tTT.\t" + std::string(kTextLineEnd));
 }
 
 TEST(AppendBetFailure, ReadOnlyFolderIsNotWritten) {

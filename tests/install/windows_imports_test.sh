@@ -8,12 +8,14 @@ set -euo pipefail
 folder=$1
 objdump=${OBJDUMP:-x86_64-w64-mingw32-objdump}
 
-# Windows' own DLLs that Qt, libzip and MinGW's runtime import (all present on Windows 10 and 11).
+# Windows' own DLLs that Qt, libzip and MinGW's runtime import (all present on Windows 10 and 11),
+# one blank between names so that each is matched as a whole word.
 system_dlls=" advapi32.dll authz.dll bcrypt.dll comdlg32.dll crypt32.dll d3d11.dll d3d12.dll
   d3d9.dll dnsapi.dll dwmapi.dll dwrite.dll dxgi.dll gdi32.dll imm32.dll iphlpapi.dll kernel32.dll
   mpr.dll msvcrt.dll ncrypt.dll netapi32.dll ole32.dll oleaut32.dll secur32.dll setupapi.dll
-  shell32.dll shlwapi.dll user32.dll userenv.dll uxtheme.dll version.dll winmm.dll ws2_32.dll
-  wtsapi32.dll comctl32.dll "
+  shcore.dll shell32.dll shlwapi.dll user32.dll userenv.dll uxtheme.dll version.dll winmm.dll ws2_32.dll
+  winhttp.dll wtsapi32.dll comctl32.dll"
+system_dlls=" $(printf '%s' "$system_dlls" | tr -s '[:space:]' ' ') "
 
 missing=0
 checked=0

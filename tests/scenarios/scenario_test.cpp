@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "console_text.h"
 #include "row_name.h"
 
 #include <string>
@@ -49,8 +50,9 @@ RunResult RunScenario(const std::string& name) {
         ADD_FAILURE() << "the runner did not finish";
         return {};
     }
+    // The dumps are bytes on every system; the messages are text.
     return {runner.exitCode(), runner.readAllStandardOutput().toStdString(),
-            runner.readAllStandardError().toStdString()};
+            ConsoleText(runner.readAllStandardError())};
 }
 
 class ScenarioTest : public ::testing::TestWithParam<const char*> {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console_text.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -30,8 +32,8 @@ inline FinishedProcess RunWithoutDisplay(const QString& program, const QStringLi
     FinishedProcess run;
     run.finished = process.waitForFinished(kWaitMs) && process.exitStatus() == QProcess::NormalExit;
     run.exitCode = process.exitCode();
-    run.output = process.readAllStandardOutput().toStdString();
-    run.errors = process.readAllStandardError().toStdString();
+    run.output = ConsoleText(process.readAllStandardOutput());
+    run.errors = ConsoleText(process.readAllStandardError());
     return run;
 }
 

@@ -1,5 +1,7 @@
 #include "main_window_fixture.h"
 
+#include "platform/text_line_end.h"
+
 #include <QFile>
 
 #include <fstream>
@@ -58,7 +60,7 @@ TEST_F(Bets, SaveRefusesEmptyTextsThenSavesAgainstTheShownDraw) {
     EXPECT_EQ(messages.Take(),
               (QStringList{QStringLiteral("Inserisci i numeri..."), QStringLiteral("Inserisci la ruota..."),
                            QStringLiteral("Giocata Salvata..")}));
-    EXPECT_EQ(Journal(), QStringLiteral("6\t5.\tBA.\t\n"));
+    EXPECT_EQ(Journal().toStdString(), "6\t5.\tBA.\t" + std::string(kTextLineEnd));
 }
 
 TEST_F(Bets, RecallCyclesThroughTheShownDrawsBetsThenAnEmptyShowing) {
@@ -120,11 +122,7 @@ TEST_F(Bets, RecalledLineIsSavedAgainByteForByte) {
 
     std::ifstream in(cwd / "giocateLotto.txt", std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-#ifdef _WIN32
-    const std::string saved = "6\t" + numbers + '\t' + wheels + "\t\r\n";
-#else
-    const std::string saved = line;
-#endif
+    const std::string saved = "6\t" + numbers + '\t' + wheels + '\t' + std::string(kTextLineEnd);
     EXPECT_EQ(bytes, line + saved);
 }
 

@@ -1,6 +1,7 @@
 #include "update_options.h"
 
 #include "folder_contents.h"
+#include "platform/data_folders.h"
 #include "row_name.h"
 #include "scoped_environment.h"
 #include "temp_folder.h"
@@ -20,7 +21,10 @@ const QStringList kOfficialSources = {
     QStringLiteral("https://www.brightstarlottery.it/STORICO_ESTRAZIONI_LOTTO/storico.zip"),
     QStringLiteral("https://www.igt.it/STORICO_ESTRAZIONI_LOTTO/storico.zip")};
 
-QString QPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+// A path as Qt spells it, with "/" on every system.
+QString QPath(const std::filesystem::path& path) {
+    return QDir::fromNativeSeparators(QString::fromStdString(path.string()));
+}
 
 TEST(UpdateOptions, SeedsTheSettingsFileWithTheOfficialSourcesInOrder) {
     TempFolder folder;
@@ -52,7 +56,14 @@ TEST(UpdateOptions, InstalledUpdaterReadsTheUsersSettingsBeforeTheSystems) {
               QStringList{QStringLiteral("/opt/quorvela/bin/caricavo.ini")});
     const QStringList installed = SettingsFilesFor(QStringLiteral("/usr/lib/quorvela/bin"), true);
     ASSERT_GE(installed.size(), 2);
+#ifdef _WIN32
+    // Windows keeps the user's settings with the user's data, in %LOCALAPPDATA%\Quorvela (its
+    // names do not heed case); XDG_CONFIG_HOME means nothing there.
+    EXPECT_EQ(installed.front().compare(QPath(UserDataFolder() / "caricavo.ini"), Qt::CaseInsensitive), 0)
+        << installed.front().toStdString();
+#else
     EXPECT_EQ(installed.front(), QPath(folder / "config" / "quorvela" / "caricavo.ini"));
+#endif
     EXPECT_EQ(installed.back(), QStringLiteral("/usr/lib/quorvela/bin/caricavo.ini"));
 #ifndef _WIN32
     EXPECT_EQ(installed.at(1), QStringLiteral("/etc/quorvela/caricavo.ini"));

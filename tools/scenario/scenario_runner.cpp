@@ -6,6 +6,7 @@
 #include "statistics_commands.h"
 
 #include "dialogkit/dialog_template.h"
+#include "platform/text_line_end.h"
 #include "ui/resources/control_ids.h"
 #include "ui/resources/control_names.h"
 
@@ -110,6 +111,7 @@ std::span<const ScenarioRunner::Command> ScenarioRunner::Commands() {
         {"dump", &ScenarioRunner::Dump},
         {"file", &ScenarioRunner::File},
         {"wait", &ScenarioRunner::Wait},
+        {"text", &ScenarioRunner::TextFile},
         {"stats", &ScenarioRunner::Stats},
         {"stats-pick", &ScenarioRunner::StatsPick},
         {"giocata", &ScenarioRunner::Giocata},
@@ -371,16 +373,22 @@ bool ScenarioRunner::Method(const QString& arguments, QString& error) {
 }
 
 bool ScenarioRunner::File(const QString& arguments, QString&) {
-    ReportFile(arguments.trimmed(), false);
+    ReportFile(arguments.trimmed(), false, FileRead::Bytes);
     return true;
 }
 
 bool ScenarioRunner::Wait(const QString& arguments, QString&) {
-    ReportFile(arguments.trimmed(), true);
+    ReportFile(arguments.trimmed(), true, FileRead::Bytes);
     return true;
 }
 
-void ScenarioRunner::ReportFile(const QString& name, bool waitForIt) {
+// A text file of this system (the journal) dumps the same everywhere: its line ends show as "\n".
+bool ScenarioRunner::TextFile(const QString& arguments, QString&) {
+    ReportFile(arguments.trimmed(), false, FileRead::Text);
+    return true;
+}
+
+void ScenarioRunner::ReportFile(const QString& name, bool waitForIt, FileRead read) {
     QFile file(QDir::current().absoluteFilePath(name));
     if (waitForIt) {
         const QDeadlineTimer deadline(kWaitForFileMs);
@@ -388,7 +396,11 @@ void ScenarioRunner::ReportFile(const QString& name, bool waitForIt) {
     }
     std::string json = "{\"file\":" + JsonString(name) + ",\"exists\":";
     if (file.open(QIODevice::ReadOnly)) {
-        json += "true,\"text\":" + JsonString(QString::fromUtf8(file.readAll()));
+        QByteArray bytes = file.readAll();
+        if (read == FileRead::Text) {
+            bytes.replace(QByteArray(kTextLineEnd.data(), static_cast<qsizetype>(kTextLineEnd.size())), "\n");
+        }
+        json += "true,\"text\":" + JsonString(QString::fromUtf8(bytes));
     } else {
         json += "false";
     }

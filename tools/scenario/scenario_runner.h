@@ -45,6 +45,7 @@ private:
     bool Dump(const QString& arguments, QString& error);
     bool File(const QString& arguments, QString& error);
     bool Wait(const QString& arguments, QString& error);
+    bool TextFile(const QString& arguments, QString& error);
     bool Stats(const QString& arguments, QString& error);
     bool StatsPick(const QString& arguments, QString& error);
     bool Giocata(const QString& arguments, QString& error);
@@ -60,7 +61,8 @@ private:
     // what follows that word.
     QWidget* Control(const QString& arguments, QString& rest, QString& error) const;
     bool WindowStarted(QString& error) const;
-    void ReportFile(const QString& name, bool waitForIt);
+    enum class FileRead { Bytes, Text };
+    void ReportFile(const QString& name, bool waitForIt, FileRead read);
     bool Focus(QWidget* control, QString& error);
     void CloseModalWindows();
     void Settle();
