@@ -1,13 +1,15 @@
 #!/bin/sh
 # Runs a Windows program under Wine: run-under-wine.sh PREFIX PROGRAM [ARGUMENTS...]
 # Wine's first-start dialogs (Mono, Gecko), its menu entries in the user's home and its messages
-# are off, and no window may open. The prefix is made on first use.
+# are off, and no window may open (unless QUORVELA_WINE_KEEP_DISPLAY is set). The prefix is made on
+# first use.
 set -e
 prefix=$1
 shift
 export WINEPREFIX="$prefix" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-unset DISPLAY WAYLAND_DISPLAY
+# QUORVELA_WINE_KEEP_DISPLAY=1 keeps the display, for pictures taken on a virtual screen.
+if [ -z "${QUORVELA_WINE_KEEP_DISPLAY:-}" ]; then unset DISPLAY WAYLAND_DISPLAY; fi
 # QUORVELA_WINE_DLL_DIRS: host folders, colon-separated, where the program's DLLs lie before they
 # are installed beside it (a build against shared Qt); Wine searches them through WINEPATH.
 if [ -n "${QUORVELA_WINE_DLL_DIRS:-}" ]; then
