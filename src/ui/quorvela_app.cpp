@@ -5,6 +5,10 @@
 #include "ui/quorvela_dlg.h"
 
 CQuorvelaApp::CQuorvelaApp(int& argc, char** argv) : QApplication(argc, argv) {
+    // The windows are laid out to the pixel from their templates. Fusion draws a chosen toggle's
+    // large caption whole, where Windows' own style clips it to the button, so every system and
+    // desktop gets the same window.
+    setStyle(QStringLiteral("Fusion"));
     dk::InstallItalianQtTranslation(dk::QtTranslationFolders(RunningExecutableFolder()));
 }
 

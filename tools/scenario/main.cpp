@@ -8,8 +8,8 @@
 #include "scenario_runner.h"
 
 #include "platform/standard_output.h"
+#include "ui/quorvela_app.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -19,7 +19,7 @@
 int main(int argc, char** argv) {
     // The dumps are the same bytes on every system, "\n" at the end of each line.
     UseBinaryStandardOutput();
-    QApplication app(argc, argv);
+    CQuorvelaApp app(argc, argv);  // the program's own: its style, Qt's texts in Italian
     if (argc != 2) {
         std::cerr << "usage: quorvela_scenario FILE\n";
         return 2;
