@@ -42,4 +42,14 @@ mkdir -p "$prefix"
     fi
   fi
 ) 9>"$prefix.lock"
-exec wine "$@"
+# Wine may start helpers while the program runs (the desktop process, at its first window) that
+# take the program's output handles and outlive it. Output through files, shown when the program
+# ends, keeps them from holding the caller's pipe open (CTest would wait for them to the timeout).
+output=$(mktemp)
+errors=$(mktemp)
+trap 'rm -f "$output" "$errors"' EXIT
+status=0
+wine "$@" </dev/null >"$output" 2>"$errors" || status=$?
+cat "$errors" >&2
+cat "$output"
+exit "$status"

@@ -3,7 +3,8 @@
 ; %LOCALAPPDATA%\Quorvela belongs to the player: the uninstaller never touches it.
 ;
 ; makensis -DVERSION=x.y.z -DAPP_DIR=<program folder> -DFILE_LIST=<uninstall-files.nsh>
-;          -DSIZE_KB_FILE=<size-kb.nsh> -DLICENSE_FILE=<text> -DOUTFILE=<setup.exe> quorvela.nsi
+;          -DSIZE_KB_FILE=<size-kb.nsh> -DLICENSE_FILE=<text> -DICON_FILE=<program icon .ico>
+;          -DOUTFILE=<setup.exe> quorvela.nsi
 ; FILE_LIST and SIZE_KB_FILE are made from the program folder (cmake/NsisFileList.cmake), so that
 ; the uninstaller removes exactly what the installer put there.
 
@@ -29,6 +30,8 @@ VIAddVersionKey /LANG=1040 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1040 "LegalCopyright" "GPL-3.0-or-later"
 
 !define MUI_ABORTWARNING
+!define MUI_ICON "${ICON_FILE}"
+!define MUI_UNICON "${ICON_FILE}"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${LICENSE_FILE}"
 !insertmacro MUI_PAGE_DIRECTORY

@@ -1,22 +1,44 @@
-// Writes the program icon, or the picture of the close button, to a PNG file:
+// Writes the program icon, or the picture of the close button, to a PNG file, or the icon to a
+// Windows .ico file:
 //   render_icon OUTPUT.png [SIZE]        the icon at SIZE pixels (256 when left out)
 //   render_icon OUTPUT.png close         the close button's picture
+//   render_icon OUTPUT.ico               the icon at every size it is drawn for
 #include "ui/resources/artwork.h"
+#include "ui/resources/icon_file.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QString>
 
+#include <array>
 #include <cstdio>
+
+namespace {
+
+constexpr std::array kIcoSizes{16, 24, 32, 48, 64, 128, 256};
+
+int WriteIco(const QString& output) {
+    QFile file(output);
+    const QByteArray ico = IcoFileOf(MakeProgramIcon(), kIcoSizes);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ico) != ico.size()) {
+        std::fprintf(stderr, "render_icon: cannot write %s\n", qPrintable(output));
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
     if (args.size() < 2 || args.size() > 3) {
-        std::fprintf(stderr, "usage: render_icon OUTPUT.png [SIZE | close]\n");
+        std::fprintf(stderr, "usage: render_icon OUTPUT.png [SIZE | close] | OUTPUT.ico\n");
         return 2;
     }
     const QString output = args.at(1);
+    if (output.endsWith(QLatin1String(".ico"))) return WriteIco(output);
     const QString what = args.size() == 3 ? args.at(2) : QStringLiteral("256");
 
     QPixmap picture;
