@@ -12,6 +12,9 @@
 ; needs no 32-bit layer (Wine without its 32-bit part runs it too).
 Target amd64-unicode
 SetCompressor /SOLID lzma
+; A window as large as the whole program folder: the updater's copies of Qt's DLLs in bin\ then
+; cost almost nothing, wherever they fall in the archive.
+SetCompressorDictSize 64
 !include "MUI2.nsh"
 !include "${SIZE_KB_FILE}"
 
