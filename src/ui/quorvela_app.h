@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-// The application: Qt's own texts in Italian, the same style on every system; it builds the main window, runs it modally and ends
-// the program when it ends.
+// The application: Qt's own texts in Italian, the same style on every system; it builds the main
+// window, runs it modally and ends the program when it ends.
 class CQuorvelaApp : public QApplication {
     Q_OBJECT
 public:

@@ -69,6 +69,13 @@ protected:
 
     BalanceChartWindow* Chart() const { return dialog->findChild<BalanceChartWindow*>(); }
 
+    // "Grafico del saldo..." from the window menu, for the bet on the screen.
+    BalanceChartWindow* OpenChart() {
+        dialog->DispatchSysCommand(kChartCommand);
+        Settle();
+        return Chart();
+    }
+
     // How many pixels of the window have the colour of the balance line.
     static int LinePixels(QWidget* window) {
         const QImage image = window->grab().toImage();
@@ -134,9 +141,7 @@ TEST_F(BalanceChartTest, SettingsChangeTheChartOnly) {
     Click(WheelToggle(kRoma));
     Click(kVincite);
     const QString report = Text(kReport);
-    dialog->DispatchSysCommand(kChartCommand);
-    Settle();
-    BalanceChartWindow* chart = Chart();
+    BalanceChartWindow* chart = OpenChart();
     ASSERT_NE(chart, nullptr);
     EXPECT_DOUBLE_EQ(chart->Figures().finalBalance, 38.0);
     chart->findChild<QCheckBox*>()->setChecked(true);
@@ -153,9 +158,7 @@ TEST_F(BalanceChartTest, LineIsInTheGrabbedPixelsOnlyWhenThereIsSomethingToDraw)
     StartOnDraw100();
     Click(NumberToggle(5));
     Click(NumberToggle(12));
-    dialog->DispatchSysCommand(kChartCommand);
-    Settle();
-    BalanceChartWindow* drawn = Chart();
+    BalanceChartWindow* drawn = OpenChart();
     ASSERT_NE(drawn, nullptr);
     EXPECT_GT(LinePixels(drawn), 50);
     drawn->close();
@@ -164,9 +167,7 @@ TEST_F(BalanceChartTest, LineIsInTheGrabbedPixelsOnlyWhenThereIsSomethingToDraw)
     Click(NumberToggle(5));
     Click(NumberToggle(12));
     ASSERT_EQ(Text(ids::kNumbersText), QString());
-    dialog->DispatchSysCommand(kChartCommand);
-    Settle();
-    BalanceChartWindow* empty = Chart();
+    BalanceChartWindow* empty = OpenChart();
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(LinePixels(empty), 0);
     EXPECT_FALSE(empty->findChild<QChartView*>()->isVisible());
@@ -182,9 +183,7 @@ TEST_F(BalanceChartTest, LineIsInTheGrabbedPixelsOnlyWhenThereIsSomethingToDraw)
 TEST_F(BalanceChartTest, ReplacedChartIsDestroyed) {
     StartOnDraw100();
     Click(NumberToggle(5));
-    dialog->DispatchSysCommand(kChartCommand);
-    Settle();
-    ASSERT_NE(Chart(), nullptr);
+    ASSERT_NE(OpenChart(), nullptr);
     auto* view = Chart()->findChild<QChartView*>();
     ASSERT_NE(view, nullptr);
     const QPointer<QChart> first = view->chart();
@@ -217,9 +216,7 @@ TEST_F(BalanceChartTest, LineIsDrawnOnAHistoryAsTheUpdaterWritesIt) {
     Type(ids::kDrawOfYear, QStringLiteral("50"));
     Click(ids::kNextDraw);
     for (const int n : {6, 20, 81}) Click(NumberToggle(n));
-    dialog->DispatchSysCommand(kChartCommand);
-    Settle();
-    BalanceChartWindow* chart = Chart();
+    BalanceChartWindow* chart = OpenChart();
     ASSERT_NE(chart, nullptr);
     const auto played = converted.draws.size() - static_cast<std::size_t>(dialog->CurrentDraw());
     EXPECT_EQ(chart->Figures().points.size(), played);
@@ -243,9 +240,7 @@ TEST_F(BalanceChartTest, LineIsDrawnOnAHistoryAsTheUpdaterWritesIt) {
 TEST_F(BalanceChartTest, LastDrawShownHasNothingToDraw) {
     StartOnDraw100(100);
     Click(NumberToggle(5));
-    dialog->DispatchSysCommand(kChartCommand);
-    Settle();
-    ASSERT_NE(Chart(), nullptr);
+    ASSERT_NE(OpenChart(), nullptr);
     EXPECT_EQ(Chart()->Figures().nothingToDraw,
               "Nessuna estrazione segue quella mostrata: non c'\u00e8 nulla da disegnare.");
     EXPECT_EQ(LinePixels(Chart()), 0);
@@ -256,9 +251,7 @@ TEST_F(BalanceChartTest, ChiudiAndEscapeClose) {
     StartOnDraw100();
     Click(NumberToggle(5));
     for (const bool escape : {false, true}) {
-        dialog->DispatchSysCommand(kChartCommand);
-        Settle();
-        QPointer<BalanceChartWindow> chart = Chart();
+        QPointer<BalanceChartWindow> chart = OpenChart();
         ASSERT_FALSE(chart.isNull());
         if (escape) {
             chart->findChild<QSpinBox*>()->setFocus();
@@ -277,9 +270,7 @@ TEST_F(BalanceChartTest, ChiudiAndEscapeClose) {
 TEST_F(BalanceChartTest, ImageThatCannotBeMadeIsReported) {
     StartOnDraw100();
     Click(NumberToggle(5));
-    dialog->DispatchSysCommand(kChartCommand);
-    Settle();
-    ASSERT_NE(Chart(), nullptr);
+    ASSERT_NE(OpenChart(), nullptr);
     // A view of no size grabs an empty picture, which no PNG writer takes.
     auto* view = Chart()->findChild<QChartView*>();
     view->chart()->setMinimumSize(0, 0);  // the view keeps at least the size its chart asks
@@ -297,9 +288,7 @@ TEST_F(BalanceChartTest, ImageThatCannotBeMadeIsReported) {
 TEST_F(BalanceChartTest, ImageIsSavedAsPng) {
     StartOnDraw100();
     Click(NumberToggle(5));
-    dialog->DispatchSysCommand(kChartCommand);
-    Settle();
-    ASSERT_NE(Chart(), nullptr);
+    ASSERT_NE(OpenChart(), nullptr);
     const QString path = ToQString(cwd / "grafico.png");
     ASSERT_TRUE(Chart()->SaveImage(path));
     QImage image;

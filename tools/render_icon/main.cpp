@@ -11,16 +11,17 @@
 #include <QPixmap>
 #include <QString>
 
-#include <array>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
-constexpr std::array kIcoSizes{16, 24, 32, 48, 64, 128, 256};
-
 int WriteIco(const QString& output) {
+    const QIcon icon = MakeProgramIcon();
+    std::vector<int> sizes;
+    for (const QSize& size : icon.availableSizes()) sizes.push_back(size.width());
+    const QByteArray ico = IcoFileOf(icon, sizes);
     QFile file(output);
-    const QByteArray ico = IcoFileOf(MakeProgramIcon(), kIcoSizes);
     if (!file.open(QIODevice::WriteOnly) || file.write(ico) != ico.size()) {
         std::fprintf(stderr, "render_icon: cannot write %s\n", qPrintable(output));
         return 1;
