@@ -13,11 +13,13 @@ endif()
 include("${QUORVELA_WINDOWS_PREFIX}/lib/cmake/Qt6/qt.toolchain.cmake")
 
 # The DLLs a program built here loads before it is installed: Qt's, libzip's and MinGW's runtime.
+# Kept in the cache, where scripts/screenshots reads it too.
 set(QUORVELA_WINDOWS_DLL_DIRS
     "${QUORVELA_WINDOWS_PREFIX}/bin"
     /usr/lib/gcc/x86_64-w64-mingw32/12-posix
     /usr/x86_64-w64-mingw32/lib)
 list(JOIN QUORVELA_WINDOWS_DLL_DIRS ":" dll_dirs)
+set(QUORVELA_WINE_DLL_DIRS "${dll_dirs}" CACHE INTERNAL "Folders of the DLLs for Wine, colon-separated")
 
 # Every Windows program the build or CTest runs (the icon renderer, the updater making storico.txt,
 # test discovery) goes through Wine, in a prefix of the build's own. Qt's offscreen platform on
