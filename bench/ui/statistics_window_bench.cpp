@@ -21,6 +21,14 @@ namespace {
 constexpr const char* kRealArchive = QUORVELA_SHARED_DATA_DIR "/storico-ufficiale-2026-08-21.txt";
 constexpr double kOpenFloorMs = 50.0;
 
+// The pairs table, found by its accessible name as a screen reader finds it.
+QTableView* PairsTable(const QWidget& window) {
+    for (QTableView* table : window.findChildren<QTableView*>()) {
+        if (table->accessibleName() == QLatin1String("Ambi")) return table;
+    }
+    return nullptr;
+}
+
 void BM_OpenStatisticsWindow(benchmark::State& state) {
     QTemporaryDir home;
     QFile::copy(QString::fromUtf8(kRealArchive), QDir(home.path()).filePath(QStringLiteral("storico.txt")));
@@ -29,13 +37,14 @@ void BM_OpenStatisticsWindow(benchmark::State& state) {
     for (auto _ : state) {
         dialog.DispatchSysCommand(ids::kStatisticsCommand);
         StatisticsWindow* window = dialog.Statistics();
-        if (window == nullptr || window->PairsModel().rowCount() != kPairCount) {
+        QTableView* pairs = window == nullptr ? nullptr : PairsTable(*window);
+        if (pairs == nullptr || pairs->model()->rowCount() != kPairCount) {
             state.SkipWithError("the window did not open with its pairs");
             break;
         }
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(window->grab());
-        benchmark::DoNotOptimize(window->PairsTable()->grab());
+        benchmark::DoNotOptimize(pairs->grab());
 
         CloseUntimed(state, *window);
     }
