@@ -1,9 +1,11 @@
 // Bytes in: a draw index, a journal and a numbers text. The journal reader must keep its two queues
-// in step whatever the lines hold, and the parsed bet must be counted against any drawn numbers the
-// way a plain set intersection counts them.
+// in step whatever the lines hold, every line must come out of "Le mie giocate" either priced or
+// listed apart, and the parsed bet must be counted against any drawn numbers the way a plain set
+// intersection counts them.
 #include "bets/journal.h"
 #include "bets/number_list.h"
 #include "bets/win_evaluation.h"
+#include "reports/my_bets.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -65,6 +67,19 @@ DrawArchive MakeDraw(std::string_view bytes) {
     return archive;
 }
 
+// Over a history of one draw, every line is either a bet waiting for its first colpo or a line
+// listed apart with its reason.
+void CheckMyBets(std::string_view journal, std::string_view bytes) {
+    const MyBets bets = PriceMyBets(journal, MakeDraw(bytes), 1, {});
+    std::size_t lines = 0;
+    JournalLines reader(journal);
+    JournalLine line;
+    while (reader.Next(line)) ++lines;
+    Require(bets.rows.size() + bets.unreadable.size() == lines);
+    for (const MyBetRow& row : bets.rows) Require(row.pending && row.draw == 1 && row.money.spent == 0);
+    for (const UnreadLine& unread : bets.unreadable) Require(!unread.reason.empty());
+}
+
 void CheckHits(const BetEntries& bet, std::string_view bytes) {
     const DrawArchive archive = MakeDraw(bytes);
     std::set<std::int32_t> betNumbers;
@@ -103,6 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                                       : input.substr(separator + 1));
 
     CheckJournal(journal, draw);
+    CheckMyBets(journal, numbersText);
     const BetEntries bet = CheckNumberList(numbersText);
     CheckHits(bet, numbersText);
     return 0;

@@ -4,6 +4,7 @@
 #include "platform/atomic_append.h"
 #include "platform/text_line_end.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -13,27 +14,32 @@ namespace {
 constexpr char kFieldSeparator = '\t';
 constexpr char kQueueSeparator = '#';
 
-// The fields of one journal line: draw, numbers and wheels, each before its tab. A line with fewer
-// tabs has empty texts for the fields it lacks; whatever follows the third tab is not looked at.
-struct JournalLine {
-    std::string_view draw;
-    std::string_view numbers;
-    std::string_view wheels;
-};
-
-std::string_view TakeField(std::string_view& rest) {
+std::string_view TakeField(std::string_view& rest, int& tabs) {
     const std::size_t tab = rest.find(kFieldSeparator);
     const std::string_view field = rest.substr(0, tab);
+    tabs += tab == std::string_view::npos ? 0 : 1;
     rest = tab == std::string_view::npos ? std::string_view{} : rest.substr(tab + 1);
     return field;
 }
 
-JournalLine SplitLine(std::string_view line) {
-    JournalLine fields;
-    fields.draw = TakeField(line);
-    fields.numbers = TakeField(line);
-    fields.wheels = TakeField(line);
-    return fields;
+bool AllDigits(std::string_view field) {
+    return !field.empty() &&
+           std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool HasRefusedByte(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F || c == kQueueSeparator;
+    });
+}
+
+JournalLineFault FaultOf(const JournalLine& line, int tabs) {
+    constexpr int kTabsOfALine = 3;
+    if (tabs < kTabsOfALine) return JournalLineFault::MissingFields;
+    if (!AllDigits(line.draw)) return JournalLineFault::BadDrawField;
+    if (HasRefusedByte(line.numbers) || HasRefusedByte(line.wheels)) return JournalLineFault::RefusedBytes;
+    return JournalLineFault::None;
 }
 
 // A "#" closes an entry of the recall queues, so a field (only a hand-edited line can hold one) ends
@@ -85,36 +91,56 @@ int AppendBet(std::int32_t drawIndex, std::string numbersText, std::string wheel
     return -1;
 }
 
-int LoadBetsForDraw(std::int32_t drawIndex, std::string& queueNumbers, std::string& queueWheels,
-                    MessageSink& messages, const std::filesystem::path& journal) {
+std::optional<std::string> ReadJournalBytes(const std::filesystem::path& journal) {
     // A folder of that name opens on some systems but holds no lines to read.
     std::error_code ignored;
     std::ifstream in;
     if (!std::filesystem::is_directory(journal, ignored)) in.open(journal, std::ios::binary);
-    if (!in.is_open()) {
+    if (!in.is_open()) return std::nullopt;
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool JournalLines::Next(JournalLine& line) {
+    while (!m_rest.empty()) {
+        const std::size_t lineEnd = m_rest.find('\n');
+        std::string_view text = m_rest.substr(0, lineEnd);
+        m_rest = lineEnd == std::string_view::npos ? std::string_view{} : m_rest.substr(lineEnd + 1);
+        ++m_number;
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        if (text.empty()) continue;
+
+        int tabs = 0;
+        line.number = m_number;
+        line.draw = TakeField(text, tabs);
+        line.numbers = TakeField(text, tabs);
+        line.wheels = TakeField(text, tabs);
+        // The draw's value comes from the whole field, however long, so "0057" is draw 57.
+        line.drawIndex = DecimalPrefixValue(line.draw);
+        line.fault = FaultOf(line, tabs);
+        return true;
+    }
+    return false;
+}
+
+int LoadBetsForDraw(std::int32_t drawIndex, std::string& queueNumbers, std::string& queueWheels,
+                    MessageSink& messages, const std::filesystem::path& journal) {
+    const std::optional<std::string> bytes = ReadJournalBytes(journal);
+    if (!bytes) {
         messages.ShowMessage(kJournalNotReadMessage);
         return -1;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    CollectBetsForDraw(bytes, drawIndex, queueNumbers, queueWheels);
+    CollectBetsForDraw(*bytes, drawIndex, queueNumbers, queueWheels);
     return 1;
 }
 
 void CollectBetsForDraw(std::string_view journalBytes, std::int32_t drawIndex, std::string& queueNumbers,
                         std::string& queueWheels) {
-    std::string_view rest = journalBytes;
-    while (!rest.empty()) {
-        const std::size_t lineEnd = rest.find('\n');
-        std::string_view line = rest.substr(0, lineEnd);
-        rest = lineEnd == std::string_view::npos ? std::string_view{} : rest.substr(lineEnd + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) continue;
-
-        // The draw's value comes from the whole field, however long, so "0057" is draw 57.
-        const JournalLine fields = SplitLine(line);
-        if (DecimalPrefixValue(fields.draw) != drawIndex) continue;
-        AppendQueueEntry(queueNumbers, fields.numbers);
-        AppendQueueEntry(queueWheels, fields.wheels);
+    JournalLines lines(journalBytes);
+    JournalLine line;
+    while (lines.Next(line)) {
+        if (line.drawIndex != drawIndex) continue;
+        AppendQueueEntry(queueNumbers, line.numbers);
+        AppendQueueEntry(queueWheels, line.wheels);
     }
 }
 

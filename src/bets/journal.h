@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,42 @@ int AppendBet(std::int32_t drawIndex, std::string numbersText, std::string wheel
 int LoadBetsForDraw(std::int32_t drawIndex, std::string& queueNumbers, std::string& queueWheels,
                     MessageSink& messages,
                     const std::filesystem::path& journal = std::filesystem::path(kJournalFileName));
+
+// The whole journal as bytes; nothing when it cannot be opened (a folder in its place included).
+std::optional<std::string> ReadJournalBytes(
+    const std::filesystem::path& journal = std::filesystem::path(kJournalFileName));
+
+// What makes a line other than the writer's: the recall still takes what it can of such a line, as
+// it always has, while a reader that prices bets sets it apart.
+enum class JournalLineFault {
+    None,
+    MissingFields,  // fewer than three tabs
+    BadDrawField,   // the draw field is not all digits
+    RefusedBytes,   // a control byte, or a "#" that the recall queues could not carry, in the texts
+};
+
+// One line of the journal split at its tabs; a field the line lacks is empty.
+struct JournalLine {
+    int number = 0;  // from 1, empty lines counted
+    std::string_view draw;
+    std::string_view numbers;
+    std::string_view wheels;
+    // The draw field's value as the recall takes it: "0057" is 57, a field without digits is 0.
+    std::int32_t drawIndex = 0;
+    JournalLineFault fault = JournalLineFault::None;
+};
+
+// The journal's lines in file order, empty ones passed over; a line ends with LF or CR LF.
+class JournalLines {
+public:
+    explicit JournalLines(std::string_view bytes) : m_rest(bytes) {}
+    // The next line; false after the last.
+    bool Next(JournalLine& line);
+
+private:
+    std::string_view m_rest;
+    int m_number = 0;
+};
 
 // The same reading from bytes already in memory (no message, no file).
 void CollectBetsForDraw(std::string_view journalBytes, std::int32_t drawIndex, std::string& queueNumbers,

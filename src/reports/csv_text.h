@@ -11,3 +11,15 @@ inline constexpr char kCsvSeparator = ';';
 
 // A field that holds a separator, a quote or a line end is quoted, its quotes doubled.
 std::string CsvField(std::string_view text);
+
+// One row of texts, each through CsvField, closed by the line end.
+template <class Fields>
+void AppendCsvRow(std::string& csv, const Fields& fields) {
+    bool first = true;
+    for (const auto& field : fields) {
+        if (!first) csv += kCsvSeparator;
+        first = false;
+        csv += CsvField(field);
+    }
+    csv += kCsvLineEnd;
+}

@@ -72,16 +72,7 @@ std::vector<std::string> PlaySummary(const PlayRun& run, const DrawArchive& arch
 
 std::string PlayCsv(const std::vector<PlayRowTexts>& rows) {
     std::string csv(kCsvByteOrderMark);
-    const auto appendRow = [&csv](const auto& fields) {
-        bool first = true;
-        for (const auto& field : fields) {
-            if (!first) csv += kCsvSeparator;
-            first = false;
-            csv += CsvField(field);
-        }
-        csv += kCsvLineEnd;
-    };
-    appendRow(kPlayColumns);
-    for (const PlayRowTexts& row : rows) appendRow(row);
+    AppendCsvRow(csv, kPlayColumns);
+    for (const PlayRowTexts& row : rows) AppendCsvRow(csv, row);
     return csv;
 }

@@ -246,4 +246,58 @@ const ReadCase kReadCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Journals, CollectBetsForDrawTest, testing::ValuesIn(kReadCases), RowName());
 
+// The lines as a reader that prices bets takes them: every non-empty line once, numbered as the file
+// counts lines, with what keeps it from standing for a saved bet.
+struct LineCase {
+    const char* name;
+    std::string journal;
+    int number;
+    std::int32_t drawIndex;
+    JournalLineFault fault;
+};
+
+class JournalLinesTest : public testing::TestWithParam<LineCase> {};
+
+TEST_P(JournalLinesTest, LastLineNumberedWithItsFault) {
+    JournalLines lines(GetParam().journal);
+    JournalLine line;
+    JournalLine last;
+    int count = 0;
+    while (lines.Next(line)) {
+        last = line;
+        ++count;
+    }
+    ASSERT_GE(count, 1);
+    EXPECT_EQ(last.number, GetParam().number);
+    EXPECT_EQ(last.drawIndex, GetParam().drawIndex);
+    EXPECT_EQ(last.fault, GetParam().fault);
+}
+
+const LineCase kLineCases[] = {
+    {"AsWritten", "57\t5.12.\tBA.RO.\t\n", 1, 57, JournalLineFault::None},
+    {"EmptyLinesCounted", "57\t1.\tBA.\t\r\n\r\n\n58\t2.\tCA.\t\r\n", 4, 58, JournalLineFault::None},
+    {"LeadingZeros", "0057\t1.\tBA.\t\n", 1, 57, JournalLineFault::None},
+    {"BytesAboveAsciiAreCharacters", "57\t1.\xE8.\tBA.\xFF\t\n", 1, 57, JournalLineFault::None},
+    {"AfterThirdTabNotLookedAt", "57\t1.\tBA.\t\x01#\r\n", 1, 57, JournalLineFault::None},
+    {"TwoTabs", "57\t1.\tBA.\n", 1, 57, JournalLineFault::MissingFields},
+    {"OneField", "57", 1, 57, JournalLineFault::MissingFields},
+    {"DrawWithoutDigits", "x\t1.\tBA.\t\n", 1, 0, JournalLineFault::BadDrawField},
+    {"EmptyDraw", "\t1.\tBA.\t\n", 1, 0, JournalLineFault::BadDrawField},
+    {"DrawWithSign", "+57\t1.\tBA.\t\n", 1, 57, JournalLineFault::BadDrawField},
+    {"DrawWithBlank", " 57\t1.\tBA.\t\n", 1, 57, JournalLineFault::BadDrawField},
+    {"DrawWithTail", "57x\t1.\tBA.\t\n", 1, 57, JournalLineFault::BadDrawField},
+    {"ZeroByteInNumbers", std::string("57\t1.\0.\tBA.\t\n", 13), 1, 57, JournalLineFault::RefusedBytes},
+    {"CarriageReturnInWheels", "57\t1.\tBA\r.\t\n", 1, 57, JournalLineFault::RefusedBytes},
+    {"HashInNumbers", "57\t1.#2.\tBA.\t\n", 1, 57, JournalLineFault::RefusedBytes},
+};
+
+INSTANTIATE_TEST_SUITE_P(Journals, JournalLinesTest, testing::ValuesIn(kLineCases), RowName());
+
+TEST(ReadJournalBytes, MissingJournalAndFolderInItsPlaceGiveNothing) {
+    TempFolder folder;
+    EXPECT_FALSE(ReadJournalBytes(folder / "giocateLotto.txt"));
+    std::filesystem::create_directory(folder / "giocateLotto.txt");
+    EXPECT_FALSE(ReadJournalBytes(folder / "giocateLotto.txt"));
+}
+
 }  // namespace

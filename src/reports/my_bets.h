@@ -1,0 +1,67 @@
+#pragma once
+
+#include "archive/draw_archive.h"
+#include "play/play.h"
+#include "text/italian_format.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// "Le mie giocate": every bet of the journal played in euros, with one set of stakes and colpi for
+// all of them, on the draws after the one it was saved on.
+
+inline constexpr int kMyBetsDefaultColpi = 18;
+
+struct MyBetsSettings {
+    SortStakes stakes{};              // nothing staked: each bet on its own default sort
+    int colpi = kMyBetsDefaultColpi;  // 0 plays every draw after the saved one
+};
+
+// The stakes of a bet of `numberCount` numbers when none are set: 1 euro on ambo from two numbers
+// on, 1 euro on estratto for one.
+SortStakes DefaultStakes(int numberCount);
+
+struct MyBetMoney {
+    int colpi = 0;
+    Cents spent = 0;
+    Cents gross = 0;
+    Cents tax = 0;
+    Cents net = 0;
+    Cents balance = 0;
+};
+
+struct MyBetRow {
+    int line = 0;           // the journal's line, from 1
+    std::int32_t draw = 0;  // the draw it was saved on, as the journal holds it
+    std::string numbers;    // the journal's texts, byte for byte
+    std::string wheels;
+    SortStakes stakes{};  // what it is played with
+    // Sorts staked for every bet that this bet's numbers cannot make, estratto in bit 0.
+    unsigned closedSorts = 0;
+    // Saved on the newest draw: no colpo has been drawn yet.
+    bool pending = false;
+    MyBetMoney money;
+    int firstWinColpo = 0;  // 0 when no colpo won
+    std::int32_t firstWinDraw = 0;
+    std::string lastDrawWin;  // what won on the newest draw, "BA ambo"; empty when nothing did
+};
+
+// A line that gives no priced bet, and why, as the window lists it.
+struct UnreadLine {
+    int line = 0;
+    std::string reason;
+};
+
+struct MyBets {
+    std::vector<MyBetRow> rows;  // the newest saved draw first; the later line first within a draw
+    MyBetMoney total;
+    std::vector<UnreadLine> unreadable;  // in file order
+    int winningOnLast = 0;
+};
+
+// Every line of the journal's bytes priced through the play in euros.
+MyBets PriceMyBets(std::string_view journalBytes, const DrawArchive& archive, int drawCount,
+                   const MyBetsSettings& settings);
