@@ -11,6 +11,7 @@
 #include "ui/help_guide.h"
 #include "ui/message_sink_box.h"
 #include "ui/method_window.h"
+#include "ui/my_bets_window.h"
 #include "ui/resources/artwork.h"
 #include "ui/resources/control_ids.h"
 #include "ui/resources/templates.h"
@@ -36,6 +37,7 @@ const QString kStatisticsMenuText = QStringLiteral("Statistiche...");
 const QString kBalanceChartMenuText = QStringLiteral("&Grafico del saldo...");
 const QString kEuroPlayMenuText = QStringLiteral("Giocata in euro...");
 const QString kMethodsMenuText = QStringLiteral("&Metodi...");
+const QString kMyBetsMenuText = QStringLiteral("&Le mie giocate...");
 const QString kSaveReportMenuText = QStringLiteral("&Salva rapporto...");
 
 // The controls look up the program's pictures while the dialog base builds them, so the pictures
@@ -91,6 +93,7 @@ bool CQuorvelaDlg::OnInitDialog() {
     AppendWindowMenuItem(ids::kBalanceChartCommand, kBalanceChartMenuText);
     AppendWindowMenuItem(ids::kEuroPlayCommand, kEuroPlayMenuText);
     AppendWindowMenuItem(ids::kMethodsCommand, kMethodsMenuText);
+    AppendWindowMenuItem(ids::kMyBetsCommand, kMyBetsMenuText);
     AppendControlMenuItem(ids::kReport, ids::kGraficoSaldo, kBalanceChartMenuText);
     AppendControlMenuItem(ids::kReport, ids::kSalvaRapporto, kSaveReportMenuText);
     setWindowIcon(m_hIcon);
@@ -176,6 +179,10 @@ void CQuorvelaDlg::OnSysCommand(int id) {
         OnMetodi();
         return;
     }
+    if (id == ids::kMyBetsCommand) {
+        OnLeMieGiocate();
+        return;
+    }
     dk::Dialog::OnSysCommand(id);
 }
 
@@ -188,6 +195,10 @@ void CQuorvelaDlg::OnStatistiche() { ShowOnlyOne(m_statistics, *this); }
 MethodWindow* CQuorvelaDlg::Methods() const { return m_methods.data(); }
 
 void CQuorvelaDlg::OnMetodi() { ShowOnlyOne(m_methods, *this); }
+
+MyBetsWindow* CQuorvelaDlg::MyBets() const { return m_myBets.data(); }
+
+void CQuorvelaDlg::OnLeMieGiocate() { ShowOnlyOne(m_myBets, *this); }
 
 EuroPlayWindow* CQuorvelaDlg::EuroPlay() const { return m_euroPlay.data(); }
 

@@ -23,9 +23,11 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 class EuroPlayWindow;
 class MethodWindow;
+class MyBetsWindow;
 class StatisticsWindow;
 
 class CQuorvelaDlg : public dk::Dialog {
@@ -51,6 +53,13 @@ public:
     EuroPlayWindow* EuroPlay() const;
     // The "Metodi..." window while it is open.
     MethodWindow* Methods() const;
+    // The "Le mie giocate..." window while it is open.
+    MyBetsWindow* MyBets() const;
+    // The journal this window saves to and recalls from.
+    std::filesystem::path JournalPath() const;
+    // Shows a saved bet on the draw it was saved on, as "Previsione" recalls it there: its two texts
+    // as the journal holds them, the toggles untouched.
+    void ShowSavedBet(std::int32_t draw, std::string_view numbersText, std::string_view wheelsText);
     // A pick of the "Statistiche..." window: the numbers join the bet shown, after a recall as after
     // clicks; nothing shown goes. The toggles then show that whole bet.
     void AddToShownBet(std::span<const int> numbers);
@@ -86,12 +95,12 @@ private:
     void OnStatistiche();
     void OnGiocataInEuro();
     void OnMetodi();
+    void OnLeMieGiocate();
 
     void CreateFonts();
     void StartUp();
     // Number fields decide their colour only when they paint; this makes them do so now.
     void RepaintNumberFields();
-    std::filesystem::path JournalPath() const;
 
     DrawArchive m_draws;
     BetEntries m_anBet{};
@@ -124,4 +133,5 @@ private:
     QPointer<StatisticsWindow> m_statistics;
     QPointer<EuroPlayWindow> m_euroPlay;
     QPointer<MethodWindow> m_methods;
+    QPointer<MyBetsWindow> m_myBets;
 };

@@ -14,6 +14,7 @@
 #include "ui/balance_chart_window.h"
 #include "ui/journal_text.h"
 #include "ui/message_sink_box.h"
+#include "ui/my_bets_window.h"
 #include "ui/resources/control_ids.h"
 #include "ui/updater_launch.h"
 
@@ -83,6 +84,7 @@ void CQuorvelaDlg::OnSalvaGiocata() {
     if (AppendBet(m_nCurrent, ScreenTextToJournal(m_strNumbers), ScreenTextToJournal(m_strWheels), messages,
                   JournalPath()) == 1) {
         messages.ShowMessage(kBetSavedMessage);
+        if (m_myBets) m_myBets->ReadJournal();
     }
 }
 
@@ -94,6 +96,14 @@ void CQuorvelaDlg::OnPrevisione() {
     m_strWheels = JournalTextToScreen(bet.wheels);
     UpdateData(false);
     RepaintNumberFields();
+}
+
+void CQuorvelaDlg::ShowSavedBet(std::int32_t draw, std::string_view numbersText,
+                                std::string_view wheelsText) {
+    m_nCurrent = draw;
+    m_strNumbers = JournalTextToScreen(numbersText);
+    m_strWheels = JournalTextToScreen(wheelsText);
+    ShowDraw(m_nCurrent);
 }
 
 void CQuorvelaDlg::OnVincite() {

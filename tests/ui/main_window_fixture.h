@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -75,6 +76,18 @@ inline QAbstractButton* ChiudiButton(const QWidget& window) {
         if (button->text() == QStringLiteral("Chiudi")) return button;
     }
     return nullptr;
+}
+
+// A double-click on the first cell of a table's row, as a player makes it.
+inline void DoubleClick(QTableView* view, int row) {
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    // The view takes a double-click only on the cell that the first press of it chose.
+    const QPoint centre = view->visualRect(index).center();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+    QCoreApplication::processEvents();
 }
 
 class MainWindowTest : public ::testing::Test {

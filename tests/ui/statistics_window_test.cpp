@@ -66,17 +66,6 @@ protected:
         return *window;
     }
 
-    static void DoubleClick(QTableView* view, int row) {
-        const QModelIndex index = view->model()->index(row, 0);
-        view->scrollTo(index);
-        // The view takes a double-click only on the cell that the first press of it chose.
-        const QPoint centre = view->visualRect(index).center();
-        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, centre);
-        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, centre);
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
-        QCoreApplication::processEvents();
-    }
-
     static bool Marked(const StatisticsModel& model, int row) {
         const QModelIndex index = model.index(row, model.ColumnOf(Field::Delay));
         return model.data(index, Qt::FontRole).value<QFont>().bold() &&

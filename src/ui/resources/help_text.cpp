@@ -159,6 +159,26 @@ spesa. Se la percentuale di positivi del metodo sta dentro l'intervallo del caso
 fatto meglio del caso; anche un risultato fuori dall'intervallo pu&ograve; capitare per fortuna, una
 volta su venti, e va controllato su altri periodi e altre ruote prima di crederci.</p>
 
+<h3>Le mie giocate</h3>
+<p><b>Le mie giocate...</b>, nel menu della finestra, mostra tutte le giocate salvate con <b>Salva
+Giocata</b>, una per riga, dalla pi&ugrave; recente: l'estrazione su cui &egrave; stata salvata,
+numeri e ruote, e come sarebbe andata in euro nelle estrazioni successive, con gli stessi premi e la
+stessa ritenuta di Giocata in euro: colpi, spesa, vincite lorde, ritenuta, netto, saldo, il primo
+colpo vincente e che cosa ha vinto nell'<b>ultima estrazione</b> dell'archivio. L'ultima estrazione
+conta solo se &egrave; fra i colpi giocati. Per prima cosa la finestra dice quante giocate vincono
+sull'ultima estrazione; <b>Solo vincenti sull'ultima estrazione</b> lascia solo quelle. L'ultima riga
+&egrave; il totale di tutte le giocate.</p>
+<p>Le poste e i <b>Colpi</b> valgono per tutte le giocate. Senza poste ogni giocata di due o
+pi&ugrave; numeri gioca 1 euro sull'ambo, quella di un numero solo 1 euro sull'estratto, per 18
+colpi (o <i>tutti</i>). Con le poste scritte, una giocata gioca solo le sorti che i suoi numeri
+possono fare, e la colonna <b>Sorti</b> dice quali ha lasciato. Una giocata salvata sull'ultima
+estrazione &egrave; <i>in attesa dell'estrazione</i>. Un doppio clic su una riga mostra la giocata
+nella finestra principale, sull'estrazione in cui &egrave; stata salvata, come la richiama
+<b>Previsione</b>. Le righe del file che non danno una giocata (un'estrazione che non c'&egrave;, una
+giocata senza numeri o senza ruote, una riga guasta) sono elencate a parte con il numero della riga
+e il motivo. La finestra legge <i>giocateLotto.txt</i> e non lo cambia mai. <b>Salva
+rapporto...</b> salva le righe e il totale in un file CSV, con in testa le poste e i colpi.</p>
+
 <h3>I file</h3>
 <p><i>storico.txt</i>, l'archivio delle estrazioni, sta nella cartella del programma e viene letto
 all'avvio. <i>giocateLotto.txt</i>, le giocate salvate, sta nella cartella di lavoro. Quando la

@@ -68,4 +68,14 @@ TEST(HelpGuide, DescribesTheBalanceChartAndTheReportExport) {
     }
 }
 
+TEST(HelpGuide, DescribesLeMieGiocateAndItsDefaultStakes) {
+    const QString guide = ShownGuide();
+    for (const QString& words :
+         {QStringLiteral("Le mie giocate..."), QStringLiteral("Solo vincenti sull'ultima estrazione"),
+          QStringLiteral("in attesa dell'estrazione"), QStringLiteral("1 euro sull'ambo"),
+          QStringLiteral("1 euro sull'estratto"), QStringLiteral("18 colpi")}) {
+        EXPECT_TRUE(guide.contains(words)) << words.toStdString();
+    }
+}
+
 }  // namespace

@@ -1,0 +1,78 @@
+#include "ui/my_bets_model.h"
+
+#include <QFont>
+
+namespace {
+
+QString ScreenText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool ReadsFromTheLeft(int column) {
+    return column == kMyBetSavedColumn || column == kMyBetNumbersColumn || column == kMyBetWheelsColumn ||
+           column == kMyBetSortsColumn || column == kMyBetLastDrawColumn;
+}
+
+}  // namespace
+
+void MyBetsModel::SetBets(const MyBets* bets, const DrawArchive* archive, int drawCount,
+                          bool onlyWinningOnLast) {
+    beginResetModel();
+    m_bets = bets;
+    m_archive = archive;
+    m_drawCount = drawCount;
+    m_shown.clear();
+    m_texts.clear();
+    if (bets != nullptr) {
+        YearOfDraws year;
+        for (const MyBetRow& row : bets->rows) {
+            if (onlyWinningOnLast && row.lastDrawWin.empty()) continue;
+            m_shown.push_back(&row);
+            m_texts.push_back(MyBetTexts(row, *archive, drawCount, Grouping::Thousands, year));
+        }
+        m_texts.push_back(MyBetTotalTexts(*bets, Grouping::Thousands));
+    }
+    endResetModel();
+}
+
+const MyBetRow* MyBetsModel::BetAt(int row) const {
+    return row >= 0 && row < static_cast<int>(m_shown.size()) ? m_shown[static_cast<std::size_t>(row)]
+                                                              : nullptr;
+}
+
+MyBetRowTexts MyBetsModel::RowTexts(int row) const { return m_texts[static_cast<std::size_t>(row)]; }
+
+int MyBetsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_texts.size());
+}
+
+int MyBetsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(kMyBetColumns.size());
+}
+
+QVariant MyBetsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    if (role == Qt::DisplayRole) {
+        return ScreenText(
+            m_texts[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())]);
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return QVariant::fromValue(Qt::AlignVCenter |
+                                   (ReadsFromTheLeft(index.column()) ? Qt::AlignLeft : Qt::AlignRight));
+    }
+    // The total closes the table in bold.
+    if (role == Qt::FontRole && BetAt(index.row()) == nullptr) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    return {};
+}
+
+QVariant MyBetsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= static_cast<int>(kMyBetColumns.size())) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    return ScreenText(kMyBetColumns[static_cast<std::size_t>(section)]);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "archive/draw_archive.h"
+#include "reports/my_bets.h"
+#include "reports/my_bets_report.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+// The table of "Le mie giocate": one row per priced bet, newest saved draw first, then the total of
+// every bet. With the filter on, only the bets that won on the newest draw keep their rows.
+class MyBetsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // The bets to show; the window keeps them and the archive alive while they are shown.
+    void SetBets(const MyBets* bets, const DrawArchive* archive, int drawCount, bool onlyWinningOnLast);
+
+    // The bet of a row, or null for the total's row.
+    const MyBetRow* BetAt(int row) const;
+    MyBetRowTexts RowTexts(int row) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    const MyBets* m_bets = nullptr;
+    const DrawArchive* m_archive = nullptr;
+    int m_drawCount = 0;
+    std::vector<const MyBetRow*> m_shown;
+    // The texts of every row, made once: a row's draw name looks up the first draw of its year.
+    std::vector<MyBetRowTexts> m_texts;
+};

@@ -1,0 +1,189 @@
+#include "ui/my_bets_window.h"
+
+#include "bets/journal.h"
+#include "dialogkit/message_box.h"
+#include "platform/whole_file.h"
+#include "reports/my_bets_report.h"
+#include "ui/close_button.h"
+#include "ui/quorvela_dlg.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Fits a 1366 x 768 screen with its task bar.
+constexpr int kWidth = 1260;
+constexpr int kHeight = 700;
+constexpr int kRowPadding = 6;
+constexpr int kUnreadRowsShown = 4;
+
+const QString kNoJournal =
+    QStringLiteral("Nessuna giocata salvata: il giornale giocateLotto.txt non c'\u00e8 ancora.");
+const QString kNoDraws =
+    QStringLiteral("L'archivio delle estrazioni \u00e8 vuoto: nessuna giocata si pu\u00f2 valutare.");
+
+QString ScreenText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+MyBetsWindow::MyBetsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m_owner(owner) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Title());
+    setAccessibleName(Title());
+    resize(kWidth, kHeight);
+
+    m_headline = new QLabel(this);
+    m_headline->setAccessibleName(QStringLiteral("Ultima estrazione"));
+    QFont bold = m_headline->font();
+    bold.setBold(true);
+    m_headline->setFont(bold);
+
+    m_colpi = new QSpinBox(this);
+    m_colpi->setAccessibleName(QStringLiteral("Colpi"));
+    m_colpi->setSpecialValueText(QStringLiteral("tutti"));
+    m_colpi->setRange(0, std::max(m_owner.DrawCount(), kMyBetsDefaultColpi));
+    m_colpi->setValue(kMyBetsDefaultColpi);
+    auto* colpiLabel = new QLabel(QStringLiteral("&Colpi"), this);
+    colpiLabel->setBuddy(m_colpi);
+    m_stakesNote = new QLabel(this);
+    m_stakesNote->setAccessibleName(QStringLiteral("Poste"));
+    m_stakesNote->setWordWrap(true);
+    m_onlyWinning = new QCheckBox(QStringLiteral("&Solo vincenti sull'ultima estrazione"), this);
+    m_onlyWinning->setAccessibleName(QStringLiteral("Solo vincenti sull'ultima estrazione"));
+
+    auto* settings = new QHBoxLayout;
+    settings->addWidget(colpiLabel);
+    settings->addWidget(m_colpi);
+    settings->addWidget(m_stakesNote, 1);
+    settings->addWidget(m_onlyWinning);
+
+    m_table = new QTableView(this);
+    m_table->setAccessibleName(QStringLiteral("Giocate"));
+    m_table->setModel(&m_model);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + kRowPadding);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A thousand bets would take longer to measure than to price: the columns fit the rows in view.
+    m_table->horizontalHeader()->setResizeContentsPrecision(0);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+
+    m_unreadCaption = new QLabel(this);
+    m_unreadCaption->setAccessibleName(QStringLiteral("Righe non lette"));
+    m_unread = new QTableWidget(0, 2, this);
+    m_unread->setAccessibleName(QStringLiteral("Motivi delle righe non lette"));
+    m_unread->setHorizontalHeaderLabels({QStringLiteral("Riga"), QStringLiteral("Motivo")});
+    m_unread->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_unread->verticalHeader()->hide();
+    m_unread->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_unread->horizontalHeader()->setStretchLastSection(true);
+    m_unread->setMaximumHeight(m_unread->horizontalHeader()->sizeHint().height() +
+                               kUnreadRowsShown * (m_unread->fontMetrics().height() + kRowPadding));
+
+    m_saveReport = new QPushButton(QStringLiteral("Salva rapporto..."), this);
+    m_saveReport->setAccessibleName(QStringLiteral("Salva rapporto"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_saveReport);
+    buttons->addStretch();
+    buttons->addWidget(MakeCloseButton(*this));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_headline);
+    layout->addLayout(settings);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_unreadCaption);
+    layout->addWidget(m_unread);
+    layout->addLayout(buttons);
+
+    connect(m_colpi, &QSpinBox::valueChanged, this, [this] { Recompute(); });
+    connect(m_onlyWinning, &QCheckBox::toggled, this, [this] { ShowBets(); });
+    connect(m_table, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { OnRowActivated(index.row()); });
+    connect(m_saveReport, &QPushButton::clicked, this, [this] { OnSaveReport(); });
+    ReadJournal();
+}
+
+MyBetsWindow::~MyBetsWindow() = default;
+
+void MyBetsWindow::ReadJournal() {
+    m_journal = ReadJournalBytes(m_owner.JournalPath());
+    Recompute();
+}
+
+void MyBetsWindow::Recompute() {
+    m_settings.colpi = m_colpi->value();
+    m_model.SetBets(nullptr, nullptr, 0, false);
+    m_bets = m_journal ? PriceMyBets(*m_journal, m_owner.Draws(), m_owner.DrawCount(), m_settings) : MyBets{};
+    m_stakesNote->setText(QStringLiteral("Poste: ") + ScreenText(MyBetsStakesText(m_settings)));
+    if (!m_journal)
+        m_headline->setText(kNoJournal);
+    else if (m_owner.DrawCount() < 1)
+        m_headline->setText(kNoDraws);
+    else
+        m_headline->setText(ScreenText(MyBetsHeadline(m_bets, m_owner.Draws(), m_owner.DrawCount())));
+    ShowUnread();
+    ShowBets();
+}
+
+void MyBetsWindow::ShowBets() {
+    m_model.SetBets(&m_bets, &m_owner.Draws(), m_owner.DrawCount(), m_onlyWinning->isChecked());
+    m_saveReport->setEnabled(!m_bets.rows.empty());
+}
+
+void MyBetsWindow::ShowUnread() {
+    const auto count = static_cast<int>(m_bets.unreadable.size());
+    m_unreadCaption->setText(
+        count == 0 ? QString()
+                   : QStringLiteral("Righe del giornale che non danno una giocata: %1").arg(count));
+    m_unreadCaption->setVisible(count > 0);
+    m_unread->setVisible(count > 0);
+    m_unread->setRowCount(count);
+    for (int k = 0; k < count; ++k) {
+        const UnreadLine& line = m_bets.unreadable[static_cast<std::size_t>(k)];
+        auto* number = new QTableWidgetItem(QString::number(line.line));
+        number->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_unread->setItem(k, 0, number);
+        m_unread->setItem(k, 1, new QTableWidgetItem(ScreenText(line.reason)));
+    }
+}
+
+// The main window takes the bet as "Previsione" would recall it on its draw.
+void MyBetsWindow::OnRowActivated(int row) {
+    const MyBetRow* bet = m_model.BetAt(row);
+    if (bet != nullptr) m_owner.ShowSavedBet(bet->draw, bet->numbers, bet->wheels);
+}
+
+bool MyBetsWindow::SaveReport(const QString& path) {
+    const std::string csv = MyBetsCsv(m_bets, m_settings, m_owner.Draws(), m_owner.DrawCount());
+    std::string reason;
+    if (WriteWholeFile(std::filesystem::path(path.toStdU16String()), csv, IfPresent::Replace, reason) ==
+        WholeFileResult::Written) {
+        return true;
+    }
+    dk::ShowMessageBox(this, QStringLiteral("Il rapporto non \u00e8 stato salvato in %1: %2")
+                                 .arg(path, QString::fromStdString(reason)));
+    return false;
+}
+
+void MyBetsWindow::OnSaveReport() {
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Salva rapporto"),
+                                     QStringLiteral("le-mie-giocate.csv"), QStringLiteral("CSV (*.csv)"));
+    if (!path.isEmpty()) SaveReport(path);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "reports/my_bets.h"
+#include "ui/my_bets_model.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <string>
+
+class CQuorvelaDlg;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+class QTableWidget;
+
+// "Le mie giocate": every bet of the journal at a glance, each played in euros on the draws after the
+// one it was saved on, with one set of stakes and colpi for all; the total, what won on the newest
+// draw, and the lines that give no bet. It reads the journal and never writes it.
+class MyBetsWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MyBetsWindow(CQuorvelaDlg& owner);
+    ~MyBetsWindow() override;
+
+    static QString Title() { return QStringLiteral("Le mie giocate"); }
+
+    // What the window shows, for its tests and the scenario runner.
+    const MyBets& Bets() const { return m_bets; }
+    const MyBetsSettings& Settings() const { return m_settings; }
+    const MyBetsModel& Model() const { return m_model; }
+    QTableView* Table() const { return m_table; }
+    QTableWidget* UnreadTable() const { return m_unread; }
+    QLabel* Headline() const { return m_headline; }
+    QSpinBox* ColpiField() const { return m_colpi; }
+    QCheckBox* OnlyWinningOnLast() const { return m_onlyWinning; }
+
+    // The rows and the total as CSV, written whole or not at all; false after the message that says why.
+    bool SaveReport(const QString& path);
+
+    // Reads the journal again (a bet was saved in the main window) and prices it all anew.
+    void ReadJournal();
+
+private:
+    void Recompute();
+    void ShowBets();
+    void ShowUnread();
+    void OnRowActivated(int row);
+    void OnSaveReport();
+
+    CQuorvelaDlg& m_owner;
+    std::optional<std::string> m_journal;  // nothing when there is no journal to read
+    MyBetsSettings m_settings;
+    MyBets m_bets;
+    MyBetsModel m_model;
+
+    QLabel* m_headline = nullptr;
+    QSpinBox* m_colpi = nullptr;
+    QLabel* m_stakesNote = nullptr;
+    QCheckBox* m_onlyWinning = nullptr;
+    QTableView* m_table = nullptr;
+    QLabel* m_unreadCaption = nullptr;
+    QTableWidget* m_unread = nullptr;
+    QPushButton* m_saveReport = nullptr;
+};

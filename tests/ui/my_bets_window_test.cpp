@@ -1,0 +1,193 @@
+#include "main_window_fixture.h"
+
+#include "converted_archive.h"
+
+#include "ui/euro_play_window.h"
+#include "ui/my_bets_window.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <fstream>
+
+// "Le mie giocate..." over the real main window, offscreen, on 2019 as the updater writes it, with a
+// journal in the working folder.
+namespace {
+
+using ids::kMyBetsCommand;
+
+class LeMieGiocate : public MainWindowTest {
+protected:
+    void SetUp() override {
+        QUORVELA_REQUIRE_SHARED_DATA();
+        archive = ConvertEdition(kEditionAugust21, "2019/", "2020/");
+        std::ofstream(home.path() / "storico.txt", std::ios::binary)
+            << ConvertedHistoryText(kEditionAugust21, "2019/", "2020/");
+        newest = archive.drawCount;
+        const auto& bari = archive.draws[newest].numbers[0];
+        // Bari's first two numbers of the newest draw, saved on the draw before it: an ambo there.
+        winner = std::to_string(std::min(bari[0], bari[1])) + "." +
+                 std::to_string(std::max(bari[0], bari[1])) + ".";
+        // A number the newest draw does not have on any city wheel.
+        int absent = 1;
+        const auto& wheels = archive.draws[newest].numbers;
+        while (std::any_of(wheels.begin(), wheels.end() - 1, [absent](const auto& wheel) {
+            return std::find(wheel.begin(), wheel.end(), absent) != wheel.end();
+        }))
+            ++absent;
+        WriteJournal(std::to_string(newest - 1) + "\t" + winner + "\tBA.\t\n" +  // line 1
+                     "10\t" + std::to_string(absent) + ".\tTT.\t\n" +            // line 2
+                     std::to_string(newest) + "\t1.2.\tNA.\t\n" +                // line 3, waiting
+                     "99999\t5.\tBA.\t\n");                                      // line 4, no such draw
+        Start();
+    }
+
+    void WriteJournal(const std::string& bytes) {
+        std::ofstream(cwd.path() / "giocateLotto.txt", std::ios::binary) << bytes;
+    }
+
+    MyBetsWindow& Open() {
+        dialog->DispatchSysCommand(kMyBetsCommand);
+        Settle();
+        MyBetsWindow* window = dialog->MyBets();
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+
+    // The lines of the rows shown, top to bottom, and "Totale" for the total's row.
+    static QStringList RowsShown(const MyBetsWindow& window) {
+        QStringList rows;
+        const MyBetsModel& model = window.Model();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const MyBetRow* bet = model.BetAt(row);
+            rows << (bet == nullptr ? model.index(row, kMyBetSavedColumn).data().toString()
+                                    : QString::number(bet->line));
+        }
+        return rows;
+    }
+
+    ConvertedArchive archive;
+    int newest = 0;
+    std::string winner;
+};
+
+TEST_F(LeMieGiocate, OpensOnceSayingFirstWhatWonOnTheNewestDraw) {
+    const auto& menu = dialog->windowMenuItems();
+    EXPECT_NE(
+        std::find(menu.begin(), menu.end(), std::pair{kMyBetsCommand, QStringLiteral("&Le mie giocate...")}),
+        menu.end());
+    MyBetsWindow& window = Open();
+    EXPECT_EQ(&Open(), &window);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Le mie giocate"));
+    EXPECT_EQ(window.Headline()->text(),
+              QStringLiteral("1 giocata vince sull'ultima estrazione (%1/2019, %2).")
+                  .arg(newest)
+                  .arg(Text(ids::kDate)));
+    EXPECT_EQ(RowsShown(window), (QStringList{"3", "1", "2", "Totale"}));
+    const MyBetsModel& model = window.Model();
+    EXPECT_EQ(model.index(0, kMyBetLastDrawColumn).data().toString(),
+              QStringLiteral("in attesa dell'estrazione"));
+    EXPECT_EQ(model.index(1, kMyBetLastDrawColumn).data().toString(), QStringLiteral("BA ambo"));
+    EXPECT_EQ(model.index(1, kMyBetColpiColumn).data().toString(), QStringLiteral("1"));
+    EXPECT_EQ(model.index(1, kMyBetGrossColumn).data().toString(), QStringLiteral("250,00"));
+    EXPECT_EQ(model.index(2, kMyBetColpiColumn).data().toString(), QStringLiteral("18"));
+    EXPECT_EQ(model.index(3, kMyBetSpentColumn).data().toString(), QStringLiteral("19,00"));
+
+    ASSERT_EQ(window.UnreadTable()->rowCount(), 1);
+    EXPECT_EQ(window.UnreadTable()->item(0, 0)->text(), QStringLiteral("4"));
+    EXPECT_EQ(window.UnreadTable()->item(0, 1)->text(),
+              QStringLiteral("Il concorso 99999 non \u00e8 nell'archivio, che ne ha %1.").arg(newest));
+
+    // Every player's screen holds it whole.
+    EXPECT_LE(window.width(), 1366);
+    EXPECT_LE(window.height(), 728);
+    EXPECT_LE(window.minimumSizeHint().height(), 728);
+}
+
+TEST_F(LeMieGiocate, FilterLeavesTheBetsThatWonOnTheNewestDrawAndColpiTuttiPlaysThemAll) {
+    MyBetsWindow& window = Open();
+    window.OnlyWinningOnLast()->click();
+    Settle();
+    EXPECT_EQ(RowsShown(window), (QStringList{"1", "Totale"}));
+
+    window.ColpiField()->setValue(0);
+    Settle();
+    EXPECT_EQ(window.ColpiField()->text(), QStringLiteral("tutti"));
+    EXPECT_EQ(RowsShown(window), (QStringList{"1", "Totale"}));
+
+    window.OnlyWinningOnLast()->click();
+    Settle();
+    EXPECT_EQ(RowsShown(window), (QStringList{"3", "1", "2", "Totale"}));
+    EXPECT_EQ(window.Model().index(2, kMyBetColpiColumn).data().toString(), QString::number(newest - 10));
+}
+
+// The bet comes back on its draw as "Previsione" recalls it: its texts, no toggle chosen; "Giocata in
+// euro" follows it.
+TEST_F(LeMieGiocate, DoubleClickShowsTheBetOnItsDrawAsARecall) {
+    dialog->DispatchSysCommand(ids::kEuroPlayCommand);
+    MyBetsWindow& window = Open();
+    DoubleClick(window.Table(), 1);
+    Settle();
+    EXPECT_EQ(dialog->CurrentDraw(), newest - 1);
+    EXPECT_EQ(Text(ids::kDate), QString::fromStdString(std::string(archive.draws[newest - 1].Date())));
+    EXPECT_EQ(Text(ids::kNumbersText), QString::fromStdString(winner));
+    EXPECT_EQ(Text(ids::kWheelsText), QStringLiteral("BA."));
+    for (int n = 1; n <= 90; ++n)
+        EXPECT_NE(Item(NumberToggle(n))->font(), dialog->SelectedToggleFont()) << "toggle " << n;
+    ASSERT_NE(dialog->EuroPlay(), nullptr);
+    EXPECT_EQ(dialog->EuroPlay()->Run().firstIndex, newest);
+
+    // The total's row is no bet.
+    DoubleClick(window.Table(), window.Model().rowCount() - 1);
+    EXPECT_EQ(dialog->CurrentDraw(), newest - 1);
+}
+
+TEST_F(LeMieGiocate, ABetSavedInTheMainWindowJoinsTheOpenWindow) {
+    MyBetsWindow& window = Open();
+    Click(NumberToggle(7));
+    Click(WheelToggle(0));
+    Click(ids::kSalvaGiocata);
+    EXPECT_EQ(RowsShown(window), (QStringList{"5", "3", "1", "2", "Totale"}));
+}
+
+TEST_F(LeMieGiocate, WithoutAJournalSaysSo) {
+    std::filesystem::remove(cwd.path() / "giocateLotto.txt");
+    MyBetsWindow& window = Open();
+    EXPECT_EQ(window.Headline()->text(),
+              QStringLiteral("Nessuna giocata salvata: il giornale giocateLotto.txt non c'\u00e8 ancora."));
+    EXPECT_EQ(RowsShown(window), (QStringList{"Totale"}));
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(LeMieGiocate, SavesTheRowsAndTheTotalAsCsvHeadedByStakesAndColpi) {
+    MyBetsWindow& window = Open();
+    const QString path = ToQString(cwd.path() / "giocate.csv");
+    ASSERT_TRUE(window.SaveReport(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    // Stakes, colpi, header, three bets, total, and nothing after the last line end.
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines[0],
+              QByteArray("\xEF\xBB\xBFPoste;1,00 \xE2\x82\xAC su ambo, 1,00 \xE2\x82\xAC su estratto per un "
+                         "numero solo\r"));
+    EXPECT_EQ(lines[1], QByteArray("Colpi;18\r"));
+    EXPECT_TRUE(lines[6].startsWith("Totale;3 giocate;;;19;19,00;")) << lines[6].toStdString();
+    EXPECT_TRUE(lines[6].endsWith(";vincenti: 1\r")) << lines[6].toStdString();
+    EXPECT_TRUE(lines[7].isEmpty());
+}
+
+TEST_F(LeMieGiocate, ChiudiClosesIt) {
+    QPointer<MyBetsWindow> window = &Open();
+    ChiudiButton(*window)->click();
+    Settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+}  // namespace
