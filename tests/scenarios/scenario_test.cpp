@@ -26,6 +26,7 @@ const char* const kScenarios[] = {
     "close-enter-in-year", "close-escape", "close-refused",
     "close-space-at-start", "compose",    "euro-play",       "evaluate",
     "highlight",       "journal",         "methods",         "missing-history",
+    "my-bets",
     "statistics",      "updater",         "updater-missing",
 };
 
@@ -107,7 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaultyScenario{"UnknownWindowCommand", "unknown-window-command",
                        "5: no window command is named \"Abuot\""},
         FaultyScenario{"ControlBeforeStart", "before-start", "3: the window is not started"},
-        FaultyScenario{"UnknownMethod", "unknown-method", "5: no method is named \"ritardatri\""}),
+        FaultyScenario{"UnknownMethod", "unknown-method", "5: no method is named \"ritardatri\""},
+        FaultyScenario{"MyBetsColpiNotACount", "bad-giocate",
+                       "5: colpi takes a count or \"tutti\": colpi=molti"}),
     RowName());
 
 }  // namespace

@@ -35,14 +35,6 @@ void TypeInto(QLineEdit* field, const QString& text) {
     QTest::keyClicks(field, text);
 }
 
-// An amount as the table shows it, "1.234,56", back in cents: the dump tells what is on the screen.
-std::string CentsOf(QString shown) {
-    shown.remove(QLatin1Char('.')).remove(QLatin1Char(','));
-    bool ok = false;
-    const qlonglong cents = shown.toLongLong(&ok);
-    return ok ? std::to_string(cents) : JsonString(shown);
-}
-
 QString Shown(const EuroPlayModel& model, int row, int column) {
     return model.index(row, column).data().toString();
 }
@@ -115,8 +107,8 @@ std::string EuroPlayDump(const CQuorvelaDlg& dialog) {
         json += (row > 0 ? ",{\"colpo\":" : "{\"colpo\":") +
                 Shown(model, row, kPlayColpoColumn).toStdString() +
                 ",\"date\":" + JsonString(Shown(model, row, kPlayDateColumn)) +
-                ",\"gross\":" + CentsOf(Shown(model, row, kPlayGrossColumn)) +
-                ",\"tax\":" + CentsOf(Shown(model, row, kPlayTaxColumn)) + '}';
+                ",\"gross\":" + JsonCents(Shown(model, row, kPlayGrossColumn)) +
+                ",\"tax\":" + JsonCents(Shown(model, row, kPlayTaxColumn)) + '}';
     }
     return json + "]}";
 }

@@ -39,3 +39,13 @@ inline std::string JsonString(const QString& text) {
     out += '"';
     return out;
 }
+
+// An amount as a table shows it, "1.234,56", back in cents, so that a dump tells what is on the
+// screen; a blank cell is 0, and a text that is no amount stays a string.
+inline std::string JsonCents(QString shown) {
+    if (shown.isEmpty()) return "0";
+    shown.remove(QLatin1Char('.')).remove(QLatin1Char(','));
+    bool ok = false;
+    const qlonglong cents = shown.toLongLong(&ok);
+    return ok ? std::to_string(cents) : JsonString(shown);
+}

@@ -3,6 +3,7 @@
 #include "euro_play_commands.h"
 #include "json_text.h"
 #include "method_commands.h"
+#include "my_bets_commands.h"
 #include "statistics_commands.h"
 
 #include "dialogkit/dialog_template.h"
@@ -38,12 +39,13 @@ constexpr int kWaitStepMs = 20;
 const QColor kRed(255, 0, 0);
 
 // Window-menu commands by name; any other is given by its number.
-constexpr std::array<std::pair<std::string_view, int>, 5> kWindowCommands = {{
+constexpr std::array<std::pair<std::string_view, int>, 6> kWindowCommands = {{
     {"About", ids::kAboutCommand},
     {"Statistiche", ids::kStatisticsCommand},
     {"BalanceChart", ids::kBalanceChartCommand},
     {"Giocata", ids::kEuroPlayCommand},
     {"Metodi", ids::kMethodsCommand},
+    {"Giocate", ids::kMyBetsCommand},
 }};
 
 QString EditText(const QWidget* edit) {
@@ -116,6 +118,7 @@ std::span<const ScenarioRunner::Command> ScenarioRunner::Commands() {
         {"stats-pick", &ScenarioRunner::StatsPick},
         {"giocata", &ScenarioRunner::Giocata},
         {"metodo", &ScenarioRunner::Method},
+        {"giocate", &ScenarioRunner::MyBets},
         {"chart", &ScenarioRunner::Chart},
         {"grab", &ScenarioRunner::Grab},
         {"export-report", &ScenarioRunner::ExportReport},
@@ -342,7 +345,7 @@ bool ScenarioRunner::Dump(const QString&, QString&) {
     json += ",\"windows\":" + JsonList(m_windows);
     m_windows.clear();
     json += ",\"focus\":" + focus;
-    if (m_dialog) json += StatisticsDump(*m_dialog) + EuroPlayDump(*m_dialog) + MethodDump(*m_dialog);
+    if (m_dialog) json += StatisticsDump(*m_dialog) + EuroPlayDump(*m_dialog) + MethodDump(*m_dialog) + MyBetsDump(*m_dialog);
     json += ChartDump() + '}';
     m_out << json << '\n';
     return true;
@@ -368,6 +371,12 @@ bool ScenarioRunner::Giocata(const QString& arguments, QString& error) {
 
 bool ScenarioRunner::Method(const QString& arguments, QString& error) {
     if (!WindowStarted(error) || !RunMethodCommand(*m_dialog, arguments, error)) return false;
+    Settle();
+    return true;
+}
+
+bool ScenarioRunner::MyBets(const QString& arguments, QString& error) {
+    if (!WindowStarted(error) || !ShowMyBets(*m_dialog, arguments, error)) return false;
     Settle();
     return true;
 }

@@ -50,6 +50,7 @@ private:
     bool StatsPick(const QString& arguments, QString& error);
     bool Giocata(const QString& arguments, QString& error);
     bool Method(const QString& arguments, QString& error);
+    bool MyBets(const QString& arguments, QString& error);
     // The balance chart and the export (scenario_chart_commands.cpp).
     bool Chart(const QString& arguments, QString& error);
     bool Grab(const QString& arguments, QString& error);
