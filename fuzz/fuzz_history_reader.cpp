@@ -6,10 +6,10 @@
 #include "archive/history_reader.h"
 #include "bets/bet_numbers.h"
 #include "bets/win_evaluation.h"
+#include "browse/draw_cursor.h"
 #include "methods/method_run.h"
 #include "play/play_run.h"
 #include "play/played_wheels.h"
-#include "reports/balance_chart.h"
 #include "reports/play_report.h"
 #include "reports/report_csv.h"
 #include "stats/wheel_statistics.h"
@@ -173,12 +173,11 @@ void FeedConsumers(const DrawArchive& archive, int drawCount) {
         (void)ReportOf(evaluation);
         (void)ReportCsv(archive, drawCount, evaluation);
     }
-    for (const ChartSettings settings : {ChartSettings{}, ChartSettings{true, 3}}) {
-        const BalanceChart chart =
-            BuildBalanceChart(archive, current, drawCount, NumbersText(bet), "BA.RN.", settings);
-        Require(chart.points.size() + static_cast<std::size_t>(chart.undated) <=
-                static_cast<std::size_t>(drawCount - current));
-        for (const ChartPoint& point : chart.points) Require(point.date.year >= 1 && point.date.day >= 1);
+    // A date typed into the main window looks through every draw's date.
+    for (const CalendarDate day :
+         {CalendarDate{1, 1, 1}, CalendarDate{2005, 5, 7}, CalendarDate{9999, 12, 31}}) {
+        const int found = LastDrawOnOrBefore(archive, drawCount, day);
+        Require(found >= 0 && found <= drawCount);
     }
     FeedEuroPlay(archive, current, drawCount, bet);
     FeedMethods(archive, current, drawCount, bet);

@@ -1,6 +1,6 @@
 # One line per fuzz target; the name is also the folder of its seed corpus under fuzz/corpus.
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_history_reader.cpp)
-  quorvela_fuzz(fuzz_history_reader SOURCES fuzz_history_reader.cpp LINK qv_methods qv_reports qv_play qv_stats qv_archive)
+  quorvela_fuzz(fuzz_history_reader SOURCES fuzz_history_reader.cpp LINK qv_methods qv_reports qv_play qv_stats qv_browse qv_archive)
 endif()
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_journal.cpp)
   quorvela_fuzz(fuzz_journal SOURCES fuzz_journal.cpp LINK qv_reports qv_bets)

@@ -1,54 +1,45 @@
-// Opening "Grafico del saldo" for a ten-number bet from the first draw of the real archive (about
-// 7,360 points), until its first frame is painted, against 150 ms.
+// "Grafico del saldo..." over the main window on the real archive, as the updater writes it, with
+// ten numbers on TT from the first draw and the window's own stake: the play priced over every
+// later draw and its chart of about 7,360 points laid out and painted. Against 150 ms.
 
-#include "ui/balance_chart_window.h"
+#include "ui/euro_play_window.h"
+#include "ui/saldo_chart_view.h"
 
-#include "bench_ratio.h"
-#include "real_archive.h"
-
-#include <QApplication>
-#include <QPixmap>
+#include "first_draw_dialog.h"
+#include "window_bench.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <string>
 
 namespace {
 
 constexpr double kOpenFloorMs = 150.0;
-constexpr int kFirstDraw = 1;
 
-void BM_OpenBalanceChartFromFirstDraw(benchmark::State& state) {
-    const LoadedArchive& archive = RealArchive();
-    const QString bet = QStringLiteral("3.11.19.27.35.43.51.62.74.88.");
+void BM_OpenSaldoChartFromFirstDraw(benchmark::State& state) {
+    FirstDrawDialog start;
+    if (!start.ShowsTheFirstDraw()) {
+        state.SkipWithError("the first draw is not shown");
+        return;
+    }
     std::size_t points = 0;
     for (auto _ : state) {
-        BalanceChartWindow window(archive.draws, kFirstDraw, archive.drawCount, bet, QString());
-        window.show();
-        benchmark::DoNotOptimize(window.grab());
-        points = window.Figures().points.size();
+        start.Dialog().DispatchSysCommand(ids::kBalanceChartCommand);
+        EuroPlayWindow* window = start.Dialog().EuroPlay();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window->grab());
+        points = window->Chart()->Points().size();
+        if (points == 0) {
+            state.SkipWithError("the chart is empty");
+            break;
+        }
+        CloseUntimed(state, *window);
     }
     state.counters["points"] = static_cast<double>(points);
 }
-BENCHMARK(BM_OpenBalanceChartFromFirstDraw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OpenSaldoChartFromFirstDraw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!std::filesystem::exists(kRealEdition)) {
-        std::fprintf(stderr, "missing %s\n", kRealEdition.string().c_str());
-        return 1;
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter(RatioReporter::Clock::Wall);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    if (const double open = reporter.Seconds("BM_OpenBalanceChartFromFirstDraw"); open > 0) {
-        PrintRatio("balance_chart_ms_vs_150ms", open * 1e3 / kOpenFloorMs, 1);
-    }
-    return 0;
+    return RunWindowBenchmarks(argc, argv, "BM_OpenSaldoChartFromFirstDraw", "saldo_chart_ms_vs_150ms",
+                               kOpenFloorMs);
 }

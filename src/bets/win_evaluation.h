@@ -34,7 +34,7 @@ struct DrawOutcome {
     std::string_view Date() const;
 };
 
-// The outcome of every later draw, in order; the report, the balance chart and the export all read it.
+// The outcome of every later draw, in order; the report and the export both read it.
 struct BetEvaluation {
     std::int32_t currentDraw = 0;
     int numbersInBet = 0;

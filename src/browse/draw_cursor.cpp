@@ -4,11 +4,17 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <tuple>
 
 namespace {
 
 bool IsShownDraw(const DrawArchive& draws, int drawCount, int index) {
     return drawCount >= 1 && index >= 1 && index <= drawCount && draws.HasSlot(index);
+}
+
+// Calendar order: year, then month, then day.
+bool IsEarlier(const CalendarDate& a, const CalendarDate& b) {
+    return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
 }
 
 }  // namespace
@@ -51,4 +57,18 @@ int StepTarget(int current, int firstOfYear, std::int32_t drawOfYear, int delta,
     // Typed numbers may be anything an int holds, so the position is worked out in 64 bits.
     const std::int64_t target = std::int64_t{firstOfYear} + drawOfYear - 1 + delta;
     return static_cast<int>(std::clamp<std::int64_t>(target, 1, drawCount));
+}
+
+int LastDrawOnOrBefore(const DrawArchive& draws, int drawCount, CalendarDate day) {
+    int found = 0;
+    CalendarDate foundDate;
+    const int lastSlot = std::min(drawCount, draws.SlotCount() - 1);
+    // Every slot is read: a history need not list its draws in date order.
+    for (int slot = 1; slot <= lastSlot; ++slot) {
+        const auto date = ReadDrawDate(draws[slot].Date());
+        if (!date || IsEarlier(day, *date) || (found != 0 && IsEarlier(*date, foundDate))) continue;
+        found = slot;
+        foundDate = *date;
+    }
+    return found;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/draw_archive.h"
+#include "archive/draw_date.h"
 
 #include <array>
 #include <cstdint>
@@ -29,3 +30,7 @@ ShownDraw DescribeDraw(const DrawArchive& draws, int drawCount, int index, std::
 // the year) by one step of `delta` (-1 or +1), held within 1..drawCount. With no draw at all
 // (drawCount < 1) it returns `current` unchanged.
 int StepTarget(int current, int firstOfYear, std::int32_t drawOfYear, int delta, int drawCount);
+
+// The draw a typed date names: of the draws 1..drawCount whose date reads, the last one dated on or
+// before `day` (the later slot when two share a date). 0 when every draw is later or none reads.
+int LastDrawOnOrBefore(const DrawArchive& draws, int drawCount, CalendarDate day);

@@ -246,6 +246,8 @@ void Dialog::MapCommandRange(int firstId, int lastId, std::function<void(int id)
     m_commands.push_back({firstId, lastId, std::move(handler)});
 }
 
+void Dialog::MapEnterKey(int id, std::function<void()> handler) { m_enterKeys[id] = std::move(handler); }
+
 void Dialog::AppendWindowMenuItem(int commandId, const QString& text) {
     m_windowMenu.emplace_back(commandId, text);
 }
@@ -336,6 +338,12 @@ bool Dialog::HandleKey(QWidget* focus, const QKeyEvent& event) {
     const int key = event.key();
     if (IsEnterKey(key)) {
         if (qobject_cast<QPlainTextEdit*>(focus) != nullptr) return false;  // a new line
+        if (const Control* control = ControlOf(focus)) {
+            if (const auto own = m_enterKeys.find(control->tmpl->id); own != m_enterKeys.end()) {
+                own->second();
+                return true;
+            }
+        }
         if (auto* button = qobject_cast<QPushButton*>(focus)) {
             button->click();
         } else {

@@ -38,8 +38,9 @@ inline constexpr int kHelpCommand = 57670;  // the "&?" button and F1
 // - Enter on a push button clicks that button; elsewhere it sends the default button's command
 //   (IDOK when no button is the default). Esc sends IDCANCEL, F1 kHelpCommand. The dialog takes
 //   these keys, so the control never sees them.
-// - The one exception: Enter in a multi-line edit goes on to the edit as a new line. The report is
-//   a text the player writes in, and Enter there must not close the window.
+// - The exceptions: Enter in a multi-line edit goes on to the edit as a new line (the report is a
+//   text the player writes in, and Enter there must not close the window), and Enter in a control
+//   given its own Enter (MapEnterKey) runs that handler instead of the default button's command.
 // - Every other key reaches the focused control untouched.
 class Dialog : public QDialog {
     Q_OBJECT
@@ -97,6 +98,8 @@ protected:
 
     void MapCommand(int id, std::function<void()> handler);
     void MapCommandRange(int firstId, int lastId, std::function<void(int id)> handler);
+    // Control `id` takes Enter itself: pressed there, Enter runs `handler` and nothing else.
+    void MapEnterKey(int id, std::function<void()> handler);
     // Adds a separator and an item to the window menu.
     void AppendWindowMenuItem(int commandId, const QString& text);
     // Adds an item to the context menu of a control, after the control's own items; choosing it
@@ -135,10 +138,11 @@ private:
 
     const DialogTemplate& m_template;
     BaseUnits m_baseUnits{};
-    std::vector<Control> m_controlList;         // template order
-    std::map<int, QWidget*> m_controls;         // by id, the first control with that id
-    std::map<QObject*, std::size_t> m_watched;  // control or its viewport -> m_controlList index
-    std::vector<CommandRange> m_commands;       // first match wins
+    std::vector<Control> m_controlList;                // template order
+    std::map<int, QWidget*> m_controls;                // by id, the first control with that id
+    std::map<QObject*, std::size_t> m_watched;         // control or its viewport -> m_controlList index
+    std::vector<CommandRange> m_commands;              // first match wins
+    std::map<int, std::function<void()>> m_enterKeys;  // by control id
     std::map<int, std::optional<QColor>> m_paintedColors;
     std::vector<std::pair<int, QString>> m_windowMenu;
     std::map<int, std::vector<std::pair<int, QString>>> m_controlMenus;  // by control id

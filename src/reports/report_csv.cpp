@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr std::string_view kHeader = "Concorso;Data;Dopo;Categoria;Ruote;Vincita;Saldo";
+// The amounts are the units of "Vincite", 2 a draw, not euros: the header says so.
+constexpr std::string_view kHeader = "Concorso;Data;Dopo;Categoria;Ruote;Vincita (punti);Saldo (punti)";
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);

@@ -242,6 +242,8 @@ void EuroPlayWindow::ShowResult() {
     FillChart();
 }
 
+void EuroPlayWindow::ShowChart() { m_tabs->setCurrentWidget(m_chart); }
+
 QString EuroPlayWindow::SummaryText() const { return m_summary->text(); }
 
 // Thousands of points take longer to lay out than the rest of the window: the chart is drawn only

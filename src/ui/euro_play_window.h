@@ -45,6 +45,8 @@ public:
 
     // Takes in the main window's draw and bet again.
     void FollowMainWindow();
+    // Brings the chart of the saldo to the front ("Grafico del saldo..." of the main window).
+    void ShowChart();
 
 private:
     void Recompute();

@@ -12,7 +12,7 @@ constexpr int kGuideWidth = 520;
 constexpr int kGuideHeight = 440;
 }  // namespace
 
-void ShowHelpGuide(QWidget* parent) {
+void ShowHelpGuide(QWidget* parent, const FoldersInUse& folders) {
     QDialog guide(parent);
     guide.setWindowTitle(HelpGuideTitle());
     guide.setAccessibleName(HelpGuideTitle());
@@ -20,7 +20,7 @@ void ShowHelpGuide(QWidget* parent) {
 
     auto* layout = new QVBoxLayout(&guide);
     auto* text = new QTextBrowser(&guide);
-    text->setHtml(HelpGuideText());
+    text->setHtml(HelpGuideText(folders.history, folders.journal));
     text->setAccessibleName(HelpGuideTitle());
     layout->addWidget(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &guide);

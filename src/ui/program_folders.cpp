@@ -3,6 +3,8 @@
 #include "archive/history_reader.h"
 #include "platform/executable_path.h"
 
+#include <QDir>
+
 #include <filesystem>
 #include <string>
 
@@ -25,6 +27,14 @@ ProgramFolders PrepareProgramFolders(const QString& exeFolder) {
                                             QString::fromStdString(copy.reason));
     }
     return folders;
+}
+
+FoldersInUse FoldersInUseOf(const DataFolders& data) {
+    const auto shown = [](const std::filesystem::path& folder) {
+        return QDir::toNativeSeparators(QDir(FromPath(folder)).absolutePath());
+    };
+    return {shown(data.history),
+            data.journal.empty() ? QDir::toNativeSeparators(QDir::currentPath()) : shown(data.journal)};
 }
 
 QString RunningExecutableFolder() {

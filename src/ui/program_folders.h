@@ -16,5 +16,13 @@ struct ProgramFolders {
 // the user's data folder.
 ProgramFolders PrepareProgramFolders(const QString& exeFolder);
 
+// The folders of storico.txt and giocateLotto.txt as the player finds them on this system: whole
+// paths in the system's own form, the working folder named when the journal lives there.
+struct FoldersInUse {
+    QString history;
+    QString journal;
+};
+FoldersInUse FoldersInUseOf(const DataFolders& data);
+
 // The folder of the running executable, as the start-up hands it to PrepareProgramFolders.
 QString RunningExecutableFolder();

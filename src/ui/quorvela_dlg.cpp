@@ -73,6 +73,10 @@ CQuorvelaDlg::CQuorvelaDlg(ProgramFolders folders, QWidget* parent)
       m_folders(std::move(folders)) {
     MapCommand(ids::kPrevDraw, [this] { OnPrevDraw(); });
     MapCommand(ids::kNextDraw, [this] { OnNextDraw(); });
+    // Enter where a draw is typed goes to that draw: the window stays open with the bet on it.
+    MapEnterKey(ids::kYear, [this] { OnGoToTypedDraw(); });
+    MapEnterKey(ids::kDrawOfYear, [this] { OnGoToTypedDraw(); });
+    MapEnterKey(ids::kDate, [this] { OnEnterInDate(); });
     MapCommand(ids::kPrevisione, [this] { OnPrevisione(); });
     MapCommand(ids::kVincite, [this] { OnVincite(); });
     MapCommandRange(ids::kFirstToggle, ids::kLastToggle, [this](int id) { OnToggleButton(id); });
@@ -186,7 +190,7 @@ void CQuorvelaDlg::OnSysCommand(int id) {
     dk::Dialog::OnSysCommand(id);
 }
 
-void CQuorvelaDlg::OnHelp() { ShowHelpGuide(this); }
+void CQuorvelaDlg::OnHelp() { ShowHelpGuide(this, FoldersInUseOf(m_folders.data)); }
 
 StatisticsWindow* CQuorvelaDlg::Statistics() const { return m_statistics.data(); }
 

@@ -83,6 +83,8 @@ private:
     void OnPrevDraw();
     void OnNextDraw();
     void StepDraw(int delta);
+    void OnGoToTypedDraw();
+    void OnEnterInDate();
     void OnToggleButton(int id);
     void RebuildBetTexts(int k);
     void OnSalvaGiocata();

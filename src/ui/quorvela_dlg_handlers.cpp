@@ -11,7 +11,8 @@
 #include "dialogkit/message_box.h"
 #include "platform/whole_file.h"
 #include "reports/report_csv.h"
-#include "ui/balance_chart_window.h"
+#include "text/italian_format.h"
+#include "ui/euro_play_window.h"
 #include "ui/journal_text.h"
 #include "ui/message_sink_box.h"
 #include "ui/my_bets_window.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kStepBack = -1;
 constexpr int kStepForward = 1;
+constexpr int kNoStep = 0;
 
 const QColor kHighlightColor(255, 0, 0);
 
@@ -36,12 +38,32 @@ void CQuorvelaDlg::OnPrevDraw() { StepDraw(kStepBack); }
 
 void CQuorvelaDlg::OnNextDraw() { StepDraw(kStepForward); }
 
+void CQuorvelaDlg::OnGoToTypedDraw() { StepDraw(kNoStep); }
+
 // The step starts from the year and number on the screen, not from the draw shown, so a typed
-// year and number choose where it goes.
+// year and number choose where it goes; no step at all goes to the draw they name.
 void CQuorvelaDlg::StepDraw(int delta) {
     UpdateData(true);
     const int first = FirstDrawOfYear(m_draws, m_nDrawCount, m_nYear, m_nCachedYear, m_nCachedYearFirst);
     m_nCurrent = StepTarget(m_nCurrent, first, m_nDrawOfYear, delta, m_nDrawCount);
+    ShowDraw(m_nCurrent);
+}
+
+// A typed date names the last draw on or before it; a date that names no day, or a day before
+// every draw, says so and leaves the draw shown where it is.
+void CQuorvelaDlg::OnEnterInDate() {
+    UpdateData(true);
+    const auto day = ReadDrawDate(m_strDate.toStdString());
+    const int found = day ? LastDrawOnOrBefore(m_draws, m_nDrawCount, *day) : 0;
+    if (found == 0) {
+        dk::ShowMessageBox(
+            this, day ? QStringLiteral("Nessuna estrazione il %1 o prima.").arg(ScreenText(ItalianDate(*day)))
+                      : QStringLiteral("Data non valida: \u00ab%1\u00bb. Scrivere giorno/mese/anno, per "
+                                       "esempio 15/04/2025.")
+                            .arg(m_strDate));
+        return;
+    }
+    m_nCurrent = found;
     ShowDraw(m_nCurrent);
 }
 
@@ -114,13 +136,15 @@ void CQuorvelaDlg::OnVincite() {
     RepaintNumberFields();
 }
 
-// The chart and the export evaluate the bet on the screen as "Vincite" does, but leave field 1058
-// and the members of the bet as they are.
+// One saldo chart in the program, in euros: the chart page of "Giocata in euro", with the stakes
+// that window has (1 euro on the ambo, or on the estratto for one number, when it opens).
 void CQuorvelaDlg::OnGraficoSaldo() {
-    UpdateData(true);
-    ShowBalanceChart(this, m_draws, m_nCurrent, m_nDrawCount, m_strNumbers, m_strWheels);
+    OnGiocataInEuro();
+    m_euroPlay->ShowChart();
 }
 
+// The export evaluates the bet on the screen as "Vincite" does, but leaves field 1058 and the
+// members of the bet as they are.
 void CQuorvelaDlg::OnSalvaRapporto() {
     const QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Salva rapporto"), QStringLiteral("vincite.csv"), QStringLiteral("CSV (*.csv)"));

@@ -11,8 +11,8 @@
 #include <vector>
 
 // The running saldo drawn over the days of its draws, with the winning draws marked and a dashed
-// zero line: the one chart of the balance chart window and of "Giocata in euro". Hovering the line
-// shows what the window says of the nearest draw.
+// zero line: the one chart of "Giocata in euro" (also "Grafico del saldo...") and of "Metodi".
+// Hovering the line shows what the window says of the nearest draw.
 struct SaldoPoint {
     CalendarDate date;  // a real day: a draw whose date does not read stays out of the chart
     double saldo = 0.0;

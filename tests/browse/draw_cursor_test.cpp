@@ -185,6 +185,50 @@ TEST(DrawCursor, YearInTwoRunsCountsFromItsFirstDraw) {
     EXPECT_EQ(cursor.shown.drawOfYear, 4);
 }
 
+// Dates in both forms, one that does not read, one out of order and two draws on one day.
+constexpr std::string_view kDatedHistory =
+    "2019/12/28\tBA\t1\n"
+    "02/01/2020\tBA\t2\n"
+    "2020/01/04\tBA\t3\n"
+    "2020/13/01\tBA\t4\n"
+    "2020/01/07\tBA\t5\n"
+    "2020/01/03\tBA\t6\n"
+    "07/01/2020\tBA\t7\n";
+
+struct DateRow {
+    const char* name;
+    CalendarDate day;
+    int draw;
+};
+
+class TypedDate : public testing::TestWithParam<DateRow> {};
+
+TEST_P(TypedDate, NamesTheLastDrawOnOrBeforeIt) {
+    DrawArchive draws;
+    ASSERT_EQ(ParseHistory(draws, kDatedHistory), 7);
+    EXPECT_EQ(LastDrawOnOrBefore(draws, 7, GetParam().day), GetParam().draw);
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawCursor, TypedDate,
+                         testing::Values(DateRow{"BeforeEveryDrawNamesNone", {2019, 12, 27}, 0},
+                                         DateRow{"TheFirstDrawsDay", {2019, 12, 28}, 1},
+                                         DateRow{"ADayBetweenDrawsNamesTheOneBefore", {2020, 1, 1}, 1},
+                                         DateRow{"ADateInTheHistorysForm", {2020, 1, 2}, 2},
+                                         DateRow{"ADrawOutOfOrderIsFound", {2020, 1, 3}, 6},
+                                         DateRow{"TheLatestEarlierDateWinsOverTheLaterSlot", {2020, 1, 5}, 3},
+                                         DateRow{"TwoDrawsOnADayNameTheLaterSlot", {2020, 1, 7}, 7},
+                                         DateRow{"AfterTheLastDraw", {2026, 12, 15}, 7}),
+                         RowName());
+
+TEST(DrawCursor, TypedDateWithoutDrawsNamesNone) {
+    DrawArchive draws;
+    ASSERT_EQ(ParseHistory(draws, kDatedHistory), 7);
+    EXPECT_EQ(LastDrawOnOrBefore(draws, 0, {2020, 1, 7}), 0);
+    EXPECT_EQ(LastDrawOnOrBefore(draws, -1, {2020, 1, 7}), 0);
+    // The count holds the search: draws past it are not there.
+    EXPECT_EQ(LastDrawOnOrBefore(draws, 2, {2020, 1, 7}), 2);
+}
+
 TEST(FirstDrawOfYear, RemembersOnePairAndAnswersFromIt) {
     DrawArchive draws;
     ASSERT_EQ(ParseHistory(draws, kThreeYears), 19);

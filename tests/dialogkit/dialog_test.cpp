@@ -131,15 +131,17 @@ TEST_P(KeyTest, GoesWhereTheDialogManagerSendsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, KeyTest,
-    ::testing::Values(KeyRow{"EnterInFieldAsksForOkAndIsRefused", kFirst, Qt::Key_Return, true, 0, {}},
-                      KeyRow{"KeypadEnterInField", kName, Qt::Key_Enter, true, 0, {}},
-                      KeyRow{"EnterInMultiLineEditIsANewLine", kReport, Qt::Key_Return, true, 0, {}},
-                      KeyRow{
-                          "EnterOnFocusedButtonClicksIt", kSingle, Qt::Key_Return, true, 0, {{'S', kSingle}}},
-                      KeyRow{"SpaceOnFocusedButtonClicksIt", 201, Qt::Key_Space, true, 0, {{'R', 201}}},
-                      KeyRow{"EscapeCancelsAtOnce", kFirst, Qt::Key_Escape, false, dk::IDCANCEL, {}},
-                      KeyRow{"EscapeInMultiLineEdit", kReport, Qt::Key_Escape, false, dk::IDCANCEL, {}},
-                      KeyRow{"F1AsksForHelp", kName, Qt::Key_F1, true, 0, {{'H', dk::kHelpCommand}}}),
+    ::testing::Values(
+        KeyRow{"EnterInFieldAsksForOkAndIsRefused", kFirst, Qt::Key_Return, true, 0, {}},
+        KeyRow{"KeypadEnterInField", kName, Qt::Key_Enter, true, 0, {}},
+        KeyRow{"EnterInFieldThatTakesEnterRunsItsHandler", kDate, Qt::Key_Return, true, 0, {{'E', kDate}}},
+        KeyRow{"KeypadEnterInFieldThatTakesEnter", kDate, Qt::Key_Enter, true, 0, {{'E', kDate}}},
+        KeyRow{"EnterInMultiLineEditIsANewLine", kReport, Qt::Key_Return, true, 0, {}},
+        KeyRow{"EnterOnFocusedButtonClicksIt", kSingle, Qt::Key_Return, true, 0, {{'S', kSingle}}},
+        KeyRow{"SpaceOnFocusedButtonClicksIt", 201, Qt::Key_Space, true, 0, {{'R', 201}}},
+        KeyRow{"EscapeCancelsAtOnce", kFirst, Qt::Key_Escape, false, dk::IDCANCEL, {}},
+        KeyRow{"EscapeInMultiLineEdit", kReport, Qt::Key_Escape, false, dk::IDCANCEL, {}},
+        KeyRow{"F1AsksForHelp", kName, Qt::Key_F1, true, 0, {{'H', dk::kHelpCommand}}}),
     RowName());
 
 TEST_F(DialogTest, EnterInFieldEndsWithOkWhenAllFieldsRead) {

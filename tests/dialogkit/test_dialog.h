@@ -89,11 +89,13 @@ public:
         MapCommand(kSingle, [this] { commands.emplace_back('S', kSingle); });
         MapCommandRange(kRangeFirst, kRangeLast, [this](int id) { commands.emplace_back('R', id); });
         if (mapHelp) MapCommand(dk::kHelpCommand, [this] { commands.emplace_back('H', dk::kHelpCommand); });
+        MapEnterKey(kDate, [this] { commands.emplace_back('E', kDate); });
         AppendWindowMenuItem(kMenuCommand, QStringLiteral("&Informazioni..."));
     }
 
     Members m;
-    std::vector<std::pair<char, int>> commands;  // 'S' single, 'R' range, 'H' help, 'C' OnCommand, 'M' menu
+    std::vector<std::pair<char, int>> commands;  // 'S' single, 'R' range, 'H' help, 'C' OnCommand, 'M' menu,
+                                                 // 'E' Enter in the date field
     std::set<int> redIds;                        // controls OnCtlColor paints red
     int colourQueries = 0;
 

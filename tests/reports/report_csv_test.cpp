@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kHead[] =
     "\xEF\xBB\xBF"
-    "Concorso;Data;Dopo;Categoria;Ruote;Vincita;Saldo\r\n";
+    "Concorso;Data;Dopo;Categoria;Ruote;Vincita (punti);Saldo (punti)\r\n";
 
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
     std::vector<std::string> pieces;

@@ -23,7 +23,7 @@ constexpr int kScenarioTimeoutMs = 60000;
 const char* const kScenarios[] = {
     "about-help",      "balance-chart",   "browse",
     "browse-empty-field", "close-box",    "close-chiudi",
-    "close-enter-in-year", "close-escape", "close-refused",
+    "close-escape", "enter-in-draw-fields", "close-refused",
     "close-space-at-start", "compose",    "euro-play",       "evaluate",
     "highlight",       "journal",         "methods",         "missing-history",
     "my-bets",

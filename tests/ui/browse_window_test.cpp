@@ -63,6 +63,75 @@ INSTANTIATE_TEST_SUITE_P(
                       StepRow{"NumberZeroGoesTwoBack", "2023", "0", ids::kPrevDraw, 1}),
     RowName());
 
+// Enter in the year or the number goes to the draw they name, as the arrows read them, and the
+// window stays open. Draws 3-5 are those of 2023.
+struct EnterInDrawRow {
+    const char* name;
+    int field;
+    const char* year;
+    const char* number;
+    int expectedDraw;
+};
+
+class EnterInDrawFields : public Browse, public ::testing::WithParamInterface<EnterInDrawRow> {};
+
+TEST_P(EnterInDrawFields, GoesToTheDrawTheyName) {
+    const EnterInDrawRow& row = GetParam();
+    Type(ids::kYear, QString::fromUtf8(row.year));
+    Type(ids::kDrawOfYear, QString::fromUtf8(row.number));
+    Key(row.field, Qt::Key_Return);
+    EXPECT_TRUE(dialog->IsOpen());
+    EXPECT_EQ(dialog->CurrentDraw(), row.expectedDraw);
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, EnterInDrawFields,
+    ::testing::Values(EnterInDrawRow{"InTheYear", ids::kYear, "2023", "2", 4},
+                      EnterInDrawRow{"InTheNumber", ids::kDrawOfYear, "2023", "3", 5},
+                      EnterInDrawRow{"UnknownYearCountsFromTheFirstDraw", ids::kYear, "1990", "7", 7},
+                      EnterInDrawRow{"NumberBeyondTheArchiveStopsAtTheLast", ids::kDrawOfYear, "2022", "99",
+                                     20},
+                      EnterInDrawRow{"NumberZeroIsTheDrawBeforeTheYear", ids::kDrawOfYear, "2023", "0", 2}),
+    RowName());
+
+// Enter in the date goes to the last draw on or before it; 2023 has draws on 1, 8 and 15 January.
+struct EnterInDateRow {
+    const char* name;
+    const char* date;
+    int expectedDraw;
+    const char* message;  // nullptr: none, and the draw moved
+};
+
+class EnterInDate : public Browse, public ::testing::WithParamInterface<EnterInDateRow> {};
+
+TEST_P(EnterInDate, GoesToTheLastDrawOnOrBeforeIt) {
+    const EnterInDateRow& row = GetParam();
+    Type(ids::kDate, QString::fromUtf8(row.date));
+    Key(ids::kDate, Qt::Key_Return);
+    EXPECT_TRUE(dialog->IsOpen());
+    EXPECT_EQ(dialog->CurrentDraw(), row.expectedDraw);
+    EXPECT_EQ(messages.Take(), row.message ? QStringList{QString::fromUtf8(row.message)} : QStringList{});
+    if (row.message == nullptr) {
+        EXPECT_EQ(Text(ids::kDate), QStringLiteral("2023/01/08"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, EnterInDate,
+    ::testing::Values(EnterInDateRow{"TheDayOfADraw", "2023/01/08", 4, nullptr},
+                      EnterInDateRow{"ADayBetweenDrawsInTheHistorysForm", "14/01/2023", 4, nullptr},
+                      EnterInDateRow{"BeforeEveryDrawSaysSoAndStays", "31/12/2021", 20,
+                                     "Nessuna estrazione il 31/12/2021 o prima."},
+                      EnterInDateRow{
+                          "ADayThatDoesNotExistSaysSoAndStays", "30/02/2023", 20,
+                          "Data non valida: \u00ab30/02/2023\u00bb. Scrivere giorno/mese/anno, per "
+                          "esempio 15/04/2025."},
+                      EnterInDateRow{"TextThatIsNoDateSaysSoAndStays", "gennaio", 20,
+                                     "Data non valida: \u00abgennaio\u00bb. Scrivere giorno/mese/anno, per "
+                                     "esempio 15/04/2025."}),
+    RowName());
+
 TEST_F(Browse, EmptiedNumberFieldWarnsAndTheStepStillHappens) {
     Type(NumberField(5, 4), QString());
     Click(ids::kPrevDraw);

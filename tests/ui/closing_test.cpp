@@ -13,7 +13,14 @@ protected:
     void SetUp() override { StartWithYears({{2024, 5}}); }
 };
 
-enum class Path { ChiudiClicked, SpaceAtStart, EnterAtStart, EnterInYearField, EscapeInYearField, CloseBox };
+enum class Path {
+    ChiudiClicked,
+    SpaceAtStart,
+    EnterAtStart,
+    EnterInNumberField,
+    EscapeInYearField,
+    CloseBox
+};
 
 struct CloseRow {
     const char* name;
@@ -33,8 +40,8 @@ protected:
             case Path::EnterAtStart:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 break;
-            case Path::EnterInYearField:
-                Key(ids::kYear, Qt::Key_Return);
+            case Path::EnterInNumberField:
+                Key(ids::kFirstNumberField, Qt::Key_Return);
                 break;
             case Path::EscapeInYearField:
                 Key(ids::kYear, Qt::Key_Escape);
@@ -59,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Window, ClosingPaths,
                          ::testing::Values(CloseRow{"ChiudiClicked", Path::ChiudiClicked},
                                            CloseRow{"SpaceOnChiudiAtStart", Path::SpaceAtStart},
                                            CloseRow{"EnterOnChiudiAtStart", Path::EnterAtStart},
-                                           CloseRow{"EnterInYearField", Path::EnterInYearField},
+                                           CloseRow{"EnterInANumberField", Path::EnterInNumberField},
                                            CloseRow{"EscapeInYearField", Path::EscapeInYearField},
                                            CloseRow{"CloseBox", Path::CloseBox}),
                          RowName());

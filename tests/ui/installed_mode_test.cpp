@@ -2,7 +2,10 @@
 #include "main_window_fixture.h"
 #include "scoped_environment.h"
 
+#include "ui/program_folders.h"
 #include "ui/resources/control_ids.h"
+
+#include <QDir>
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -67,6 +70,11 @@ TEST_F(InstalledWindow, FirstStartCopiesTheShippedHistoryAndSavesBetsBesideIt) {
     Click(ids::kSalvaGiocata);
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Giocata Salvata..")});
     EXPECT_EQ(ReadFile(DataFolder() / "giocateLotto.txt"), "4\t5.\tBA.\t\n");
+
+    // The guide names that folder for both files.
+    const FoldersInUse inUse = FoldersInUseOf(dialog->Folders());
+    EXPECT_EQ(inUse.history, QDir::toNativeSeparators(ToQString(DataFolder())));
+    EXPECT_EQ(inUse.journal, inUse.history);
 }
 
 TEST_F(InstalledWindow, HistoryAlreadyInTheDataFolderIsReadAndLeftByteForByte) {
@@ -117,4 +125,12 @@ TEST_F(MainWindowTest, ReadsTheHistoryFromTheFoldersItIsGiven) {
     EXPECT_EQ(Text(ids::kYear), QStringLiteral("2025"));
     EXPECT_EQ(NamesIn(elsewhere.path()), std::vector<std::string>{"storico.txt"});
     EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+// A portable program: the history beside it, the journal in the working folder, as the guide says.
+TEST_F(MainWindowTest, PortableFoldersInUseAreTheProgramsAndTheWorkingFolder) {
+    StartWithYears({{2024, 4}});
+    const FoldersInUse inUse = FoldersInUseOf(dialog->Folders());
+    EXPECT_EQ(inUse.history, QDir::toNativeSeparators(ToQString(home.path())));
+    EXPECT_EQ(inUse.journal, QDir::toNativeSeparators(ToQString(cwd.path())));
 }

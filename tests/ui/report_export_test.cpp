@@ -12,7 +12,7 @@ namespace {
 using ids::kReport;
 constexpr char kHeader[] =
     "\xEF\xBB\xBF"
-    "Concorso;Data;Dopo;Categoria;Ruote;Vincita;Saldo\r\n";
+    "Concorso;Data;Dopo;Categoria;Ruote;Vincita (punti);Saldo (punti)\r\n";
 
 class ReportExport : public MainWindowTest {
 protected:

@@ -1,31 +1,25 @@
-// The scenario commands of the balance chart and of the report's export.
+// The scenario commands of the saldo chart and of the report's export.
 #include "scenario_runner.h"
 
-#include "json_text.h"
-
-#include "bets/win_evaluation.h"
-#include "ui/balance_chart_window.h"
+#include "play/payout.h"
+#include "ui/euro_play_window.h"
 #include "ui/resources/control_ids.h"
+#include "ui/saldo_chart_view.h"
 
 #include <QApplication>
 #include <QPixmap>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
-// The chart windows open over the main window, the last opened on top.
-BalanceChartWindow* TopChart(const QWidget& mainWindow) {
-    BalanceChartWindow* top = nullptr;
-    for (BalanceChartWindow* chart : mainWindow.findChildren<BalanceChartWindow*>()) {
-        if (chart->isVisible()) top = chart;
-    }
-    return top;
-}
-
 // The window a person would see on top: the active one, else the last opened of the main window's
-// own windows (statistics, charts), else the main window.
+// own windows (statistics, the euro play), else the main window.
 QWidget* TopWindow(QWidget& mainWindow) {
     QWidget* active = QApplication::activeWindow();
-    if (active != nullptr && active->isVisible() && (active == &mainWindow || mainWindow.isAncestorOf(active)))
+    if (active != nullptr && active->isVisible() &&
+        (active == &mainWindow || mainWindow.isAncestorOf(active)))
         return active;
     QWidget* top = &mainWindow;
     for (QWidget* child : mainWindow.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -34,7 +28,8 @@ QWidget* TopWindow(QWidget& mainWindow) {
     return top;
 }
 
-std::string JsonBalance(double balance) { return JsonString(QString::fromStdString(BalanceText(balance))); }
+// A point's saldo in euros, as the chart draws it, back in cents.
+long long CentsOf(const SaldoPoint& point) { return std::llround(point.saldo * kCentsPerEuro); }
 
 }  // namespace
 
@@ -63,12 +58,19 @@ bool ScenarioRunner::ExportReport(const QString& arguments, QString& error) {
     return true;
 }
 
+// What the chart of the saldo draws, while it is the page shown of "Giocata in euro".
 std::string ScenarioRunner::ChartDump() const {
-    const BalanceChartWindow* chart = m_dialog ? TopChart(*m_dialog) : nullptr;
-    if (chart == nullptr) return {};
-    const BalanceChart& figures = chart->Figures();
-    if (!figures.nothingToDraw.empty()) return ",\"chart\":{\"points\":0}";
-    return ",\"chart\":{\"points\":" + std::to_string(figures.points.size()) +
-           ",\"final\":" + JsonBalance(figures.finalBalance) + ",\"min\":" + JsonBalance(figures.minBalance) +
-           ",\"max\":" + JsonBalance(figures.maxBalance) + ",\"wins\":" + std::to_string(figures.wins) + "}";
+    const EuroPlayWindow* play = m_dialog ? m_dialog->EuroPlay() : nullptr;
+    if (play == nullptr || !play->Chart()->isVisible()) return {};
+    const std::vector<SaldoPoint>& points = play->Chart()->Points();
+    if (points.empty()) return ",\"chart\":{\"points\":0}";
+    const auto [low, high] =
+        std::minmax_element(points.begin(), points.end(),
+                            [](const SaldoPoint& a, const SaldoPoint& b) { return a.saldo < b.saldo; });
+    const auto wins =
+        std::count_if(points.begin(), points.end(), [](const SaldoPoint& point) { return point.wins; });
+    return ",\"chart\":{\"points\":" + std::to_string(points.size()) +
+           ",\"final\":" + std::to_string(CentsOf(points.back())) +
+           ",\"min\":" + std::to_string(CentsOf(*low)) + ",\"max\":" + std::to_string(CentsOf(*high)) +
+           ",\"wins\":" + std::to_string(wins) + "}";
 }

@@ -51,11 +51,11 @@ private:
     bool Giocata(const QString& arguments, QString& error);
     bool Method(const QString& arguments, QString& error);
     bool MyBets(const QString& arguments, QString& error);
-    // The balance chart and the export (scenario_chart_commands.cpp).
+    // "Grafico del saldo..." and the export (scenario_chart_commands.cpp).
     bool Chart(const QString& arguments, QString& error);
     bool Grab(const QString& arguments, QString& error);
     bool ExportReport(const QString& arguments, QString& error);
-    // `,"chart":{...}` while a chart window is open, else nothing.
+    // `,"chart":{...}` while the chart page of "Giocata in euro" is shown, else nothing.
     std::string ChartDump() const;
 
     // The control that the first word of `arguments` names, by name or by id; `rest` receives

@@ -14,8 +14,10 @@ nel suo anno, a destra l'anno; il riquadro <b>Data</b> ne mostra la data. All'av
 l'ultima estrazione dell'archivio.</p>
 <p>I pulsanti <b>&lt;</b> e <b>&gt;</b> passano all'estrazione precedente e a quella successiva.
 Il passo parte da quello che dicono i campi del Concorso: per andare a un'estrazione scelta,
-scrivete l'anno e il numero nell'anno, poi premete <b>&lt;</b> o <b>&gt;</b> per fermarvi sulla
-precedente o sulla successiva.</p>
+scrivete l'anno e il numero nell'anno, poi premete Invio per fermarvi su di essa, oppure
+<b>&lt;</b> o <b>&gt;</b> per fermarvi sulla precedente o sulla successiva. Una data scritta nel
+riquadro Data, seguita da Invio, porta all'ultima estrazione di quel giorno o di prima (per esempio
+15/04/2025); una data che non esiste lo fa sapere e l'estrazione resta quella.</p>
 
 <h3>La giocata</h3>
 <p>I pulsanti da <b>1</b> a <b>90</b> scelgono i numeri, quelli da <b>BA</b> a <b>TT</b> le ruote
@@ -43,25 +45,23 @@ senza vincita.</p>
 
 <h3>Grafico del saldo e rapporto da salvare</h3>
 <p><b>Grafico del saldo...</b>, nel menu del clic destro sullo sfondo della finestra o sul riquadro
-delle vincite, apre una finestra con l'andamento del saldo della giocata sullo schermo, dopo ogni
-estrazione che segue quella mostrata, come lo calcola Vincite. I punti verdi segnano le estrazioni
-vincenti, la linea tratteggiata lo zero; passando con il mouse su un punto compaiono la data, la
-sorte e il saldo. Sotto il grafico ci sono le estrazioni giocate, la spesa, le vincite e il saldo
-finale; se la giocata ha pi&ugrave; di dieci numeri, sono indicati i primi dieci, i soli valutati.
-<b>Solo ruote giocate</b> conta soltanto le ruote scelte (TT vale tutte); <b>Colpi</b> limita il
-numero di estrazioni giocate. Queste due scelte cambiano solo il grafico. <b>Salva immagine...</b>
-salva il grafico in un file PNG. Senza numeri, o sull'ultima estrazione, non c'&egrave; nulla da
-disegnare e la finestra lo dice.</p>
+delle vincite, mostra in euro l'andamento del saldo della giocata sullo schermo, colpo dopo colpo,
+dall'estrazione che segue quella mostrata: &egrave; la scheda <b>Grafico</b> di <b>Giocata in
+euro</b> (vedi sotto), con le poste di quella finestra; se non &egrave; aperta, si apre con 1 euro
+sull'ambo, o sull'estratto per un numero solo. I punti verdi segnano i colpi vincenti, la linea
+tratteggiata lo zero; passando con il mouse su un punto compaiono la data, il colpo e il saldo.
+Senza ruote, senza numeri o sull'ultima estrazione non c'&egrave; nulla da disegnare.</p>
 <p><b>Salva rapporto...</b>, nel menu del clic destro sul riquadro delle vincite, salva le righe di
 Vincite in un file CSV che un foglio di calcolo in italiano apre cos&igrave; com'&egrave;: concorso,
-data, dopo quante estrazioni, sorte, ruote, vincita e saldo. Il file viene scritto per intero
+data, dopo quante estrazioni, sorte, ruote, vincita e saldo, in punti come Vincite (2 per
+estrazione), non in euro. Il file viene scritto per intero
 oppure per niente.</p>
 
 <h3>Gli altri pulsanti</h3>
 <p><b>Aggiorna Estrazioni</b> avvia il programma di aggiornamento dell'archivio, se &egrave;
 installato; le nuove estrazioni compaiono al prossimo avvio di Quorvela.</p>
 <p><b>Chiudi</b> (la porta, sotto la scritta Uscita) o Invio chiudono il programma, dopo aver
-controllato i campi; Esc o la chiusura della finestra lo chiudono subito. Le giocate sono gi&agrave;
+controllato i campi (Invio nei campi del Concorso e della Data va invece all'estrazione scritta); Esc o la chiusura della finestra lo chiudono subito. Le giocate sono gi&agrave;
 salvate quando si preme Salva Giocata: alla chiusura non si scrive nulla.</p>
 <p><b>?</b> o F1 mostrano questa guida. Le informazioni sul programma, il grafico del saldo e la
 giocata in euro sono nel menu della finestra (clic destro sullo sfondo).</p>
@@ -180,14 +180,22 @@ e il motivo. La finestra legge <i>giocateLotto.txt</i> e non lo cambia mai. <b>S
 rapporto...</b> salva le righe e il totale in un file CSV, con in testa le poste e i colpi.</p>
 
 <h3>I file</h3>
-<p><i>storico.txt</i>, l'archivio delle estrazioni, sta nella cartella del programma e viene letto
-all'avvio. <i>giocateLotto.txt</i>, le giocate salvate, sta nella cartella di lavoro. Quando la
-cartella del programma non si pu&ograve; scrivere, come dopo l'installazione del pacchetto, tutti e
-due stanno nella cartella dei dati dell'utente, <i>~/.local/share/quorvela</i>.</p>
+<p><i>storico.txt</i>, l'archivio delle estrazioni, viene letto all'avvio; <i>giocateLotto.txt</i>
+tiene le giocate salvate. Il programma in una cartella scompattata li tiene nella sua cartella e
+nella cartella di lavoro; il programma installato li tiene tutti e due nella cartella dei dati
+dell'utente. Su questo computer Quorvela usa:</p>
+<ul>
+<li><i>storico.txt</i>: <tt>{storico}</tt></li>
+<li><i>giocateLotto.txt</i>: <tt>{giocate}</tt></li>
+</ul>
 )";
 
 }  // namespace
 
 QString HelpGuideTitle() { return QStringLiteral("Guida di Quorvela"); }
 
-QString HelpGuideText() { return QString::fromUtf8(kGuide); }
+QString HelpGuideText(const QString& historyFolder, const QString& journalFolder) {
+    return QString::fromUtf8(kGuide)
+        .replace(QStringLiteral("{storico}"), historyFolder.toHtmlEscaped())
+        .replace(QStringLiteral("{giocate}"), journalFolder.toHtmlEscaped());
+}

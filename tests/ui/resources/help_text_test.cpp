@@ -14,10 +14,11 @@
 namespace {
 
 // The guide as the reader sees it, without the markup.
-QString ShownGuide() {
+QString ShownGuide(const QString& historyFolder = QStringLiteral("C:\\Quorvela"),
+                   const QString& journalFolder = QStringLiteral("C:\\Giocate")) {
     EnsureGuiApplication();
     QTextDocument document;
-    document.setHtml(HelpGuideText());
+    document.setHtml(HelpGuideText(historyFolder, journalFolder));
     return document.toPlainText();
 }
 
@@ -52,6 +53,17 @@ TEST(HelpGuide, NamesTheKeysAndTheTwoFiles) {
     }
 }
 
+// The folders in use, whatever characters they hold, and no system's folder written in for all.
+TEST(HelpGuide, NamesTheFoldersInUse) {
+    const QString guide = ShownGuide(QStringLiteral("C:\\Users\\Anna <&> Bo\\AppData\\Local\\Quorvela"),
+                                     QStringLiteral("/home/anna/giocate"));
+    EXPECT_TRUE(
+        guide.contains(QStringLiteral("storico.txt: C:\\Users\\Anna <&> Bo\\AppData\\Local\\Quorvela")))
+        << guide.toStdString();
+    EXPECT_TRUE(guide.contains(QStringLiteral("giocateLotto.txt: /home/anna/giocate")));
+    EXPECT_FALSE(guide.contains(QStringLiteral(".local")));
+}
+
 TEST(HelpGuide, DescribesTheStatisticsWindowAndEachFigure) {
     const QString guide = ShownGuide();
     for (const char* words : {"Statistiche...", "Ambi", "Ritardo:", "Ritardo massimo:", "Frequenza:",
@@ -62,8 +74,8 @@ TEST(HelpGuide, DescribesTheStatisticsWindowAndEachFigure) {
 
 TEST(HelpGuide, DescribesTheBalanceChartAndTheReportExport) {
     const QString guide = ShownGuide();
-    for (const char* words : {"Grafico del saldo...", "Salva rapporto...", "Solo ruote giocate", "Colpi",
-                              "Salva immagine...", "CSV"}) {
+    for (const char* words :
+         {"Grafico del saldo...", "Salva rapporto...", "Giocata in euro", "Colpi", "punti", "CSV"}) {
         EXPECT_TRUE(guide.contains(QLatin1String(words))) << words;
     }
 }
