@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 
 using whole_file_detail::PartNameFor;
@@ -58,6 +59,47 @@ bool WritePart(const std::filesystem::path& part, const std::filesystem::path& p
     return true;
 }
 
+// The last way to take a name without replacing anything: a new file made only if the name is free,
+// filled with the bytes. Unlike the other ways its content is seen while it is written.
+WholeFileResult CreateExclusively(const std::filesystem::path& path, std::string_view bytes,
+                                  std::string& reason) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+    if (fd < 0 && errno == EEXIST) return WholeFileResult::KeptExisting;
+    if (fd < 0) {
+        reason = StepFailure("impossibile creare", path, SystemReason(errno));
+        return WholeFileResult::Failed;
+    }
+    const bool done = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const int error = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!done || !closed) {
+        reason = StepFailure("impossibile scrivere", path, SystemReason(done ? errno : error));
+        ::unlink(path.c_str());  // the file is ours: it did not exist a moment ago
+        return WholeFileResult::Failed;
+    }
+    return WholeFileResult::Written;
+}
+
+// Gives the written part file the name only while the name is free. A hard link never replaces;
+// vfat, exFAT and many network shares have no hard links, and there a rename told not to replace,
+// or lacking that an exclusive create, does the same.
+WholeFileResult TakeFreeName(const std::filesystem::path& part, const std::filesystem::path& path,
+                             std::string_view bytes, std::string& reason) {
+    bool taken = ::link(part.c_str(), path.c_str()) == 0;
+    int error = errno;
+    if (taken) ::unlink(part.c_str());
+#ifdef RENAME_NOREPLACE
+    if (!taken && error != EEXIST) {
+        taken = ::renameat2(AT_FDCWD, part.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0;
+        error = errno;
+    }
+#endif
+    if (taken) return WholeFileResult::Written;
+    ::unlink(part.c_str());
+    if (error == EEXIST) return WholeFileResult::KeptExisting;
+    return CreateExclusively(path, bytes, reason);
+}
+
 }  // namespace
 
 WholeFileResult WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, IfPresent ifPresent,
@@ -70,16 +112,9 @@ WholeFileResult WriteWholeFile(const std::filesystem::path& path, std::string_vi
             ::unlink(part.c_str());
             return WholeFileResult::Failed;
         }
-    } else {
-        // A hard link never replaces: a file that took the name meanwhile makes it fail with EEXIST.
-        const bool linked = ::link(part.c_str(), path.c_str()) == 0;
-        const int error = errno;
-        ::unlink(part.c_str());
-        if (!linked && error == EEXIST) return WholeFileResult::KeptExisting;
-        if (!linked) {
-            reason = StepFailure("impossibile creare", path, SystemReason(error));
-            return WholeFileResult::Failed;
-        }
+    } else if (const WholeFileResult taken = TakeFreeName(part, path, bytes, reason);
+               taken != WholeFileResult::Written) {
+        return taken;
     }
     // The new name is in place; a folder that cannot be flushed only makes it less durable.
     SyncFolder(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path());
