@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    Serve(server, LaterEditionWith("1962/06/02\tRM\t83\t5\t37\t11\t63",
                                                                   "1962/06/02\tRM\t83\t5\t37\t11\t64"));
                                },
-                               "del 04/06/1962 già presente in storico.txt è diversa"},
+                               "Il concorso 22 del 1962 (04/06/1962) già presente in storico.txt è diverso"},
                     FailureRow{"ServerThatNeverAnswers",
                                [](TestHttpServer& server, UpdateOptions& options) {
                                    Serve(server, {}, HttpReply::Kind::Silent);

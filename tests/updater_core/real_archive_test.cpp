@@ -107,10 +107,9 @@ TEST(RealArchive, LaterEditionExtendsTheEarlierByElevenDraws) {
 
     // Going back to the earlier edition would drop the newest draws.
     const UpdatePlan backwards = PlanUpdate(august1, plan.history);
-    EXPECT_EQ(
-        backwards.error,
-        "L'estrazione n. 7355 del 04/08/2026 già presente in storico.txt manca nel nuovo archivio: nessuna "
-        "modifica.");
+    EXPECT_EQ(backwards.error,
+              "Il concorso 124 del 2026 (04/08/2026) già presente in storico.txt manca nel nuovo archivio: "
+              "nessuna modifica.");
 }
 
 }  // namespace

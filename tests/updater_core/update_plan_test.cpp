@@ -8,6 +8,7 @@
 
 namespace {
 
+constexpr const char* kLastDrawOf2025 = "2025/12/30\tBA\t31\t32\t33\t34\t35\n";
 constexpr const char* kFirstDraw = "2026/07/30\tBA\t1\t2\t3\t4\t5\n2026/07/30\tRM\t6\t7\t8\t9\t10\n";
 constexpr const char* kSecondDraw = "2026/08/01\tBA\t11\t12\t13\t14\t15\n";
 constexpr const char* kThirdDraw = "2026/08/04\tBA\t21\t22\t23\t24\t25\n";
@@ -75,31 +76,29 @@ TEST(UpdatePlan, ReadsAHistoryWithWindowsLineEnds) {
 
 TEST(UpdatePlan, RefusesAnArchiveThatChangesAnOldDraw) {
     const std::string changed = "2026/08/01\tBA\t11\t12\t13\t14\t16\n";
-    const UpdatePlan plan =
-        PlanUpdate(Official({kFirstDraw, changed.c_str(), kThirdDraw}), History({kFirstDraw, kSecondDraw}));
+    // Named by its concorso in 2026, the second, though it is the third draw of the history.
+    const UpdatePlan plan = PlanUpdate(Official({kLastDrawOf2025, kFirstDraw, changed.c_str(), kThirdDraw}),
+                                       History({kLastDrawOf2025, kFirstDraw, kSecondDraw}));
     EXPECT_FALSE(plan.NeedsWriting());
-    EXPECT_EQ(
-        plan.error,
-        "L'estrazione n. 2 del 01/08/2026 già presente in storico.txt è diversa nel nuovo archivio: nessuna "
-        "modifica.");
+    EXPECT_EQ(plan.error,
+              "Il concorso 2 del 2026 (01/08/2026) già presente in storico.txt è diverso nel nuovo archivio: "
+              "nessuna modifica.");
 }
 
 TEST(UpdatePlan, RefusesAnArchiveThatShiftsTheDraws) {
     // A draw inserted before the saved ones would move every index after it.
     const UpdatePlan plan =
         PlanUpdate(Official({kFirstDraw, kSecondDraw, kThirdDraw}), History({kFirstDraw, kThirdDraw}));
-    EXPECT_EQ(
-        plan.error,
-        "L'estrazione n. 2 del 04/08/2026 già presente in storico.txt è diversa nel nuovo archivio: nessuna "
-        "modifica.");
+    EXPECT_EQ(plan.error,
+              "Il concorso 2 del 2026 (04/08/2026) già presente in storico.txt è diverso nel nuovo archivio: "
+              "nessuna modifica.");
 }
 
 TEST(UpdatePlan, RefusesAnArchiveThatDropsADraw) {
     const UpdatePlan plan = PlanUpdate(Official({kFirstDraw}), History({kFirstDraw, kSecondDraw}));
-    EXPECT_EQ(
-        plan.error,
-        "L'estrazione n. 2 del 01/08/2026 già presente in storico.txt manca nel nuovo archivio: nessuna "
-        "modifica.");
+    EXPECT_EQ(plan.error,
+              "Il concorso 2 del 2026 (01/08/2026) già presente in storico.txt manca nel nuovo archivio: "
+              "nessuna modifica.");
 }
 
 TEST(UpdatePlan, ComparesAHistoryInTheOperatorsFormatAfterConvertingIt) {

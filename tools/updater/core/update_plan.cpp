@@ -11,17 +11,25 @@ bool SameDraw(const DrawRecord& a, const DrawRecord& b) {
     return a.Date() == b.Date() && a.numbers == b.numbers;
 }
 
+// The draw's concorso: its place among the draws of its year, which are together in date order.
+int ConcorsoOf(std::span<const DrawRecord> draws, std::size_t at) {
+    std::size_t first = at;
+    while (first > 0 && draws[first - 1].year == draws[at].year) --first;
+    return static_cast<int>(at - first) + 1;
+}
+
 }  // namespace
 
 std::string CheckPrefix(std::span<const DrawRecord> existing, std::span<const DrawRecord> fresh) {
     const std::size_t common = std::min(existing.size(), fresh.size());
     for (std::size_t i = 0; i < common; ++i) {
         if (!SameDraw(existing[i], fresh[i])) {
-            return update_texts::DrawDiffers(static_cast<int>(i) + 1, existing[i].Date());
+            return update_texts::DrawDiffers(ConcorsoOf(existing, i), existing[i].year, existing[i].Date());
         }
     }
     if (existing.size() > fresh.size()) {
-        return update_texts::DrawDropped(static_cast<int>(common) + 1, existing[common].Date());
+        return update_texts::DrawDropped(ConcorsoOf(existing, common), existing[common].year,
+                                         existing[common].Date());
     }
     return {};
 }

@@ -23,6 +23,11 @@ std::string WheelName(Wheel wheel) {
     return name;
 }
 
+std::string SavedDraw(int concorso, std::int32_t year, std::string_view date) {
+    return "Il concorso " + std::to_string(concorso) + " del " + std::to_string(year) + " (" +
+           std::string(date) + ") già presente in storico.txt";
+}
+
 constexpr std::string_view kRestartToSee = "Riavviare Quorvela per vederle.";
 
 }  // namespace
@@ -66,14 +71,12 @@ std::string StrayLineRefused(int line, Wheel wheel, std::int32_t date) {
 
 std::string NoDraws() { return "L'archivio non contiene estrazioni."; }
 
-std::string DrawDiffers(int index, std::string_view date) {
-    return "L'estrazione n. " + std::to_string(index) + " del " + std::string(date) +
-           " già presente in storico.txt è diversa nel nuovo archivio: nessuna modifica.";
+std::string DrawDiffers(int concorso, std::int32_t year, std::string_view date) {
+    return SavedDraw(concorso, year, date) + " è diverso nel nuovo archivio: nessuna modifica.";
 }
 
-std::string DrawDropped(int index, std::string_view date) {
-    return "L'estrazione n. " + std::to_string(index) + " del " + std::string(date) +
-           " già presente in storico.txt manca nel nuovo archivio: nessuna modifica.";
+std::string DrawDropped(int concorso, std::int32_t year, std::string_view date) {
+    return SavedDraw(concorso, year, date) + " manca nel nuovo archivio: nessuna modifica.";
 }
 
 std::string ExistingUnreadable(std::string_view reason) {

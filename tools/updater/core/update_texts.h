@@ -21,9 +21,10 @@ std::string WheelTwice(int line, Wheel wheel, std::int32_t drawDate);
 std::string StrayLineRefused(int line, Wheel wheel, std::int32_t date);
 std::string NoDraws();
 
-// The draws already saved would move.
-std::string DrawDiffers(int index, std::string_view date);
-std::string DrawDropped(int index, std::string_view date);
+// The draws already saved would move. A saved draw is named as the main window names it: its
+// concorso in its year, and its date.
+std::string DrawDiffers(int concorso, std::int32_t year, std::string_view date);
+std::string DrawDropped(int concorso, std::int32_t year, std::string_view date);
 std::string ExistingUnreadable(std::string_view reason);
 
 // Outcomes.
