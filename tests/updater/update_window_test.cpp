@@ -5,10 +5,18 @@
 #include "updater/core/history_text.h"
 #include "updater_fixture.h"
 
+#include "row_name.h"
+#include "scoped_environment.h"
+
+#include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
+
+#include <vector>
 
 namespace {
 
@@ -146,5 +154,61 @@ TEST_F(UpdaterTest, WindowImportsADownloadedFile) {
     DrawArchive archive;
     EXPECT_EQ(ParseHistory(archive, ReadBytes(m_history)), 7365);
 }
+
+#ifndef _WIN32
+// Clicks "Da file..." and gives the folder its dialog opened in; the dialog is then closed.
+QString FolderDaFileOpens(UpdateWindow& window) {
+    QString folder;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&folder] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            folder = dialog->directory().absolutePath();
+            dialog->reject();
+        }
+    });
+    poll.start(10);
+    Named<QPushButton>(window, "Da file")->click();
+    return folder;
+}
+
+// A player's home: which folders it has, and where the desktop says downloads go.
+struct DownloadsRow {
+    const char* name;
+    std::vector<std::string> folders;  // made under the home folder
+    std::string userDirs;              // ~/.config/user-dirs.dirs; empty: none
+    std::string opensIn;               // under the home folder; empty: the home folder itself
+};
+using row_name::PrintTo;
+
+class DaFileOpensIn : public testing::TestWithParam<DownloadsRow> {};
+
+TEST_P(DaFileOpensIn, TheDownloadFolderWhenItIsThereElseHome) {
+    const DownloadsRow& row = GetParam();
+    const TempFolder home;
+    const ScopedEnvironment homeVariable("HOME", home.path().string());
+    const ScopedEnvironment config("XDG_CONFIG_HOME", (home / ".config").string());
+    for (const std::string& folder : row.folders) std::filesystem::create_directories(home / folder);
+    if (!row.userDirs.empty()) {
+        std::filesystem::create_directories(home / ".config");
+        WriteBytes(home / ".config" / "user-dirs.dirs", row.userDirs);
+    }
+    UpdateWindow window(UpdateOptions{});
+    window.show();
+    EXPECT_EQ(FolderDaFileOpens(window), QPath(row.opensIn.empty() ? home.path() : home / row.opensIn));
+}
+
+INSTANTIATE_TEST_SUITE_P(UpdateWindow, DaFileOpensIn,
+                         testing::Values(DownloadsRow{"Downloads", {"Downloads"}, {}, "Downloads"},
+                                         DownloadsRow{"ItalianDesktopsScaricati",
+                                                      {"Scaricati", "Downloads"},
+                                                      "XDG_DOWNLOAD_DIR=\"$HOME/Scaricati\"\n",
+                                                      "Scaricati"},
+                                         DownloadsRow{"NoDownloadFolderOpensHome", {}, {}, ""},
+                                         DownloadsRow{"NamedDownloadFolderMissingOpensHome",
+                                                      {"Downloads"},
+                                                      "XDG_DOWNLOAD_DIR=\"$HOME/Scaricati\"\n",
+                                                      ""}),
+                         RowName());
+#endif
 
 }  // namespace

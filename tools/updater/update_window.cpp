@@ -1,6 +1,8 @@
 #include "update_window.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -40,6 +42,16 @@ QString FromFileHint(QStringList sources) {
     }
     return QStringLiteral(
         "Se il browser raggiunge il sito, si può scaricare l'archivio ufficiale e aprirlo con «Da file...».");
+}
+
+// Where "Da file..." opens: the desktop's download folder, where the browser put the archive, when
+// it is there; else the home folder. A folder that does not exist would leave the dialog nowhere.
+QString DownloadsOrHome() {
+    for (const QString& folder :
+         {QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), QDir::homePath()}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+    }
+    return {};
 }
 
 }  // namespace
@@ -103,9 +115,8 @@ void UpdateWindow::StartLater() {
 void UpdateWindow::ImportFile(const QString& path) { Run({path}); }
 
 void UpdateWindow::ChooseFile() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Apri l'archivio ufficiale"), folder,
+        this, QStringLiteral("Apri l'archivio ufficiale"), DownloadsOrHome(),
         QStringLiteral("Archivio delle estrazioni (*.zip *.txt);;Tutti i file (*)"));
     if (!path.isEmpty()) ImportFile(path);
 }
