@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+// Designs in which every pair of points lies in exactly one block: the best possible covering of
+// pairs where they exist. Points are 0..n-1; each block is ascending.
+using Blocks = std::vector<std::vector<int>>;
+
+// The projective plane of order q (q = 2, 3, 4, 5, 7, 8, 9): q^2 + q + 1 points and as many lines of
+// q + 1, the translates of a perfect difference set. Nothing for other orders.
+std::optional<Blocks> ProjectivePlane(int q);
+
+// The affine plane of order q (the same orders): q^2 points, q^2 + q lines of q over GF(q).
+std::optional<Blocks> AffinePlane(int q);
+
+// A Steiner triple system on n points, n = 1 or 3 (mod 6), n >= 7: n(n - 1)/6 triples, by Bose's
+// construction for 3 (mod 6) and Skolem's for 1 (mod 6). Nothing for other n.
+std::optional<Blocks> SteinerTriples(int n);
+
+// A pair design with n points and blocks of k from the three above, if one exists.
+std::optional<Blocks> PairDesign(int n, int k);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "systems/column_masks.h"
+#include "systems/system_request.h"
+
+#include <functional>
+#include <vector>
+
+// For p > t: the massa cut into g groups so that any p drawn numbers put t into one group
+// (p > g (t - 1), by pigeonhole), each group covered for "t se escono t". 10 numbers in 2 groups of
+// 5 give 2 cinquine with "ambo se escono 3".
+
+// The most groups the guarantee allows: the largest g with g (t - 1) < p.
+int MostSplitGroups(Guarantee guarantee);
+
+// A covering of every t-subset of m numbers 0..m-1 by columns of k (m > k).
+using GroupCover = std::function<std::vector<ColumnMask>(int m)>;
+
+// The massa's numbers in order, cut into `groups` groups as even as can be. A group of k or fewer
+// numbers is one column, filled up with the first numbers outside it; a group of fewer than t
+// numbers never holds t drawn ones and needs none.
+std::vector<ColumnMask> SplitColumns(int n, int k, Guarantee guarantee, int groups, const GroupCover& cover);

@@ -1,0 +1,190 @@
+#include "systems/system_builder.h"
+
+#include "play/payout.h"
+#include "systems/classical_designs.h"
+#include "systems/guarantee_check.h"
+#include "systems/split_system.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+constexpr std::uint64_t kSearchSeed = 0x5157'4F52'5645'4C41ULL;
+
+std::uint64_t SeedOf(int n, int k, Guarantee guarantee, std::size_t size) {
+    return kSearchSeed ^ (static_cast<std::uint64_t>(n) << 40) ^ (static_cast<std::uint64_t>(k) << 32) ^
+           (static_cast<std::uint64_t>(guarantee.sort) << 24) ^
+           (static_cast<std::uint64_t>(guarantee.drawn) << 16) ^ size;
+}
+
+std::int64_t Floor(int n, int k, Guarantee guarantee) {
+    return ReducedLowerBound(n, k, guarantee).columns.value_or(1);
+}
+
+void KeepSmaller(std::vector<ColumnMask>& best, std::vector<ColumnMask> candidate) {
+    if (!candidate.empty() && (best.empty() || candidate.size() < best.size())) best = std::move(candidate);
+}
+
+// Every t-subset of m numbers in columns of k: a classical pair design where one exists, else a greedy
+// cover shrunk by the search.
+std::vector<ColumnMask> CoverColumns(int m, int k, int t, std::int64_t work) {
+    const Guarantee guarantee{t, t};
+    if (t == 2) {
+        if (const auto design = PairDesign(m, k)) {
+            std::vector<ColumnMask> columns;
+            for (const auto& block : *design) {
+                ColumnMask column = 0;
+                for (const int point : block) column |= ColumnMask{1} << point;
+                columns.push_back(column);
+            }
+            return columns;
+        }
+    }
+    return ShrinkColumns(m, k, guarantee, GreedyColumns(m, k, guarantee), work, Floor(m, k, guarantee),
+                         SeedOf(m, k, guarantee, 0));
+}
+
+std::vector<ColumnMask> ReducedColumns(int n, int k, Guarantee guarantee, std::int64_t work) {
+    std::vector<ColumnMask> best;
+    if (guarantee.sort == guarantee.drawn) {
+        best = CoverColumns(n, k, guarantee.sort, work);
+    } else {
+        // Splitting first, its groups covered with a share of the work; the search takes the rest.
+        const int most = MostSplitGroups(guarantee);
+        for (int groups = 2; groups <= most; ++groups) {
+            const GroupCover cover = [&](int m) {
+                return CoverColumns(m, k, guarantee.sort, work / (4 * groups));
+            };
+            KeepSmaller(best, SplitColumns(n, k, guarantee, groups, cover));
+        }
+        KeepSmaller(best, GreedyColumns(n, k, guarantee));
+        best = ShrinkColumns(n, k, guarantee, std::move(best), work, Floor(n, k, guarantee),
+                             SeedOf(n, k, guarantee, best.size()));
+    }
+    return best;
+}
+
+std::vector<std::vector<int>> IntegralColumns(const std::vector<int>& massa, int k) {
+    std::vector<std::vector<int>> columns;
+    std::vector<int> picks(static_cast<std::size_t>(k));
+    for (int i = 0; i < k; ++i) picks[static_cast<std::size_t>(i)] = i;
+    const int n = static_cast<int>(massa.size());
+    while (true) {
+        std::vector<int> column;
+        for (const int pick : picks) column.push_back(massa[static_cast<std::size_t>(pick)]);
+        columns.push_back(std::move(column));
+        int i = k - 1;
+        while (i >= 0 && picks[static_cast<std::size_t>(i)] == n - k + i) --i;
+        if (i < 0) return columns;
+        ++picks[static_cast<std::size_t>(i)];
+        for (int j = i + 1; j < k; ++j)
+            picks[static_cast<std::size_t>(j)] = picks[static_cast<std::size_t>(j - 1)] + 1;
+    }
+}
+
+std::vector<int> NumbersOf(ColumnMask mask, const std::vector<int>& massa) {
+    std::vector<int> numbers;
+    for (const int position : BitPositions(mask))
+        numbers.push_back(massa[static_cast<std::size_t>(position)]);
+    return numbers;
+}
+
+// Each column as bits of the massa; false when a column has a number outside it, a repeat, or a size
+// other than k.
+bool MasksOf(const SystemRequest& request, const std::vector<std::vector<int>>& columns,
+             std::vector<ColumnMask>& masks) {
+    for (const auto& column : columns) {
+        ColumnMask mask = 0;
+        for (const int number : column) {
+            const auto found = std::lower_bound(request.massa.begin(), request.massa.end(), number);
+            if (found == request.massa.end() || *found != number) return false;
+            mask |= ColumnMask{1} << (found - request.massa.begin());
+        }
+        if (Count(mask) != request.k || column.size() != static_cast<std::size_t>(request.k)) return false;
+        masks.push_back(mask);
+    }
+    return true;
+}
+
+bool IsWholeIntegral(const SystemRequest& request, const std::vector<std::vector<int>>& columns) {
+    std::set<std::vector<int>> distinct;
+    for (auto column : columns) {
+        std::sort(column.begin(), column.end());
+        const bool inMassa = std::all_of(column.begin(), column.end(), [&](int number) {
+            return std::binary_search(request.massa.begin(), request.massa.end(), number);
+        });
+        const bool plain = std::adjacent_find(column.begin(), column.end()) == column.end();
+        if (!inMassa || !plain || column.size() != static_cast<std::size_t>(request.k)) return false;
+        distinct.insert(std::move(column));
+    }
+    return static_cast<std::int64_t>(distinct.size()) ==
+           Combinations(static_cast<int>(request.massa.size()), request.k);
+}
+
+DevelopedSystem Refused(const SystemRequest& request, std::string error) {
+    DevelopedSystem system;
+    system.request = request;
+    system.error = std::move(error);
+    return system;
+}
+
+DevelopedSystem ProvenOrNothing(DevelopedSystem system) {
+    if (system.verified) return system;
+    system.columns.clear();
+    system.error = "Il sistema costruito non ha superato la verifica: non viene mostrato.";
+    return system;
+}
+
+}  // namespace
+
+DevelopedSystem ProveSystem(const SystemRequest& request, std::vector<std::vector<int>> columns) {
+    DevelopedSystem system;
+    system.request = request;
+    const int n = static_cast<int>(request.massa.size());
+    system.integralCount = Combinations(n, request.k);
+    system.columns = std::move(columns);
+    if (request.kind == SystemKind::Integral) {
+        // Every k-subset once: the integral's count of distinct proper columns proves it.
+        system.verified = IsWholeIntegral(request, system.columns);
+        system.checked = static_cast<std::int64_t>(system.columns.size());
+        return system;
+    }
+    system.lowerBound = ReducedLowerBound(n, request.k, request.guarantee);
+    std::vector<ColumnMask> masks;
+    if (!MasksOf(request, system.columns, masks)) return system;
+    const GuaranteeCheck check = CheckGuarantee(n, masks, request.guarantee);
+    system.verified = check.verified;
+    system.checked = check.checked;
+    system.failing = NumbersOf(check.failing, request.massa);
+    return system;
+}
+
+DevelopedSystem DevelopSystem(const SystemRequest& request, std::int64_t work) {
+    if (std::string problem = SystemRequestProblem(request); !problem.empty())
+        return Refused(request, std::move(problem));
+    if (request.kind == SystemKind::Integral)
+        return ProvenOrNothing(ProveSystem(request, IntegralColumns(request.massa, request.k)));
+    const int n = static_cast<int>(request.massa.size());
+    std::vector<std::vector<int>> columns;
+    for (const ColumnMask mask : ReducedColumns(n, request.k, request.guarantee, work))
+        columns.push_back(NumbersOf(mask, request.massa));
+    return ProvenOrNothing(ProveSystem(request, std::move(columns)));
+}
+
+DevelopedSystem ImproveSystem(const DevelopedSystem& current, std::int64_t work) {
+    const SystemRequest& request = current.request;
+    if (!current.verified || request.kind != SystemKind::Reduced) return current;
+    const int n = static_cast<int>(request.massa.size());
+    std::vector<ColumnMask> masks;
+    if (!MasksOf(request, current.columns, masks)) return current;
+    std::uint64_t seed = SeedOf(n, request.k, request.guarantee, masks.size());
+    for (const ColumnMask mask : masks) seed = seed * 31 + mask;
+    std::vector<ColumnMask> shrunk = ShrinkColumns(n, request.k, request.guarantee, masks, work,
+                                                   Floor(n, request.k, request.guarantee), seed);
+    if (shrunk.size() >= masks.size()) return current;
+    std::vector<std::vector<int>> columns;
+    for (const ColumnMask mask : shrunk) columns.push_back(NumbersOf(mask, request.massa));
+    DevelopedSystem improved = ProveSystem(request, std::move(columns));
+    return improved.verified ? improved : current;
+}

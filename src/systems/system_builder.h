@@ -1,0 +1,33 @@
+#pragma once
+
+#include "systems/column_search.h"
+#include "systems/lower_bound.h"
+#include "systems/system_request.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A developed system: its columns as massa numbers, how it compares with the integral development and
+// the least possible, and the proof of its guarantee. Nothing unproven is ever handed out: a system
+// whose check fails keeps its columns empty and says which numbers failed.
+struct DevelopedSystem {
+    SystemRequest request;
+    std::vector<std::vector<int>> columns;  // each ascending, in the order built
+    std::int64_t integralCount = 0;
+    LowerBound lowerBound;
+    bool verified = false;
+    std::int64_t checked = 0;  // p-subsets proven, or the integral's columns
+    std::vector<int> failing;  // the first p numbers the guarantee fails on
+    std::string error;         // why there is no system
+};
+
+// Builds and proves the request's system: the integral development, or the smallest reduced system
+// found from the classical designs, the splitting and a greedy start, shrunk by `work` of search.
+DevelopedSystem DevelopSystem(const SystemRequest& request, std::int64_t work = kDefaultSearchWork);
+
+// A further search from the current reduced system; kept only when smaller and proven.
+DevelopedSystem ImproveSystem(const DevelopedSystem& current, std::int64_t work = kDefaultSearchWork);
+
+// The proof of given columns (massa numbers) for the request; the columns are kept as given.
+DevelopedSystem ProveSystem(const SystemRequest& request, std::vector<std::vector<int>> columns);

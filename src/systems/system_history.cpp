@@ -1,0 +1,62 @@
+#include "systems/system_history.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+int MassaDrawn(const std::vector<int>& massa, const std::array<std::int32_t, kNumbersPerWheel>& row) {
+    int count = 0;
+    for (const std::int32_t number : row)
+        count += std::binary_search(massa.begin(), massa.end(), number) ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+SystemHistory EvaluateSystem(const std::vector<Play>& plays, const std::vector<int>& massa, int drawn,
+                             const DrawArchive& archive, int shownDraw, int drawCount, int colpi) {
+    SystemHistory history;
+    if (plays.empty()) return history;
+    std::map<int, SystemWin> winsByColpo;
+    for (const Play& play : plays) {
+        const PlayRun run = EvaluatePlay(play, archive, shownDraw, drawCount, colpi);
+        history.colpi = run.colpi;
+        history.cost += run.cost;
+        history.spent += run.spent;
+        history.gross += run.gross;
+        history.tax += run.tax;
+        history.net += run.net;
+        history.balance += run.balance;
+        if (history.balances.empty()) history.balances.assign(run.balances.size(), 0);
+        for (std::size_t i = 0; i < run.balances.size(); ++i) history.balances[i] += run.balances[i];
+        for (const PlayedWin& win : run.wins) {
+            SystemWin& merged = winsByColpo[win.colpo];
+            merged.colpo = win.colpo;
+            merged.index = win.index;
+            merged.date = std::string(win.Date());
+            ++merged.winningColumns;
+            merged.gross += win.price.gross;
+            merged.tax += win.price.tax;
+            merged.net += win.price.net;
+        }
+        if (run.colpi > 0 && history.indices.empty()) {
+            for (std::int32_t index = run.firstIndex; index <= run.lastIndex; ++index)
+                history.indices.push_back(index);
+        }
+    }
+    for (auto& [colpo, win] : winsByColpo) {
+        win.balance = history.balances[static_cast<std::size_t>(colpo - 1)];
+        history.wins.push_back(std::move(win));
+    }
+    history.winningColpi = static_cast<int>(history.wins.size());
+    const WheelSet wheels = plays.front().wheels;
+    for (const std::int32_t index : history.indices) {
+        const DrawRecord& draw = archive[index];
+        for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
+            if (((wheels >> wheel) & 1U) != 0 && MassaDrawn(massa, draw.numbers[wheel]) >= drawn)
+                ++history.guaranteeEvents;
+        }
+    }
+    return history;
+}

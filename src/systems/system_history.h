@@ -1,0 +1,44 @@
+#pragma once
+
+#include "archive/draw_archive.h"
+#include "play/play_run.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A system played over the history: every column its own bet, run by EvaluatePlay, the columns'
+// figures added colpo by colpo.
+
+// A draw in which some column won.
+struct SystemWin {
+    int colpo = 0;
+    std::int32_t index = 0;
+    std::string date;
+    int winningColumns = 0;
+    Cents gross = 0;
+    Cents tax = 0;  // each column's own withholding, added up
+    Cents net = 0;
+    Cents balance = 0;  // the saldo after this draw
+};
+
+struct SystemHistory {
+    int colpi = 0;
+    Cents cost = 0;  // of one colpo: every column's stakes
+    Cents spent = 0;
+    Cents gross = 0;
+    Cents tax = 0;
+    Cents net = 0;
+    Cents balance = 0;
+    int winningColpi = 0;
+    // Played wheels of played draws that held `drawn` or more numbers of the massa.
+    int guaranteeEvents = 0;
+    std::vector<SystemWin> wins;
+    std::vector<Cents> balances;        // the saldo after every colpo
+    std::vector<std::int32_t> indices;  // the draw of every colpo
+};
+
+// `plays` are the columns' plays, all on the same wheels; `massa` and `drawn` tell the guarantee's
+// condition. The draws are those EvaluatePlay plays: after shownDraw, `colpi` of them or all when 0.
+SystemHistory EvaluateSystem(const std::vector<Play>& plays, const std::vector<int>& massa, int drawn,
+                             const DrawArchive& archive, int shownDraw, int drawCount, int colpi);

@@ -1,0 +1,57 @@
+#include "systems/system_request.h"
+
+#include "play/payout.h"
+#include "text/italian_format.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kSortPlurals = {"estratti", "ambi", "terni", "quaterne",
+                                                          "cinquine"};
+
+std::string Number(std::int64_t value) { return GroupedCount(value); }
+
+}  // namespace
+
+std::string SortName(int sort) { return std::string(kSortNames[static_cast<std::size_t>(sort - 1)]); }
+
+std::string SortPlural(int sort) { return std::string(kSortPlurals[static_cast<std::size_t>(sort - 1)]); }
+
+std::string SystemRequestProblem(const SystemRequest& request) {
+    const int n = static_cast<int>(request.massa.size());
+    const int k = request.k;
+    if (n < 2) return "La massa deve avere almeno 2 numeri: ora ne ha " + Number(n) + ".";
+    if (k < kLeastColumnNumbers || k > kMostColumnNumbers)
+        return "Le colonne devono avere da 2 a 10 numeri: ora " + Number(k) + ".";
+    if (k >= n)
+        return "Le colonne devono avere meno numeri della massa: colonne di " + Number(k) + " su " +
+               Number(n) + " numeri.";
+    if (request.kind == SystemKind::Integral) {
+        const std::int64_t columns = Combinations(n, k);
+        if (columns > kMostIntegralColumns)
+            return "Lo sviluppo integrale di " + Number(n) + " numeri in colonne di " + Number(k) + " ha " +
+                   Number(columns) + " colonne: se ne sviluppano al massimo " + Number(kMostIntegralColumns) +
+                   ".";
+        return {};
+    }
+    const auto [t, p] = request.guarantee;
+    if (n > kMostReducedMassa)
+        return "Un sistema ridotto prende al massimo " + Number(kMostReducedMassa) +
+               " numeri: la massa ne ha " + Number(n) + ".";
+    if (p > kMostDrawnOnWheel)
+        return "Su una ruota escono al massimo 5 numeri: la garanzia non pu\xC3\xB2 chiederne " + Number(p) +
+               ".";
+    if (t < kLeastGuaranteedSort || t > kMostDrawnOnWheel)
+        return "La sorte garantita va dall'ambo alla cinquina.";
+    if (t > p)
+        return "La sorte " + SortName(t) + " chiede almeno " + Number(t) +
+               " numeri usciti: la garanzia ne dice " + Number(p) + ".";
+    if (t > k)
+        return "Per garantire la sorte " + SortName(t) + " le colonne devono avere almeno " + Number(t) +
+               " numeri.";
+    if (p > n) return "Non possono uscire " + Number(p) + " numeri di una massa di " + Number(n) + ".";
+    return {};
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What a player asks of a system: a massa of numbers cut into columns of k, either every column
+// (sviluppo integrale) or a reduced set with a guarantee "sorte t se escono p": whenever p numbers of
+// the massa come out on a played wheel, at least one column holds t of them.
+
+enum class SystemKind { Integral, Reduced };
+
+struct Guarantee {
+    int sort = 2;   // t: 2 ambo to 5 cinquina
+    int drawn = 2;  // p: t to 5, as a wheel draws five numbers
+
+    friend bool operator==(const Guarantee&, const Guarantee&) = default;
+};
+
+struct SystemRequest {
+    std::vector<int> massa;  // distinct, 1 to 90, ascending
+    int k = 0;
+    SystemKind kind = SystemKind::Integral;
+    Guarantee guarantee;  // for a reduced system only
+};
+
+inline constexpr int kLeastColumnNumbers = 2;
+inline constexpr int kMostColumnNumbers = 10;
+inline constexpr std::int64_t kMostIntegralColumns = 100'000;
+// The exhaustive proof walks every p-subset of the massa as bits of one word.
+inline constexpr int kMostReducedMassa = 40;
+inline constexpr int kLeastGuaranteedSort = 2;
+inline constexpr int kMostDrawnOnWheel = 5;
+
+// Why the request cannot be developed, as the window shows it; "" when it can.
+std::string SystemRequestProblem(const SystemRequest& request);
+
+// "ambo", "terno", ... for sorts 2 to 5, and their plurals.
+std::string SortName(int sort);
+std::string SortPlural(int sort);

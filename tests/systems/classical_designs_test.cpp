@@ -1,0 +1,81 @@
+#include "systems/classical_designs.h"
+
+#include "row_name.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using row_name::PrintTo;
+
+struct DesignRow {
+    const char* name;
+    std::function<std::optional<Blocks>()> build;
+    int points;
+    int blockSize;
+    std::size_t blocks;
+};
+
+class PairDesignCase : public testing::TestWithParam<DesignRow> {};
+
+// A pair design puts every pair of points in exactly one block: the proof that it is the smallest
+// covering of pairs.
+TEST_P(PairDesignCase, PutsEveryPairInExactlyOneBlock) {
+    const DesignRow& row = GetParam();
+    const std::optional<Blocks> design = row.build();
+    ASSERT_TRUE(design.has_value());
+    ASSERT_EQ(design->size(), row.blocks);
+    std::vector<std::vector<int>> together(static_cast<std::size_t>(row.points),
+                                           std::vector<int>(static_cast<std::size_t>(row.points)));
+    for (const auto& block : *design) {
+        ASSERT_EQ(block.size(), static_cast<std::size_t>(row.blockSize));
+        for (std::size_t i = 0; i < block.size(); ++i) {
+            ASSERT_GE(block[i], 0);
+            ASSERT_LT(block[i], row.points);
+            for (std::size_t j = i + 1; j < block.size(); ++j)
+                ++together[static_cast<std::size_t>(block[i])][static_cast<std::size_t>(block[j])];
+        }
+    }
+    for (int a = 0; a < row.points; ++a)
+        for (int b = a + 1; b < row.points; ++b)
+            EXPECT_EQ(together[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)], 1) << a << "-" << b;
+}
+
+std::function<std::optional<Blocks>()> Projective(int q) {
+    return [q] { return ProjectivePlane(q); };
+}
+std::function<std::optional<Blocks>()> Affine(int q) {
+    return [q] { return AffinePlane(q); };
+}
+std::function<std::optional<Blocks>()> Triples(int n) {
+    return [n] { return SteinerTriples(n); };
+}
+
+const DesignRow kDesignRows[] = {
+    {"ProjectiveOrder2", Projective(2), 7, 3, 7},    {"ProjectiveOrder3", Projective(3), 13, 4, 13},
+    {"ProjectiveOrder4", Projective(4), 21, 5, 21},  {"ProjectiveOrder5", Projective(5), 31, 6, 31},
+    {"ProjectiveOrder7", Projective(7), 57, 8, 57},  {"ProjectiveOrder8", Projective(8), 73, 9, 73},
+    {"ProjectiveOrder9", Projective(9), 91, 10, 91}, {"AffineOrder2", Affine(2), 4, 2, 6},
+    {"AffineOrder3", Affine(3), 9, 3, 12},           {"AffineOrder4", Affine(4), 16, 4, 20},
+    {"AffineOrder5", Affine(5), 25, 5, 30},          {"AffineOrder7", Affine(7), 49, 7, 56},
+    {"AffineOrder8", Affine(8), 64, 8, 72},          {"AffineOrder9", Affine(9), 81, 9, 90},
+    {"SkolemTriples7", Triples(7), 7, 3, 7},         {"BoseTriples9", Triples(9), 9, 3, 12},
+    {"SkolemTriples13", Triples(13), 13, 3, 26},     {"BoseTriples15", Triples(15), 15, 3, 35},
+    {"SkolemTriples19", Triples(19), 19, 3, 57},     {"BoseTriples21", Triples(21), 21, 3, 70},
+    {"SkolemTriples25", Triples(25), 25, 3, 100},    {"BoseTriples27", Triples(27), 27, 3, 117},
+};
+
+INSTANTIATE_TEST_SUITE_P(Designs, PairDesignCase, testing::ValuesIn(kDesignRows), RowName());
+
+TEST(PairDesign, ExistsOnlyForItsOrders) {
+    EXPECT_FALSE(ProjectivePlane(6).has_value());
+    EXPECT_FALSE(AffinePlane(6).has_value());
+    EXPECT_FALSE(SteinerTriples(11).has_value());
+    EXPECT_FALSE(SteinerTriples(3).has_value());
+    EXPECT_FALSE(PairDesign(12, 4).has_value());
+    EXPECT_TRUE(PairDesign(16, 4).has_value());
+}
+
+}  // namespace

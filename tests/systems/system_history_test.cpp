@@ -1,0 +1,72 @@
+#include "systems/system_history.h"
+
+#include "converted_archive.h"
+#include "system_fixture.h"
+#include "systems/system_builder.h"
+#include "systems/system_plays.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr WheelSet kBari = 1;
+
+// 5, 65 and 86 in ambate (the integral in columns of two) on Bari, 0.50 on estratto and 0.50 on ambo
+// each, for seven colpi after the draw of 18/04/2019. A column's estratto pays 0.50 × 11.23 / 2 =
+// 2.8075 (2.81), two of them 5.615 (5.62); its ambo 125.00. Each column's win is withheld on its own:
+// 8 % of 2.81 is 0.2248 (0.22), of 130.62 is 10.4496 (10.45).
+//   20/04/2019 BA 63 4 46 16 5    5-65 and 5-86 an estratto each      5.62, tax 0.44
+//   23/04/2019 BA 5 31 30 47 89   the same                            5.62, tax 0.44
+//   26/04/2019 BA 5 16 86 65 26   every column 2 estratti and ambo  391.86, tax 31.35
+//   27/04/2019 BA 86 49 58 65 90  65-86 130.62; 5-65 and 5-86 2.81  136.24, tax 10.89
+//   30/04, 02/05, 04/05/2019      none of the three on Bari
+TEST(SystemHistory, AddsTheColumnsPlaysColpoByColpo) {
+    QUORVELA_REQUIRE_SHARED_DATA();
+    const ConvertedArchive archive = ConvertEdition(kEditionAugust21, "2019/", "2020/");
+    const int shown = archive.IndexOfDate("18/04/2019");
+    ASSERT_GT(shown, 0);
+    const DevelopedSystem system = DevelopSystem(Integral({5, 65, 86}, 2));
+    const SystemPlays plays = MakeSystemPlays(system.columns, kBari, {50, 50, 0, 0, 0});
+    ASSERT_EQ(plays.error, "");
+
+    const SystemHistory history =
+        EvaluateSystem(plays.plays, system.request.massa, 2, archive.draws, shown, archive.drawCount, 7);
+    EXPECT_EQ(history.colpi, 7);
+    EXPECT_EQ(history.cost, 300);
+    EXPECT_EQ(history.spent, 2'100);
+    EXPECT_EQ(history.gross, 53'934);
+    EXPECT_EQ(history.tax, 4'312);
+    EXPECT_EQ(history.net, 49'622);
+    EXPECT_EQ(history.balance, 47'522);
+    EXPECT_EQ(history.winningColpi, 4);
+    EXPECT_EQ(history.guaranteeEvents, 2);  // 26/04 and 27/04
+    EXPECT_EQ(history.balances, (std::vector<Cents>{218, 436, 36'187, 48'422, 48'122, 47'822, 47'522}));
+
+    struct Expected {
+        int colpo;
+        const char* date;
+        int columns;
+        Cents gross;
+        Cents tax;
+        Cents balance;
+    };
+    const Expected expected[] = {
+        {1, "20/04/2019", 2, 562, 44, 218},
+        {2, "23/04/2019", 2, 562, 44, 436},
+        {3, "26/04/2019", 3, 39'186, 3'135, 36'187},
+        {4, "27/04/2019", 3, 13'624, 1'089, 48'422},
+    };
+    ASSERT_EQ(history.wins.size(), std::size(expected));
+    for (std::size_t i = 0; i < history.wins.size(); ++i) {
+        const SystemWin& win = history.wins[i];
+        EXPECT_EQ(win.colpo, expected[i].colpo);
+        EXPECT_EQ(win.date, expected[i].date);
+        EXPECT_EQ(win.winningColumns, expected[i].columns);
+        EXPECT_EQ(win.gross, expected[i].gross);
+        EXPECT_EQ(win.tax, expected[i].tax);
+        EXPECT_EQ(win.net, expected[i].gross - expected[i].tax);
+        EXPECT_EQ(win.balance, expected[i].balance);
+    }
+}
+
+}  // namespace
