@@ -20,7 +20,6 @@ SetCompressorDictSize 64
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvela"
 !define UNINSTALLER "Disinstalla Quorvela.exe"
-!define INSTALLED_MARK "installato.txt"
 
 Name "Quorvela"
 OutFile "${OUTFILE}"
@@ -44,20 +43,12 @@ VIAddVersionKey /LANG=1040 "LegalCopyright" "GPL-3.0-or-later"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-; The uninstaller's last page says that the program was removed; without it the last page would
-; be the list of removed files, ending in NSIS's "Installazione completata".
-!insertmacro MUI_UNPAGE_FINISH
 !insertmacro MUI_LANGUAGE "Italian"
 
 Section "Quorvela"
   SetShellVarContext all
   SetOutPath "$INSTDIR"
   File /r "${APP_DIR}\*.*"
-  ; The mark of an installed program: whoever starts it, the elevated "start now" at the end
-  ; included, keeps storico.txt and the journal in %LOCALAPPDATA%\Quorvela.
-  FileOpen $0 "$INSTDIR\${INSTALLED_MARK}" w
-  FileWrite $0 "Quorvela installato: ogni utente tiene storico.txt e le giocate nella propria cartella dei dati.$\r$\n"
-  FileClose $0
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
   ; The shortcut starts the program in its own folder.
   CreateShortCut "$SMPROGRAMS\Quorvela.lnk" "$INSTDIR\quorvela.exe"
@@ -77,7 +68,6 @@ Section "Uninstall"
   SetShellVarContext all
   Delete "$SMPROGRAMS\Quorvela.lnk"
   !include "${FILE_LIST}"
-  Delete "$INSTDIR\${INSTALLED_MARK}"
   Delete "$INSTDIR\${UNINSTALLER}"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"

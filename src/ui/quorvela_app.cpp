@@ -1,7 +1,6 @@
 #include "ui/quorvela_app.h"
 
 #include "dialogkit/qt_translations.h"
-#include "dialogkit/shipped_faces.h"
 #include "ui/program_folders.h"
 #include "ui/quorvela_dlg.h"
 
@@ -11,7 +10,6 @@ CQuorvelaApp::CQuorvelaApp(int& argc, char** argv) : QApplication(argc, argv) {
     // desktop gets the same window.
     setStyle(QStringLiteral("Fusion"));
     dk::InstallItalianQtTranslation(dk::QtTranslationFolders(RunningExecutableFolder()));
-    dk::RegisterShippedFaces(RunningExecutableFolder());
 }
 
 CQuorvelaApp::~CQuorvelaApp() = default;

@@ -3,19 +3,15 @@
 # - the portable zip, unpacked into a folder of the player's: quorvela.exe starts there and keeps
 #   its files in that folder (no %LOCALAPPDATA%\Quorvela), its window opens on the snapshot's last
 #   draw with no message box, and a bet saved there lands in the working folder;
-# - the installer: silent install into Program Files, the first start of the installed program run
-#   by an administrator (the installer's "start now"), which keeps storico.txt and the journal in
-#   %LOCALAPPDATA%\Quorvela though it could write Program Files, a start as a standard user, and the
-#   silent uninstall; then the uninstaller as a player sees it, whose last page says the program
-#   was removed.
+# - the installer: silent install into Program Files, the first start of the installed program, its
+#   data folder, and the silent uninstall.
 # Arguments: the zip, the installer, the scenario runner .exe, the Qt prefix (for what the runner
 # needs besides the program's DLLs: Qt Test, the offscreen platform), the fonts folder, the
-# snapshot, the window_texts .exe (which reads the uninstaller's last page).
+# snapshot.
 #
-# Wine enforces no access lists, so Program Files would take any file, as it does for an
-# administrator. As on Windows for a standard user, the installed folder is made read-only for
-# the later start (Unix modes, which Wine keeps), and everything runs as the unprivileged user
-# "nobody" when this runs as root.
+# Wine enforces no access lists, so Program Files would take any file. As on Windows for a
+# standard user, the installed folder is made read-only for the start (Unix modes, which Wine
+# keeps), and everything runs as the unprivileged user "nobody" when this runs as root.
 set -euo pipefail
 zip=$1
 setup=$2
@@ -23,7 +19,6 @@ runner=$3
 qt_prefix=$4
 fonts=$5
 snapshot=$6
-window_texts=$7
 
 work=$(mktemp -d)
 cleanup() {
@@ -49,7 +44,6 @@ unset DISPLAY WAYLAND_DISPLAY WINEPATH
 cp "$setup" "$work/setup.exe"
 cp "$zip" "$work/portable.zip"
 cp "$runner" "$work/runner/"
-cp "$window_texts" "$work/window_texts.exe"
 cp "$fonts"/* "$work/fonts/"
 [ "$(id -u)" -eq 0 ] && chown -R nobody:nogroup "$work"
 
@@ -131,8 +125,8 @@ key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvela'
 as_player wine reg query "$key" /v UninstallString /reg:64 2>/dev/null | grep -q 'Disinstalla Quorvela.exe' ||
   fail "no entry with its uninstaller under App e funzionalità"
 
-echo "-- first start of the installed program, by an administrator who can write Program Files"
-[ -f "$program/installato.txt" ] || fail "the installer did not mark Program Files\\Quorvela as installed"
+echo "-- first start of the installed program"
+chmod -R a-w "$program"
 data_glob="$WINEPREFIX/drive_c/users/*/AppData/Local/Quorvela/storico.txt"
 # quorvela.exe itself, with Windows' own platform in a virtual display, until it has filled the
 # data folder; it is a window program, so it is ended then.
@@ -149,18 +143,7 @@ draws=$(grep -c "$(printf '\tBA\t')" "$history")
 official=$(python3 -c 'import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).read("storico.txt").count(b"\tBA\t"))' "$snapshot")
 [ "$draws" -eq "$official" ] || fail "%LOCALAPPDATA%\\Quorvela\\storico.txt has $draws draws, the snapshot $official"
 
-# A bet saved by the administrator in the program's own folder goes to the journal every later
-# start reads.
-dump=$(run_scenario "C:/Program Files/Quorvela" "C:/Program Files/Quorvela" $'click Toggle.7\nclick Toggle.NA\nclick SalvaGiocata\n')
-[[ "$dump" == *'"messages":["Giocata Salvata.."]'* ]] || fail "the installed program did not save a bet: $dump"
-journal="$(dirname "$history")/giocateLotto.txt"
-grep -q "$(printf '\t7.\tNA.\t')" "$journal" 2>/dev/null || fail "the bet is not in %LOCALAPPDATA%\\Quorvela\\giocateLotto.txt"
-strays=$(cd "$program" && ls giocateLotto.txt storico.txt.part-* 2>/dev/null || true)
-[ -z "$strays" ] || fail "the administrator's start left files in Program Files\\Quorvela: $strays"
-
-# The window of a standard user, who cannot write Program Files, through the scenario runner,
-# which plays the installed folder.
-chmod -R a-w "$program"
+# The window on that first start, through the scenario runner, which plays the installed folder.
 expect_last_draw_window "C:/Program Files/Quorvela" "$history" "$(run_scenario "C:/Program Files/Quorvela" '@temp' '')"
 
 echo "-- silent uninstall"
@@ -171,19 +154,4 @@ as_player wineserver -w
 [ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu entry"
 as_player wine reg query "$key" /reg:64 >/dev/null 2>&1 && fail "the uninstaller left its entry under App e funzionalità"
 [ -f "$history" ] || fail "the uninstaller removed the player's %LOCALAPPDATA%\\Quorvela\\storico.txt"
-
-echo "-- the uninstaller as a player sees it"
-as_player wine "$work/setup.exe" /S
-as_player wineserver -w
-cat >"$work/uninstall.sh" <<'UNINSTALL'
-wine "$1" >/dev/null 2>&1 &
-wine "$2" "Disinstallazione di Quorvela" Disinstalla >"$3"
-wineserver -w
-UNINSTALL
-as_player xvfb-run -a sh "$work/uninstall.sh" "$program/Disinstalla Quorvela.exe" "$work/window_texts.exe" \
-  "$work/last-page.txt" || fail "the uninstaller showed no last page to close"
-last_page=$(tr -d '\r' <"$work/last-page.txt")
-[[ "$last_page" == *"Quorvela è stato disinstallato."* ]] || fail "the uninstaller's last page does not say the program was removed: $last_page"
-[[ "$last_page" != *"Installazione completata"* ]] || fail "the uninstaller's last page says \"Installazione completata\": $last_page"
-[ ! -e "$program" ] || fail "the uninstaller left $(find "$program" | head -n 5)"
-echo "the zip started where it was unpacked; installed, started on $last_date_shown with $draws draws in %LOCALAPPDATA%\\Quorvela, uninstalled; the data folder stays; the uninstaller's last page says the program was removed"
+echo "the zip started where it was unpacked; installed, started on $last_date_shown with $draws draws in %LOCALAPPDATA%\\Quorvela, uninstalled; the data folder stays"
