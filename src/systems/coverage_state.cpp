@@ -37,7 +37,8 @@ std::uint32_t CoverageState::Rank(ColumnMask subset) const {
 // Every p-subset that meets the column in t or more numbers: i of the column's and p - i of the rest.
 template <class Visit>
 void CoverageState::ForEachMet(ColumnMask column, Visit&& visit) {
-    const auto [t, p] = guarantee_;
+    const int t = guarantee_.sort;
+    const int p = guarantee_.drawn;
     const ColumnMask rest = LowestBits(n_) & ~column;
     for (int inside = t; inside <= std::min(k_, p); ++inside) {
         ForEachSubsetWithin(column, inside, [&](ColumnMask in) {
@@ -53,7 +54,8 @@ void CoverageState::ForEachMet(ColumnMask column, Visit&& visit) {
 // the numbers that stay, p - t from outside both columns, and `out` (lost) or `in` (gained).
 template <class Visit>
 void CoverageState::ForEachChanged(ColumnMask column, int out, int in, Visit&& visit) {
-    const auto [t, p] = guarantee_;
+    const int t = guarantee_.sort;
+    const int p = guarantee_.drawn;
     const ColumnMask outBit = ColumnMask{1} << out;
     const ColumnMask inBit = ColumnMask{1} << in;
     const ColumnMask stays = column & ~outBit;

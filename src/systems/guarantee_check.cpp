@@ -2,7 +2,9 @@
 
 GuaranteeCheck CheckGuarantee(int n, std::span<const ColumnMask> columns, Guarantee guarantee) {
     GuaranteeCheck check;
-    const auto [t, p] = guarantee;
+    // Plain names: clang before 16 cannot capture a structured binding in a lambda.
+    const int t = guarantee.sort;
+    const int p = guarantee.drawn;
     // Neighbouring subsets in colex order share most of their numbers, so the column that met the
     // last one usually meets this one too: it is asked first.
     std::size_t lastHit = 0;
