@@ -1,14 +1,13 @@
 #include "ui/euro_play_window.h"
 
 #include "archive/draw_date.h"
-#include "dialogkit/message_box.h"
-#include "platform/whole_file.h"
 #include "play/payout.h"
 #include "play/played_wheels.h"
 #include "reports/play_report.h"
 #include "text/italian_format.h"
 #include "ui/close_button.h"
 #include "ui/quorvela_dlg.h"
+#include "ui/report_file.h"
 #include "ui/saldo_chart_view.h"
 
 #include <QFileDialog>
@@ -282,14 +281,7 @@ bool EuroPlayWindow::SaveReport(const QString& path) {
     if (!HasResult()) return false;
     const std::string csv =
         PlayCsv(PlayRows(*m_form.play, m_run, m_owner.Draws(), m_owner.DrawCount(), Grouping::None));
-    std::string reason;
-    if (WriteWholeFile(std::filesystem::path(path.toStdU16String()), csv, IfPresent::Replace, reason) ==
-        WholeFileResult::Written) {
-        return true;
-    }
-    dk::ShowMessageBox(this, QStringLiteral("Il rapporto non \u00e8 stato salvato in %1: %2")
-                                 .arg(path, QString::fromStdString(reason)));
-    return false;
+    return SaveReportFile(this, path, csv);
 }
 
 void EuroPlayWindow::OnSaveReport() {

@@ -1,11 +1,10 @@
 #include "ui/my_bets_window.h"
 
 #include "bets/journal.h"
-#include "dialogkit/message_box.h"
-#include "platform/whole_file.h"
 #include "reports/my_bets_report.h"
 #include "ui/close_button.h"
 #include "ui/quorvela_dlg.h"
+#include "ui/report_file.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -171,14 +170,7 @@ void MyBetsWindow::OnRowActivated(int row) {
 
 bool MyBetsWindow::SaveReport(const QString& path) {
     const std::string csv = MyBetsCsv(m_bets, m_settings, m_owner.Draws(), m_owner.DrawCount());
-    std::string reason;
-    if (WriteWholeFile(std::filesystem::path(path.toStdU16String()), csv, IfPresent::Replace, reason) ==
-        WholeFileResult::Written) {
-        return true;
-    }
-    dk::ShowMessageBox(this, QStringLiteral("Il rapporto non \u00e8 stato salvato in %1: %2")
-                                 .arg(path, QString::fromStdString(reason)));
-    return false;
+    return SaveReportFile(this, path, csv);
 }
 
 void MyBetsWindow::OnSaveReport() {

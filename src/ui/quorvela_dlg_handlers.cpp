@@ -9,13 +9,13 @@
 #include "bets/win_evaluation.h"
 #include "browse/draw_cursor.h"
 #include "dialogkit/message_box.h"
-#include "platform/whole_file.h"
 #include "reports/report_csv.h"
 #include "text/italian_format.h"
 #include "ui/euro_play_window.h"
 #include "ui/journal_text.h"
 #include "ui/message_sink_box.h"
 #include "ui/my_bets_window.h"
+#include "ui/report_file.h"
 #include "ui/resources/control_ids.h"
 #include "ui/updater_launch.h"
 
@@ -157,14 +157,7 @@ bool CQuorvelaDlg::ExportReport(const QString& path) {
     ParseNumberList(bet, m_strNumbers.toStdString());
     const std::string csv =
         ReportCsv(m_draws, m_nDrawCount, EvaluateDraws(m_draws, m_nCurrent, m_nDrawCount, bet));
-    std::string reason;
-    if (WriteWholeFile(std::filesystem::path(path.toStdU16String()), csv, IfPresent::Replace, reason) ==
-        WholeFileResult::Written) {
-        return true;
-    }
-    dk::ShowMessageBox(this, QStringLiteral("Il rapporto non è stato salvato in %1: %2")
-                                 .arg(path, QString::fromStdString(reason)));
-    return false;
+    return SaveReportFile(this, path, csv);
 }
 
 // An unknown folder starts nothing: the updater is never looked for at the root or in the working folder.
