@@ -12,6 +12,7 @@
 #include "play/played_wheels.h"
 #include "reports/play_report.h"
 #include "reports/report_csv.h"
+#include "stats/group_statistics.h"
 #include "stats/wheel_statistics.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -163,6 +165,22 @@ void FeedConsumers(const DrawArchive& archive, int drawCount) {
             const Figures& figures = wheel.Number(n);
             Require(figures.frequency <= wheel.wheelDraws && figures.delay <= wheel.wheelDraws);
             Require(LastAppearanceDate(archive, figures).size() <= kDateCapacity);
+            for (int position = 1; position <= kPositionCount; ++position)
+                Require(wheel.Position(position, n).frequency <= figures.frequency);
+        }
+    }
+    // A group as a history may give it: the numbers of a row, whatever they hold.
+    if (archive.HasSlot(drawCount)) {
+        const auto& row = archive[drawCount].numbers.front();
+        const GroupStatistics group =
+            ComputeGroupStatistics(archive, current, std::span<const std::int32_t>(row));
+        for (int wheel = 0; wheel <= kTutte; ++wheel) {
+            for (int sort = 1; sort <= group.sorts; ++sort) {
+                const SortFigures& figures = group.Of(wheel, sort);
+                Require(figures.figures.delay <= group.wheelDraws[static_cast<std::size_t>(wheel)]);
+                Require(figures.meanWaitTenths >= -1 &&
+                        LastAppearanceDate(archive, figures.figures).size() <= kDateCapacity);
+            }
         }
     }
 

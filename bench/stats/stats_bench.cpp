@@ -1,6 +1,8 @@
-// The figures of all eleven wheels, numbers and pairs, over the whole official archive, against the
-// floor of visiting every number and every pair of every wheel of every draw once: the same loops,
-// summing the values, with no tables. The plain read of every number is printed beside them.
+// The figures of all eleven wheels and Tutte, numbers, pairs and positions, over the whole official
+// archive, against the floor of visiting every number and every pair of every wheel of every draw
+// once: the same loops, summing the values, with no tables. The figures of a group of ten numbers on
+// every wheel and Tutte, against the plain read of every number of the archive once.
+#include "stats/group_statistics.h"
 #include "stats/wheel_draws.h"
 #include "stats/wheel_statistics.h"
 
@@ -9,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <span>
@@ -16,6 +19,8 @@
 namespace {
 
 constexpr double kStatisticsTarget = 3.0;
+constexpr double kGroupTarget = 3.0;
+constexpr std::array<int, 10> kTenNumbers = {3, 14, 25, 36, 47, 58, 69, 72, 81, 90};
 
 // The floor runs the statistics' own pass over the draws and the same loops over the numbers and
 // pairs of each wheel's draw, summing the values instead of keeping tables.
@@ -52,17 +57,28 @@ void BM_WheelStatistics(benchmark::State& state) {
     }
 }
 
+void BM_GroupStatistics(benchmark::State& state) {
+    const LoadedArchive& archive = RealArchive();
+    for (auto _ : state) {
+        const GroupStatistics group = ComputeGroupStatistics(archive.draws, archive.drawCount, kTenNumbers);
+        benchmark::DoNotOptimize(group.rows.data());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_VisitEveryNumberAndPair)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_ReadEveryNumber)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_WheelStatistics)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_GroupStatistics)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 int main(int argc, char** argv) {
     RatioReporter reporter(RatioReporter::Clock::Processor);
     if (!RunOnRealArchive(argc, argv, reporter)) return 1;
     PrintTimeRatio(reporter, "wheel_statistics_vs_visit_floor", "BM_WheelStatistics",
                    "BM_VisitEveryNumberAndPair", kStatisticsTarget);
+    PrintTimeRatio(reporter, "group_stats_vs_visit_floor", "BM_GroupStatistics", "BM_ReadEveryNumber",
+                   kGroupTarget);
     std::printf("time wheel_statistics_ms %.3f read_every_number_ms %.3f\n",
                 reporter.Seconds("BM_WheelStatistics") * 1e3, reporter.Seconds("BM_ReadEveryNumber") * 1e3);
     return 0;

@@ -26,6 +26,10 @@ double DrawWinChance(int n, int smallestSort) {
 
 double CasePositiveChance(double p, int colpi) { return 1.0 - std::pow(1.0 - p, colpi); }
 
+double ExpectedWait(int n, int sort, int wheels) {
+    return 1.0 / CasePositiveChance(DrawWinChance(n, sort), wheels);
+}
+
 double ExpectedGrossPerEuro(int sort) {
     const auto payout =
         static_cast<double>(kPayoutPerEuro[static_cast<std::size_t>(sort - 1)]) / kCentsPerEuro;

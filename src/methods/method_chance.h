@@ -17,6 +17,10 @@ double DrawWinChance(int n, int smallestSort);
 // The chance that a case of at most `colpi` draws is positive: 1 - (1 - p)^colpi.
 double CasePositiveChance(double p, int colpi);
 
+// The mean count of draws until at least `sort` of n numbers come out on one of `wheels` wheels
+// drawn independently: 1 / (1 - (1 - p)^wheels), p the chance of one wheel.
+double ExpectedWait(int n, int sort, int wheels);
+
 // The expected gross win per euro staked on `sort` (1 to 5), from today's pay table, whatever n and
 // the wheels: each of the C(n, k) k-sets of the numbers shares the stake and is all drawn with
 // chance C(5, k) / C(90, k), so payout × C(5, k) / C(90, k).

@@ -1,23 +1,35 @@
 #include "stats/wheel_statistics.h"
 
+#include "stats/figures_tally.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-// While the pass runs, `delay` holds the wheel-draw ordinal of the last appearance (0: none yet);
-// Finish turns it into the delay, and into the draw's index through the wheel's list of draws,
-// once the count of the wheel's draws is known. The pass itself stores as little as it can.
-void Appear(Figures& figures, std::int32_t ordinal) {
-    figures.longestDelay = std::max(figures.longestDelay, ordinal - figures.delay - 1);
-    figures.delay = ordinal;
-    ++figures.frequency;
+// Every figure of one wheel's draw: `appear` is Appear on a wheel, AppearOnTutte on Tutte.
+template <class AppearStep>
+void TallyWheelDraw(WheelStatistics& wheel, std::int32_t ordinal, std::span<const std::int32_t> numbers,
+                    const std::array<std::int32_t, kNumbersPerWheel>& drawnInOrder, AppearStep appear) {
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const int a = numbers[i];
+        appear(wheel.numbers[static_cast<std::size_t>(a - kLowestNumber)], ordinal);
+        for (std::size_t j = i + 1; j < numbers.size(); ++j)
+            appear(wheel.pairs[static_cast<std::size_t>(PairIndex(a, numbers[j]))], ordinal);
+    }
+    for (std::size_t position = 0; position < drawnInOrder.size(); ++position) {
+        const std::int32_t n = drawnInOrder[position];
+        if (n < kLowestNumber || n > kHighestNumber) continue;
+        appear(wheel.positions[position][static_cast<std::size_t>(n - kLowestNumber)], ordinal);
+    }
 }
 
-void Finish(Figures& figures, std::int32_t wheelDraws, const std::vector<std::int32_t>& drawOfOrdinal) {
-    figures.lastDraw = figures.delay > 0 ? drawOfOrdinal[static_cast<std::size_t>(figures.delay - 1)] : 0;
-    figures.delay = wheelDraws - figures.delay;
-    figures.longestDelay = std::max(figures.longestDelay, figures.delay);
+void FinishWheel(WheelStatistics& wheel, const std::vector<std::int32_t>& drawOfOrdinal) {
+    for (Figures& figures : wheel.numbers) FinishFigures(figures, wheel.wheelDraws, drawOfOrdinal);
+    for (Figures& figures : wheel.pairs) FinishFigures(figures, wheel.wheelDraws, drawOfOrdinal);
+    for (auto& position : wheel.positions) {
+        for (Figures& figures : position) FinishFigures(figures, wheel.wheelDraws, drawOfOrdinal);
+    }
 }
 
 }  // namespace
@@ -38,27 +50,23 @@ std::pair<int, int> PairAt(int index) {
 AllWheelStatistics ComputeWheelStatistics(const DrawArchive& draws, int current) {
     AllWheelStatistics all;
     std::array<std::vector<std::int32_t>, kWheelCount> drawOfOrdinal;
+    TutteDraws tutteDraws;
+    WheelStatistics& tutte = all[kTutte];
     for (WheelStatistics& wheel : all) wheel.pairs.assign(kPairCount, Figures{});
     ForEachWheelDraw(draws, current,
-                     [&all, &drawOfOrdinal](int w, std::int32_t ordinal, int drawIndex,
-                                            std::span<const std::int32_t> numbers) {
+                     [&](int w, std::int32_t ordinal, int drawIndex, std::span<const std::int32_t> numbers) {
                          WheelStatistics& wheel = all[static_cast<std::size_t>(w)];
                          wheel.wheelDraws = ordinal;
                          drawOfOrdinal[static_cast<std::size_t>(w)].push_back(drawIndex);
-                         for (std::size_t i = 0; i < numbers.size(); ++i) {
-                             const int a = numbers[i];
-                             Appear(wheel.numbers[static_cast<std::size_t>(a - kLowestNumber)], ordinal);
-                             for (std::size_t j = i + 1; j < numbers.size(); ++j) {
-                                 Appear(wheel.pairs[static_cast<std::size_t>(PairIndex(a, numbers[j]))],
-                                        ordinal);
-                             }
-                         }
+                         const auto& drawnInOrder = draws[drawIndex].numbers[static_cast<std::size_t>(w)];
+                         TallyWheelDraw(wheel, ordinal, numbers, drawnInOrder, Appear);
+                         if (tutteDraws.Meet(w, drawIndex))
+                             TallyWheelDraw(tutte, tutteDraws.Ordinal(), numbers, drawnInOrder,
+                                            AppearOnTutte);
                      });
-    for (std::size_t w = 0; w < all.size(); ++w) {
-        WheelStatistics& wheel = all[w];
-        for (Figures& figures : wheel.numbers) Finish(figures, wheel.wheelDraws, drawOfOrdinal[w]);
-        for (Figures& figures : wheel.pairs) Finish(figures, wheel.wheelDraws, drawOfOrdinal[w]);
-    }
+    for (std::size_t w = 0; w < drawOfOrdinal.size(); ++w) FinishWheel(all[w], drawOfOrdinal[w]);
+    tutte.wheelDraws = tutteDraws.Ordinal();
+    FinishWheel(tutte, tutteDraws.DrawOfOrdinal());
     return all;
 }
 

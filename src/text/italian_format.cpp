@@ -56,6 +56,12 @@ std::string ItalianPercent(std::int64_t partsPerMillion, int decimals) {
     return text + " %";
 }
 
+std::string ItalianTenths(std::int64_t tenths) {
+    const std::uint64_t magnitude = Magnitude(tenths);
+    return (tenths < 0 ? "-" : "") + WithThousands(std::to_string(magnitude / 10)) + ',' +
+           static_cast<char>('0' + magnitude % 10);
+}
+
 std::string ItalianDate(const CalendarDate& date) {
     std::array<char, 40> text{};
     std::snprintf(text.data(), text.size(), "%02d/%02d/%04d", date.day, date.month, date.year);

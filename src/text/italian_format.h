@@ -21,6 +21,9 @@ std::string ItalianMoney(std::int64_t cents, Grouping grouping = Grouping::Thous
 // half away from zero: 44003 with one decimal is "4,4 %", 1234567 with none "123 %".
 std::string ItalianPercent(std::int64_t partsPerMillion, int decimals);
 
+// A figure kept in tenths with its one decimal: 15 is "1,5", 12345 "1.234,5", -5 "-0,5".
+std::string ItalianTenths(std::int64_t tenths);
+
 // "25/04/2019".
 std::string ItalianDate(const CalendarDate& date);
 

@@ -26,6 +26,8 @@ int SortKey(const StatisticsModel::Row& row, Field field) {
             return row.figures.longestDelay;
         case Field::Frequency:
             return row.figures.frequency;
+        case Field::Appearances:
+            return row.figures.appearances;
         case Field::LastDate:
             return row.figures.lastDraw;
         case Field::Numbers:
@@ -39,8 +41,8 @@ int SortKey(const StatisticsModel::Row& row, Field field) {
 StatisticsModel::StatisticsModel(Kind kind, QObject* parent)
     : QAbstractTableModel(parent),
       m_kind(kind),
-      m_columns(kind == Kind::Numbers ? std::span<const Column>(kNumberColumns)
-                                      : std::span<const Column>(kPairColumns)) {}
+      m_columns(kind == Kind::Pairs ? std::span<const Column>(kPairColumns)
+                                    : std::span<const Column>(kNumberColumns)) {}
 
 int StatisticsModel::ColumnOf(Field field) const {
     for (std::size_t column = 0; column < m_columns.size(); ++column) {
@@ -49,24 +51,46 @@ int StatisticsModel::ColumnOf(Field field) const {
     return -1;
 }
 
-void StatisticsModel::SetFigures(const WheelStatistics* wheel, const DrawArchive* draws) {
+void StatisticsModel::SetFigures(const WheelStatistics* wheel, const DrawArchive* draws, bool tutte) {
     beginResetModel();
+    m_wheel = wheel;
     m_draws = draws;
-    m_rows.clear();
-    if (wheel != nullptr) {
-        if (m_kind == Kind::Numbers) {
-            m_rows.reserve(kHighestNumber);
-            for (int n = kLowestNumber; n <= kHighestNumber; ++n) m_rows.push_back({n, 0, wheel->Number(n)});
-        } else {
-            m_rows.reserve(kPairCount);
-            for (int p = 0; p < kPairCount; ++p) {
-                const auto [a, b] = PairAt(p);
-                m_rows.push_back({a, b, wheel->pairs[static_cast<std::size_t>(p)]});
-            }
-        }
-        SortRows();
+    if (m_kind == Kind::Pairs) {
+        m_columns =
+            tutte ? std::span<const Column>(kTuttePairColumns) : std::span<const Column>(kPairColumns);
+    } else {
+        m_columns =
+            tutte ? std::span<const Column>(kTutteNumberColumns) : std::span<const Column>(kNumberColumns);
     }
+    FillRows();
     endResetModel();
+}
+
+void StatisticsModel::SetPosition(int position) {
+    if (position < 1 || position > kPositionCount || position == m_position) return;
+    beginResetModel();
+    m_position = position;
+    FillRows();
+    endResetModel();
+}
+
+void StatisticsModel::FillRows() {
+    m_rows.clear();
+    if (m_wheel == nullptr) return;
+    if (m_kind == Kind::Pairs) {
+        m_rows.reserve(kPairCount);
+        for (int p = 0; p < kPairCount; ++p) {
+            const auto [a, b] = PairAt(p);
+            m_rows.push_back({a, b, m_wheel->pairs[static_cast<std::size_t>(p)]});
+        }
+    } else {
+        m_rows.reserve(kHighestNumber);
+        for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+            m_rows.push_back(
+                {n, 0, m_kind == Kind::Numbers ? m_wheel->Number(n) : m_wheel->Position(m_position, n)});
+        }
+    }
+    SortRows();
 }
 
 void StatisticsModel::SetBet(const std::bitset<kHighestNumber + 1>& bet) {

@@ -3,37 +3,92 @@
 #include "archive/wheel.h"
 #include "bets/bet_numbers.h"
 #include "browse/draw_cursor.h"
+#include "methods/method_chance.h"
 #include "text/italian_format.h"
 #include "ui/close_button.h"
 #include "ui/quorvela_dlg.h"
+#include "ui/wheel_names.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include <array>
 #include <bitset>
+#include <cmath>
 #include <span>
 
 namespace {
 
-constexpr int kWindowWidth = 620;
+// Wide enough for three sorts of a group side by side, within a 1366-pixel screen.
+constexpr int kWindowWidth = 1040;
 constexpr int kWindowHeight = 560;
 constexpr int kRowPadding = 6;
 
 const QString kWindowTitle = QStringLiteral("Statistiche");
 const QString kNoHistory = QStringLiteral("Nessuna estrazione in archivio.");
 
-// "BARI" -> "Bari": the chooser and the title name the wheels in full.
-QString WheelName(int wheel) {
-    const std::string_view caption = kWheelCaptions[static_cast<std::size_t>(wheel)];
-    const QString upper = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
-    return upper.left(1) + upper.mid(1).toLower();
+const QString kNoGroup =
+    QStringLiteral("Nessun numero: scrivi qui i numeri del gruppo, oppure componi la giocata.");
+const QString kTooManyInGroup = QStringLiteral("Un gruppo ha al massimo 20 numeri.");
+
+constexpr std::array<const char*, kSortsOfAWheel> kSortNames = {"estratto", "ambo", "terno", "quaterna",
+                                                                "cinquina"};
+constexpr int kTenths = 10;
+
+// The chooser and the title name the wheels in full, and Tutte with its count of wheels.
+QString ChooserName(int wheel) {
+    return wheel == kTutte ? QStringLiteral("Tutte (10 ruote)") : WheelName(wheel);
+}
+
+// Rows as high as a line of text, so a screen shows many of them, without the rows' numbers.
+void ShowCompactRows(QTableView& view) {
+    view.verticalHeader()->hide();
+    view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + kRowPadding);
+}
+
+// A control after its label, on a row of its own; the label's shortcut focuses it. A chooser keeps
+// its own width, an edit takes the row.
+QHBoxLayout* LabelledRow(const QString& label, QWidget* control, bool stretch) {
+    auto* row = new QHBoxLayout;
+    auto* caption = new QLabel(label);
+    caption->setBuddy(control);
+    row->addWidget(caption);
+    row->addWidget(control);
+    if (stretch) row->addStretch();
+    return row;
+}
+
+// A group typed on its page is read as a bet's numbers whatever separates them; an empty field
+// takes the bet's numbers.
+std::vector<int> GroupNumbers(const QString& typed, const QString& betText) {
+    if (typed.trimmed().isEmpty()) return ReadBetNumbers(betText.toStdString()).numbers;
+    const QStringList pieces = typed.split(QRegularExpression(QStringLiteral("[^0-9]+")), Qt::SkipEmptyParts);
+    return ReadBetNumbers((pieces.join(QLatin1Char('.')) + QLatin1Char('.')).toStdString()).numbers;
+}
+
+// What chance alone gives the group, sort by sort: the mean wait on one wheel and on Tutte.
+QString ChanceText(int groupSize, int sorts) {
+    QStringList parts;
+    for (int sort = 1; sort <= sorts; ++sort) {
+        const auto tenths = [&](int wheels) {
+            const double wait = ExpectedWait(groupSize, sort, wheels);
+            return QString::fromStdString(ItalianTenths(std::llround(wait * kTenths)));
+        };
+        parts << QStringLiteral("%1 %2 e %3")
+                     .arg(QString::fromUtf8(kSortNames[static_cast<std::size_t>(sort - 1)]), tenths(1),
+                          tenths(kCityWheelCount));
+    }
+    return QStringLiteral("Attesa per caso, in estrazioni, su una ruota e su Tutte: ") +
+           parts.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
 
 // Every number of the numbers text on the screen, not only the first ten that a bet's evaluation
@@ -53,23 +108,18 @@ StatisticsWindow::StatisticsWindow(CQuorvelaDlg& owner)
     : QWidget(&owner, Qt::Window),
       m_owner(owner),
       m_numbers(StatisticsModel::Kind::Numbers),
-      m_pairs(StatisticsModel::Kind::Pairs) {
+      m_pairs(StatisticsModel::Kind::Pairs),
+      m_positions(StatisticsModel::Kind::Positions) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kWindowTitle);
     setAccessibleName(kWindowTitle);
     resize(kWindowWidth, kWindowHeight);
 
     auto* layout = new QVBoxLayout(this);
-    auto* chooserRow = new QHBoxLayout;
-    auto* chooserLabel = new QLabel(QStringLiteral("&Ruota:"), this);
     m_wheelChooser = new QComboBox(this);
     m_wheelChooser->setAccessibleName(QStringLiteral("Ruota"));
-    for (int wheel = 0; wheel < kWheelCount; ++wheel) m_wheelChooser->addItem(WheelName(wheel));
-    chooserLabel->setBuddy(m_wheelChooser);
-    chooserRow->addWidget(chooserLabel);
-    chooserRow->addWidget(m_wheelChooser);
-    chooserRow->addStretch();
-    layout->addLayout(chooserRow);
+    for (int wheel = 0; wheel <= kTutte; ++wheel) m_wheelChooser->addItem(ChooserName(wheel));
+    layout->addLayout(LabelledRow(QStringLiteral("&Ruota:"), m_wheelChooser, true));
 
     m_title = new QLabel(this);
     m_title->setAccessibleName(QStringLiteral("Estrazione"));
@@ -78,6 +128,11 @@ StatisticsWindow::StatisticsWindow(CQuorvelaDlg& owner)
     m_tabs = new QTabWidget(this);
     m_numbersView = MakeTable(m_numbers, QStringLiteral("Numeri"));
     m_pairsView = MakeTable(m_pairs, QStringLiteral("Ambi"));
+    m_tabs->addTab(m_numbersView, QStringLiteral("Numeri"));
+    m_tabs->addTab(m_pairsView, QStringLiteral("Ambi"));
+    m_tabs->addTab(MakePositionsPage(), QStringLiteral("Posizioni"));
+    m_groupPage = MakeGroupPage();
+    m_tabs->addTab(m_groupPage, QStringLiteral("Gruppo"));
     layout->addWidget(m_tabs);
     auto* closeRow = new QHBoxLayout;
     closeRow->addStretch();
@@ -85,6 +140,7 @@ StatisticsWindow::StatisticsWindow(CQuorvelaDlg& owner)
     layout->addLayout(closeRow);
 
     connect(m_wheelChooser, &QComboBox::currentIndexChanged, this, [this] { ShowWheel(); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { ShowGroup(); });
     connect(&m_owner, &CQuorvelaDlg::ShownDrawOrBetChanged, this, [this] { FollowMainWindow(); });
     FollowMainWindow();
 }
@@ -98,10 +154,7 @@ QTableView* StatisticsWindow::MakeTable(StatisticsModel& model, const QString& n
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // Rows as high as a line of text, so a screen shows many of them.
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + kRowPadding);
+    ShowCompactRows(*view);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     // It opens on the longest-missing first.
     view->horizontalHeader()->setSortIndicator(model.ColumnOf(StatisticsModel::Field::Delay),
@@ -109,15 +162,51 @@ QTableView* StatisticsWindow::MakeTable(StatisticsModel& model, const QString& n
     view->setSortingEnabled(true);
     connect(view, &QAbstractItemView::doubleClicked, this,
             [this, &model](const QModelIndex& index) { PickRow(model, index.row()); });
-    m_tabs->addTab(view, name);
     return view;
+}
+
+QWidget* StatisticsWindow::MakePositionsPage() {
+    auto* page = new QWidget(m_tabs);
+    auto* layout = new QVBoxLayout(page);
+    auto* chooser = new QComboBox(page);
+    chooser->setAccessibleName(QStringLiteral("Posizione"));
+    for (int position = 1; position <= kPositionCount; ++position)
+        chooser->addItem(QStringLiteral("%1\u00b0 estratto").arg(position));
+    layout->addLayout(LabelledRow(QStringLiteral("&Posizione:"), chooser, true));
+    m_positionsView = MakeTable(m_positions, QStringLiteral("Posizioni"));
+    layout->addWidget(m_positionsView);
+    connect(chooser, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_positions.SetPosition(index + 1); });
+    return page;
+}
+
+QWidget* StatisticsWindow::MakeGroupPage() {
+    auto* page = new QWidget(m_tabs);
+    auto* layout = new QVBoxLayout(page);
+    m_groupText = new QLineEdit(page);
+    m_groupText->setAccessibleName(QStringLiteral("Numeri del gruppo"));
+    m_groupText->setPlaceholderText(QStringLiteral("i numeri della giocata (fino a 20)"));
+    layout->addLayout(LabelledRow(QStringLiteral("N&umeri:"), m_groupText, false));
+    auto* view = new QTableView(page);
+    view->setAccessibleName(QStringLiteral("Gruppo"));
+    view->setModel(&m_groupModel);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ShowCompactRows(*view);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(view);
+    m_groupNote = new QLabel(page);
+    m_groupNote->setAccessibleName(QStringLiteral("Attesa"));
+    m_groupNote->setWordWrap(true);
+    layout->addWidget(m_groupNote);
+    connect(m_groupText, &QLineEdit::textChanged, this, [this] { ShowGroup(); });
+    return page;
 }
 
 int StatisticsWindow::CurrentWheel() const { return m_wheelChooser->currentIndex(); }
 
-// A wheel outside the archive's eleven leaves the choice as it is: the chooser would take -1.
+// A wheel outside the archive's eleven and Tutte leaves the choice as it is: the chooser would take -1.
 void StatisticsWindow::ChooseWheel(int wheel) {
-    if (wheel >= 0 && wheel < kWheelCount) m_wheelChooser->setCurrentIndex(wheel);
+    if (wheel >= 0 && wheel <= kTutte) m_wheelChooser->setCurrentIndex(wheel);
 }
 
 void StatisticsWindow::FollowMainWindow() {
@@ -131,6 +220,8 @@ void StatisticsWindow::FollowMainWindow() {
     const auto bet = MarkedNumbers(m_owner.NumbersText());
     m_numbers.SetBet(bet);
     m_pairs.SetBet(bet);
+    m_positions.SetBet(bet);
+    ShowGroup();
 }
 
 void StatisticsWindow::ShowWheel() {
@@ -138,26 +229,52 @@ void StatisticsWindow::ShowWheel() {
     const WheelStatistics& figures = m_all[static_cast<std::size_t>(wheel)];
     if (m_owner.DrawCount() < 1) {
         m_title->setText(kNoHistory);
-        m_numbers.SetFigures(nullptr, nullptr);
-        m_pairs.SetFigures(nullptr, nullptr);
+        for (StatisticsModel* model : {&m_numbers, &m_pairs, &m_positions})
+            model->SetFigures(nullptr, nullptr);
         return;
     }
     const ::ShownDraw shown =
         DescribeDraw(m_owner.Draws(), m_owner.DrawCount(), m_draw, m_cachedYear, m_cachedYearFirst);
     const DrawArchive& draws = m_owner.Draws();
     const std::string date = draws.HasSlot(m_draw) ? DrawDateText(draws[m_draw].Date()) : "";
-    const std::string wheelDraws =
-        GroupedCount(figures.wheelDraws) + (figures.wheelDraws == 1 ? " estrazione" : " estrazioni");
-    m_title->setText(QStringLiteral("%1 al concorso %2 del %3 (%4): %5 della ruota")
-                         .arg(WheelName(wheel))
+    const std::string wheelDraws = GroupedCount(figures.wheelDraws) +
+                                   (figures.wheelDraws == 1 ? " estrazione" : " estrazioni") +
+                                   (wheel == kTutte ? " delle ruote" : " della ruota");
+    m_title->setText(QStringLiteral("%1 al concorso %2 del %3 (%4): %5")
+                         .arg(ChooserName(wheel))
                          .arg(shown.drawOfYear)
                          .arg(shown.year)
                          .arg(ScreenText(date))
                          .arg(ScreenText(wheelDraws)));
     // A wheel without draws has no figures worth a row.
     const WheelStatistics* shownFigures = figures.wheelDraws > 0 ? &figures : nullptr;
-    m_numbers.SetFigures(shownFigures, &m_owner.Draws());
-    m_pairs.SetFigures(shownFigures, &m_owner.Draws());
+    const std::array<std::pair<StatisticsModel*, QTableView*>, 3> tables = {
+        {{&m_numbers, m_numbersView}, {&m_pairs, m_pairsView}, {&m_positions, m_positionsView}}};
+    for (const auto& [model, view] : tables) {
+        model->SetFigures(shownFigures, &m_owner.Draws(), wheel == kTutte);
+        // Tutte has one more column: the arrow stays on the column the rows are sorted by.
+        view->horizontalHeader()->setSortIndicator(model->ColumnOf(model->SortField()),
+                                                   model->SortDirection());
+    }
+}
+
+void StatisticsWindow::ShowGroup() {
+    if (m_tabs->currentWidget() != m_groupPage) return;
+    const std::vector<int> numbers = GroupNumbers(m_groupText->text(), m_owner.NumbersText());
+    const bool noHistory = m_owner.DrawCount() < 1;
+    if (noHistory || numbers.empty() || numbers.size() > static_cast<std::size_t>(kGroupMaxNumbers)) {
+        m_groupModel.SetFigures(nullptr, nullptr);
+        m_groupNote->setText(noHistory ? kNoHistory : numbers.empty() ? kNoGroup : kTooManyInGroup);
+        m_groupDraw = -1;
+        return;
+    }
+    if (numbers != m_groupNumbers || m_draw != m_groupDraw) {
+        m_groupNumbers = numbers;
+        m_groupDraw = m_draw;
+        m_group = ComputeGroupStatistics(m_owner.Draws(), m_draw, numbers);
+        m_groupModel.SetFigures(&m_group, &m_owner.Draws());
+        m_groupNote->setText(ChanceText(static_cast<int>(numbers.size()), m_group.sorts));
+    }
 }
 
 void StatisticsWindow::PickRow(const StatisticsModel& model, int row) {

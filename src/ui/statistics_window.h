@@ -1,34 +1,41 @@
 #pragma once
 
+#include "stats/group_statistics.h"
 #include "stats/wheel_statistics.h"
+#include "ui/group_statistics_model.h"
 #include "ui/statistics_model.h"
 
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 class CQuorvelaDlg;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QTabWidget;
 class QTableView;
 
-// "Statistiche...": the delays, longest delays, frequencies and last appearances of the numbers and
-// pairs of one wheel, as of the draw shown in the main window. It follows the main window (the
-// draw shown and the bet) and adds the numbers picked to the bet the main window shows.
+// "Statistiche...": the delays, longest delays, frequencies and last appearances of the numbers,
+// pairs and positions of one wheel or of Tutte, and of a group of numbers sort by sort, as of the
+// draw shown in the main window. It follows the main window (the draw shown and the bet) and adds
+// the numbers picked to the bet the main window shows.
 class StatisticsWindow : public QWidget {
     Q_OBJECT
 public:
     explicit StatisticsWindow(CQuorvelaDlg& owner);
     ~StatisticsWindow() override;
 
-    // The wheel chosen, in archive order; choosing one is what the chooser does, and a number that
-    // names no wheel changes nothing.
+    // The wheel chosen, in archive order, kTutte for Tutte; choosing one is what the chooser does,
+    // and a number that names no wheel changes nothing.
     int CurrentWheel() const;
     void ChooseWheel(int wheel);
 
     // The window's other figures and controls are found as a screen reader finds them, by the
-    // accessible names of its chooser ("Ruota"), title ("Estrazione") and tables ("Numeri", "Ambi").
+    // accessible names of its choosers ("Ruota", "Posizione"), title ("Estrazione"), tables
+    // ("Numeri", "Ambi", "Posizioni", "Gruppo"), the group's field ("Numeri del gruppo") and the
+    // line of what chance gives under the group ("Attesa").
 
 private:
     // A double-click on a row: its number, or both of its pair, join the bet shown in the main window.
@@ -37,12 +44,22 @@ private:
     // draw shown has changed.
     void FollowMainWindow();
     QTableView* MakeTable(StatisticsModel& model, const QString& name);
+    QWidget* MakePositionsPage();
+    QWidget* MakeGroupPage();
     void ShowWheel();
+    // The group's figures are counted only while its page is shown, and again only when the draw
+    // shown or the group's numbers change.
+    void ShowGroup();
 
     CQuorvelaDlg& m_owner;
     StatisticsModel m_numbers;
     StatisticsModel m_pairs;
+    StatisticsModel m_positions;
+    GroupStatisticsModel m_groupModel;
     AllWheelStatistics m_all;
+    GroupStatistics m_group;
+    std::vector<int> m_groupNumbers;
+    int m_groupDraw = -1;
     int m_draw = 0;
     bool m_counted = false;
     std::int32_t m_cachedYear = 0;
@@ -52,4 +69,8 @@ private:
     QTabWidget* m_tabs = nullptr;
     QTableView* m_numbersView = nullptr;
     QTableView* m_pairsView = nullptr;
+    QTableView* m_positionsView = nullptr;
+    QWidget* m_groupPage = nullptr;
+    QLineEdit* m_groupText = nullptr;
+    QLabel* m_groupNote = nullptr;
 };

@@ -61,6 +61,15 @@ TEST(MethodChance, CaseIsPositiveUnlessEveryColpoMisses) {
     EXPECT_NEAR(CasePositiveChance(5.0 / 90.0, 100), 1.0 - std::pow(85.0 / 90.0, 100), 1e-15);
 }
 
+// One number waits 18 draws on a wheel; two numbers as ambo C(90, 2) / C(5, 2); twenty numbers as
+// cinquina C(90, 5) / C(20, 5); on ten wheels every draw is ten chances.
+TEST(MethodChance, ExpectedWaitIsOneOverTheChanceOfADraw) {
+    EXPECT_NEAR(ExpectedWait(1, 1, 1), 18.0, 1e-12);
+    EXPECT_NEAR(ExpectedWait(2, 2, 1), 400.5, 1e-9);
+    EXPECT_NEAR(ExpectedWait(20, 5, 1), 43949268.0 / 15504.0, 1e-6);
+    EXPECT_NEAR(ExpectedWait(1, 1, 10), 1.0 / (1.0 - std::pow(17.0 / 18.0, 10)), 1e-12);
+}
+
 struct ReturnRow {
     std::string name;
     SortStakes stakes;

@@ -27,7 +27,7 @@ const char* const kScenarios[] = {
     "close-space-at-start", "compose",    "euro-play",       "evaluate",
     "highlight",       "journal",         "methods",         "missing-history",
     "my-bets",
-    "statistics",      "updater",         "updater-missing",
+    "statistics",      "statistics-pages", "updater",        "updater-missing",
 };
 
 QString ScenarioFile(const std::string& name, const char* extension) {
@@ -110,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaultyScenario{"ControlBeforeStart", "before-start", "3: the window is not started"},
         FaultyScenario{"UnknownMethod", "unknown-method", "5: no method is named \"ritardatri\""},
         FaultyScenario{"MyBetsColpiNotACount", "bad-giocate",
-                       "5: colpi takes a count or \"tutti\": colpi=molti"}),
+                       "5: colpi takes a count or \"tutti\": colpi=molti"},
+        FaultyScenario{"PositionPastTheFifth", "bad-position",
+                       "5: \"posizione=6\" is not posizione=1 to posizione=5"}),
     RowName());
 
 }  // namespace

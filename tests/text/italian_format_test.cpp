@@ -94,6 +94,14 @@ const PercentCase kPercentCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ItalianPercentCase, testing::ValuesIn(kPercentCases), RowName());
 
+TEST(ItalianTenths, OneDecimalAfterAComma) {
+    EXPECT_EQ(ItalianTenths(15), "1,5");
+    EXPECT_EQ(ItalianTenths(180), "18,0");
+    EXPECT_EQ(ItalianTenths(3), "0,3");
+    EXPECT_EQ(ItalianTenths(12345), "1.234,5");
+    EXPECT_EQ(ItalianTenths(-5), "-0,5");
+}
+
 TEST(ItalianDate, DayMonthYearWithLeadingZeros) {
     EXPECT_EQ(ItalianDate({2019, 4, 25}), "25/04/2019");
     EXPECT_EQ(ItalianDate({1939, 1, 7}), "07/01/1939");

@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 
+#include "stats/wheel_statistics.h"
 #include "ui/statistics_window.h"
 
 #include "row_name.h"
@@ -9,6 +10,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -121,6 +123,8 @@ TEST_F(Statistics, EveryColumnSortsBothWaysThroughItsHeader) {
                             return r.figures.longestDelay;
                         case Field::Frequency:
                             return r.figures.frequency;
+                        case Field::Appearances:
+                            return r.figures.appearances;
                         case Field::LastDate:
                             return r.figures.lastDraw;
                     }
@@ -265,6 +269,135 @@ TEST_F(Statistics, FollowsTheShownDrawAndTheChosenWheel) {
               QStringLiteral("Nazionale al concorso 10 del 2020 (08/03/2020): 9 estrazioni della ruota"));
 }
 
+// Tutte, the positions and a group, over ten draws of 2020: 7 comes out second on Bari in draws 3
+// and 6, first on Cagliari in draw 3 and on the Nazionale in draw 5, which has no draw 10; 8 comes
+// out first on Bari in draw 3.
+class StatisticsPages : public Statistics {
+protected:
+    void SetUp() override {
+        HistoryBuilder history;
+        history.AddYear(2020, 10);
+        history.Set(3, kBari, 0, 8);
+        history.Set(3, kBari, 1, 7);
+        history.Set(3, kCagliari, 0, 7);
+        history.Set(5, kNazionale, 0, 7);
+        history.Set(6, kBari, 1, 7);
+        history.Omit(10, kNazionale);
+        history.WriteTo(home.path());
+        Start();
+    }
+
+    static constexpr int kCagliari = 1;
+
+    static QString Cell(const QAbstractItemModel& model, int row, int column) {
+        return model.data(model.index(row, column)).toString();
+    }
+    static QStringList Row(const QAbstractItemModel& model, int row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column) cells << Cell(model, row, column);
+        return cells;
+    }
+    static QStringList Headers(const QAbstractItemModel& model) {
+        QStringList headers;
+        for (int column = 0; column < model.columnCount(); ++column)
+            headers << model.headerData(column, Qt::Horizontal).toString();
+        return headers;
+    }
+};
+
+// On Tutte the Nazionale is left out and the two wheels of draw 3 are one draw, two appearances.
+TEST_F(StatisticsPages, TutteCountsTheDrawsOfTheCityWheels) {
+    StatisticsWindow& window = Open();
+    Named<QComboBox>(window, "Ruota")->setCurrentIndex(kTutte);
+    EXPECT_EQ(Named<QComboBox>(window, "Ruota")->currentText(), QStringLiteral("Tutte (10 ruote)"));
+    EXPECT_EQ(window.CurrentWheel(), kTutte);
+    EXPECT_EQ(
+        TitleText(window),
+        QStringLiteral("Tutte (10 ruote) al concorso 10 del 2020 (08/03/2020): 10 estrazioni delle ruote"));
+    const StatisticsModel& numbers = NumbersModel(window);
+    EXPECT_EQ(Headers(numbers),
+              QStringList({"Numero", "Ritardo", "Ritardo massimo", "Frequenza", "Uscite", "Ultima uscita"}));
+    EXPECT_EQ(Row(numbers, numbers.RowOf(7)), QStringList({"7", "4", "4", "2", "3", "08/02/2020"}));
+    EXPECT_EQ(Row(PairsModel(window), PairsModel(window).RowOf(7, 8)),
+              QStringList({"7 - 8", "7", "7", "1", "1", "15/01/2020"}));
+    // The rows stay sorted by ritardo, its arrow on that column wherever it now stands.
+    EXPECT_EQ(NumbersTable(window)->horizontalHeader()->sortIndicatorSection(),
+              numbers.ColumnOf(Field::Delay));
+    window.ChooseWheel(kBari);
+    EXPECT_EQ(Headers(NumbersModel(window)).size(), 5);
+    EXPECT_EQ(Row(numbers, numbers.RowOf(7)), QStringList({"7", "4", "4", "2", "08/02/2020"}));
+}
+
+TEST_F(StatisticsPages, PositionsFollowTheChosenWheelAndPosition) {
+    StatisticsWindow& window = Open();
+    auto* positions = Named<QTableView>(window, "Posizioni");
+    const auto& model = *qobject_cast<const StatisticsModel*>(positions->model());
+    auto* position = Named<QComboBox>(window, "Posizione");
+    EXPECT_EQ(position->currentText(), QStringLiteral("1\u00b0 estratto"));
+    EXPECT_EQ(Row(model, model.RowOf(8)), QStringList({"8", "7", "7", "1", "15/01/2020"}));
+    EXPECT_EQ(Row(model, model.RowOf(7)), QStringList({"7", "10", "10", "0", ""}));
+    position->setCurrentIndex(1);
+    EXPECT_EQ(Row(model, model.RowOf(7)), QStringList({"7", "4", "4", "2", "08/02/2020"}));
+    window.ChooseWheel(kNazionale);
+    position->setCurrentIndex(0);
+    EXPECT_EQ(Row(model, model.RowOf(7)), QStringList({"7", "4", "4", "1", "01/02/2020"}));
+    // Sorted by ritardo, the bet in red, a double-click picks.
+    EXPECT_EQ(model.RowAt(0).figures.delay, 9);
+    Click(NumberToggle(8));
+    EXPECT_TRUE(Marked(model, model.RowOf(8)));
+    window.findChild<QTabWidget*>()->setCurrentIndex(2);
+    DoubleClick(positions, model.RowOf(33));
+    EXPECT_EQ(Text(kNumbersText), QStringLiteral("8.33."));
+}
+
+// 7 and 8: the estratto on Bari in draws 3 and 6, the ambo in draw 3; on the Nazionale 7 alone in
+// draw 5 of its nine; on Tutte as on Bari.
+TEST_F(StatisticsPages, GroupShowsEverySortOfItsNumbersOnEveryWheel) {
+    StatisticsWindow& window = Open();
+    auto* group = Named<QLineEdit>(window, "Numeri del gruppo");
+    group->setText(QStringLiteral("7 8"));
+    window.findChild<QTabWidget*>()->setCurrentIndex(3);
+    const QAbstractItemModel& model = *Named<QTableView>(window, "Gruppo")->model();
+    ASSERT_EQ(model.rowCount(), 12);
+    ASSERT_EQ(model.columnCount(), 11);
+    EXPECT_EQ(model.headerData(6, Qt::Horizontal).toString(), QStringLiteral("Ambo\nRitardo"));
+    EXPECT_EQ(Row(model, kBari),
+              QStringList({"Bari", "4", "4", "3,0", "2", "08/02/2020", "7", "7", "-", "1", "15/01/2020"}));
+    EXPECT_EQ(Row(model, kNazionale),
+              QStringList({"Nazionale", "4", "4", "-", "1", "01/02/2020", "9", "9", "-", "0", ""}));
+    EXPECT_EQ(Row(model, kTutte),
+              QStringList({"Tutte", "4", "4", "3,0", "2", "08/02/2020", "7", "7", "-", "1", "15/01/2020"}));
+    EXPECT_EQ(Named<QLabel>(window, "Attesa")->text(),
+              QStringLiteral("Attesa per caso, in estrazioni, su una ruota e su Tutte: estratto 9,2 e 1,5; "
+                             "ambo 400,5 e 40,5."));
+    // As of the draw shown: draw 5.
+    for (int step = 0; step < 5; ++step) Click(ids::kPrevDraw);
+    EXPECT_EQ(Row(model, kBari).mid(0, 6), QStringList({"Bari", "2", "2", "-", "1", "15/01/2020"}));
+}
+
+// An empty field takes the bet's numbers; no numbers, or more than twenty, leave the table empty.
+TEST_F(StatisticsPages, GroupFollowsTheBetUnlessTyped) {
+    StatisticsWindow& window = Open();
+    window.findChild<QTabWidget*>()->setCurrentIndex(3);
+    const QAbstractItemModel& model = *Named<QTableView>(window, "Gruppo")->model();
+    auto* note = Named<QLabel>(window, "Attesa");
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(note->text(),
+              QStringLiteral("Nessun numero: scrivi qui i numeri del gruppo, oppure componi la giocata."));
+    Click(NumberToggle(7));
+    EXPECT_EQ(model.columnCount(), 6);
+    EXPECT_EQ(Cell(model, kBari, 4), QStringLiteral("2"));
+    auto* group = Named<QLineEdit>(window, "Numeri del gruppo");
+    group->setText(QStringLiteral("1.2.3.4.5.6.7.8.9.10.11.12.13.14.15.16.17.18.19.20.21."));
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(note->text(), QStringLiteral("Un gruppo ha al massimo 20 numeri."));
+    group->setText(QStringLiteral("8, 50"));
+    EXPECT_EQ(model.columnCount(), 11);
+    EXPECT_EQ(Cell(model, kBari, 4), QStringLiteral("1"));
+    group->clear();
+    EXPECT_EQ(model.columnCount(), 6);
+}
+
 class StatisticsWithoutHistory : public MainWindowTest {};
 
 TEST_F(StatisticsWithoutHistory, SaysSoAndShowsEmptyTables) {
@@ -285,22 +418,22 @@ TEST_F(Statistics, EveryControlHasANameOfItsOwn) {
     QStringList names;
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (qobject_cast<QComboBox*>(control) == nullptr && qobject_cast<QTableView*>(control) == nullptr &&
-            qobject_cast<QPushButton*>(control) == nullptr)
+            qobject_cast<QPushButton*>(control) == nullptr && qobject_cast<QLineEdit*>(control) == nullptr)
             continue;
         EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
         names << control->accessibleName();
     }
-    EXPECT_EQ(names.size(), 4);  // the chooser, two tables, "Chiudi"
+    EXPECT_EQ(names.size(), 8);  // two choosers, four tables, the group's field, "Chiudi"
     names.removeDuplicates();
-    EXPECT_EQ(names.size(), 4);
-    EXPECT_EQ(window.findChild<QComboBox*>()->count(), kWheelCount);
+    EXPECT_EQ(names.size(), 8);
+    EXPECT_EQ(Named<QComboBox>(window, "Ruota")->count(), kWheelCount + 1);
 }
 
-TEST_F(Statistics, WheelOutsideTheElevenChangesNothing) {
+TEST_F(Statistics, WheelOutsideTheElevenAndTutteChangesNothing) {
     StatisticsWindow& window = Open();
     window.ChooseWheel(kNazionale);
     const QString title = TitleText(window);
-    for (const int wheel : {-1, kWheelCount, 1000}) {
+    for (const int wheel : {-1, kTutte + 1, 1000}) {
         window.ChooseWheel(wheel);
         EXPECT_EQ(window.CurrentWheel(), kNazionale) << wheel;
         EXPECT_EQ(TitleText(window), title) << wheel;

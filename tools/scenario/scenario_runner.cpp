@@ -116,6 +116,7 @@ std::span<const ScenarioRunner::Command> ScenarioRunner::Commands() {
         {"text", &ScenarioRunner::TextFile},
         {"stats", &ScenarioRunner::Stats},
         {"stats-pick", &ScenarioRunner::StatsPick},
+        {"stats-gruppo", &ScenarioRunner::StatsGroup},
         {"giocata", &ScenarioRunner::Giocata},
         {"metodo", &ScenarioRunner::Method},
         {"giocate", &ScenarioRunner::MyBets},
@@ -359,6 +360,12 @@ bool ScenarioRunner::Stats(const QString& arguments, QString& error) {
 
 bool ScenarioRunner::StatsPick(const QString& arguments, QString& error) {
     if (!WindowStarted(error) || !PickStatisticsNumber(*m_dialog, arguments, error)) return false;
+    Settle();
+    return true;
+}
+
+bool ScenarioRunner::StatsGroup(const QString& arguments, QString& error) {
+    if (!WindowStarted(error) || !OpenGroupStatistics(*m_dialog, arguments, error)) return false;
     Settle();
     return true;
 }

@@ -48,6 +48,7 @@ private:
     bool TextFile(const QString& arguments, QString& error);
     bool Stats(const QString& arguments, QString& error);
     bool StatsPick(const QString& arguments, QString& error);
+    bool StatsGroup(const QString& arguments, QString& error);
     bool Giocata(const QString& arguments, QString& error);
     bool Method(const QString& arguments, QString& error);
     bool MyBets(const QString& arguments, QString& error);

@@ -3,6 +3,7 @@
 #include "json_text.h"
 
 #include "archive/wheel.h"
+#include "stats/wheel_statistics.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/resources/control_ids.h"
 #include "ui/statistics_window.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -35,37 +37,76 @@ std::string ShownRows(const QAbstractItemModel& model, int rows) {
     return json + ']';
 }
 
-// A table of the window by its accessible name, as a screen reader finds it.
-QTableView* Table(const QWidget& window, const char* name) {
-    for (QTableView* view : window.findChildren<QTableView*>()) {
-        if (view->accessibleName() == QLatin1String(name)) return view;
+// A control of the window by its accessible name, as a screen reader finds it.
+template <class Control>
+Control* Named(const QWidget& window, const char* name) {
+    for (Control* control : window.findChildren<Control*>()) {
+        if (control->accessibleName() == QLatin1String(name)) return control;
     }
     return nullptr;
 }
 
-QString TitleText(const QWidget& window) {
-    for (const QLabel* label : window.findChildren<QLabel*>()) {
-        if (label->accessibleName() == QLatin1String("Estrazione")) return label->text();
+QString LabelText(const QWidget& window, const char* name) {
+    const QLabel* label = Named<QLabel>(window, name);
+    return label != nullptr ? label->text() : QString();
+}
+
+// The page of the window's tabs that holds the control so named.
+void ShowPageOf(const QWidget& window, const QWidget& control) {
+    auto* tabs = window.findChild<QTabWidget*>();
+    for (int page = 0; page < tabs->count(); ++page) {
+        if (tabs->widget(page)->isAncestorOf(&control) || tabs->widget(page) == &control)
+            tabs->setCurrentIndex(page);
     }
-    return {};
+}
+
+bool IsPageShown(const QWidget& window, const QWidget& control) {
+    const QWidget* page = window.findChild<QTabWidget*>()->currentWidget();
+    return page == &control || page->isAncestorOf(&control);
+}
+
+StatisticsWindow* OpenedWindow(CQuorvelaDlg& dialog, QString& error) {
+    dialog.DispatchSysCommand(ids::kStatisticsCommand);
+    StatisticsWindow* window = dialog.Statistics();
+    if (window == nullptr) error = QStringLiteral("the statistics window did not open");
+    return window;
 }
 
 }  // namespace
 
-bool OpenStatistics(CQuorvelaDlg& dialog, const QString& code, QString& error) {
-    const auto wheel = std::find_if(kWheelCodes.begin(), kWheelCodes.begin() + kWheelCount,
-                                    [&](WheelCode known) { return code.trimmed() == QLatin1String(known); });
-    if (wheel == kWheelCodes.begin() + kWheelCount) {
-        error = QStringLiteral("no wheel has the code \"") + code.trimmed() + QLatin1Char('"');
+bool OpenStatistics(CQuorvelaDlg& dialog, const QString& arguments, QString& error) {
+    const QStringList words = arguments.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString code = words.value(0);
+    const auto wheel = std::find_if(kWheelCodes.begin(), kWheelCodes.begin() + kTutte + 1,
+                                    [&](WheelCode known) { return code == QLatin1String(known); });
+    if (wheel == kWheelCodes.begin() + kTutte + 1) {
+        error = QStringLiteral("no wheel has the code \"") + code + QLatin1Char('"');
         return false;
     }
-    dialog.DispatchSysCommand(ids::kStatisticsCommand);
-    StatisticsWindow* window = dialog.Statistics();
-    if (window == nullptr) {
-        error = QStringLiteral("the statistics window did not open");
-        return false;
+    int position = 0;
+    for (const QString& word : words.mid(1)) {
+        bool ok = false;
+        if (word.startsWith(QLatin1String("posizione="))) position = word.mid(10).toInt(&ok);
+        if (!ok || position < 1 || position > kPositionCount) {
+            error = QStringLiteral("\"") + word + QStringLiteral("\" is not posizione=1 to posizione=5");
+            return false;
+        }
     }
+    StatisticsWindow* window = OpenedWindow(dialog, error);
+    if (window == nullptr) return false;
     window->ChooseWheel(static_cast<int>(wheel - kWheelCodes.begin()));
+    // The position's page with posizione=N, else the numbers' page.
+    if (position > 0) Named<QComboBox>(*window, "Posizione")->setCurrentIndex(position - 1);
+    ShowPageOf(*window, *Named<QTableView>(*window, position > 0 ? "Posizioni" : "Numeri"));
+    QCoreApplication::processEvents();
+    return true;
+}
+
+bool OpenGroupStatistics(CQuorvelaDlg& dialog, const QString& numbers, QString& error) {
+    StatisticsWindow* window = OpenedWindow(dialog, error);
+    if (window == nullptr) return false;
+    Named<QLineEdit>(*window, "Numeri del gruppo")->setText(numbers.trimmed());
+    ShowPageOf(*window, *Named<QTableView>(*window, "Gruppo"));
     QCoreApplication::processEvents();
     return true;
 }
@@ -78,14 +119,14 @@ bool PickStatisticsNumber(CQuorvelaDlg& dialog, const QString& number, QString& 
     }
     bool ok = false;
     const int n = number.trimmed().toInt(&ok);
-    QTableView* view = Table(*window, "Numeri");
+    QTableView* view = Named<QTableView>(*window, "Numeri");
     const auto* model = view != nullptr ? qobject_cast<const StatisticsModel*>(view->model()) : nullptr;
     const int row = ok && model != nullptr ? model->RowOf(n) : -1;
     if (row < 0) {
         error = QStringLiteral("no row for the number \"") + number.trimmed() + QLatin1Char('"');
         return false;
     }
-    window->findChild<QTabWidget*>()->setCurrentWidget(view);
+    ShowPageOf(*window, *view);
     const QModelIndex index = view->model()->index(row, 0);
     view->scrollTo(index);
     QCoreApplication::processEvents();
@@ -98,14 +139,24 @@ bool PickStatisticsNumber(CQuorvelaDlg& dialog, const QString& number, QString& 
     return true;
 }
 
-// What the window shows: the wheel chosen, the title, and the rows of its two tables as sorted on
-// the screen (all ninety numbers, the first pairs).
+// What the window shows: the wheel chosen, the title, and the rows of its tables as sorted on the
+// screen (all ninety numbers, of the positions' page while it is shown, the first pairs), and the
+// group's table and line of chance while its page is shown.
 std::string StatisticsDump(const CQuorvelaDlg& dialog) {
     const StatisticsWindow* window = dialog.Statistics();
     if (window == nullptr) return {};
     const auto* chooser = window->findChild<QComboBox*>();
-    return ",\"stats\":{\"wheel\":" + JsonString(chooser->currentText()) +
-           ",\"title\":" + JsonString(TitleText(*window)) +
-           ",\"numbers\":" + ShownRows(*Table(*window, "Numeri")->model(), kHighestNumber) +
-           ",\"pairs\":" + ShownRows(*Table(*window, "Ambi")->model(), kDumpedPairs) + '}';
+    const QTableView* positions = Named<QTableView>(*window, "Posizioni");
+    const QTableView* numbers =
+        IsPageShown(*window, *positions) ? positions : Named<QTableView>(*window, "Numeri");
+    std::string json = ",\"stats\":{\"wheel\":" + JsonString(chooser->currentText()) +
+                       ",\"title\":" + JsonString(LabelText(*window, "Estrazione")) +
+                       ",\"numbers\":" + ShownRows(*numbers->model(), kHighestNumber) +
+                       ",\"pairs\":" + ShownRows(*Named<QTableView>(*window, "Ambi")->model(), kDumpedPairs);
+    const QTableView* group = Named<QTableView>(*window, "Gruppo");
+    if (IsPageShown(*window, *group)) {
+        json += ",\"group\":" + ShownRows(*group->model(), kTutte + 1) +
+                ",\"group_chance\":" + JsonString(LabelText(*window, "Attesa"));
+    }
+    return json + '}';
 }

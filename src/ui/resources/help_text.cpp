@@ -85,6 +85,26 @@ hanno entrambi i numeri nella giocata. Un doppio clic su un numero lo aggiunge a
 mostrata, anche richiamata con <b>Previsione</b>; un doppio clic su un ambo aggiunge i suoi numeri
 che mancano. Nulla di quanto mostrato viene tolto. <b>Chiudi</b> o Esc chiudono la finestra. Con
 <b>Vincite</b> si vede poi come sarebbe andata la giocata nelle estrazioni successive.</p>
+<p>La ruota <b>Tutte (10 ruote)</b> guarda le dieci ruote delle citt&agrave; insieme, come TT sulla
+schedina, senza la Nazionale: un numero esce in un'estrazione se esce su almeno una di esse, e il
+ritardo conta le estrazioni da allora. Un ambo esce quando i suoi due numeri escono sulla stessa
+ruota. <b>Uscite</b> conta ogni ruota su cui &egrave; uscito: 53 su Bari e su Roma nella stessa
+estrazione fa una di frequenza e due uscite.</p>
+<p>La scheda <b>Posizioni</b> guarda l'estratto determinato: scelta la posizione (dal 1&deg; al
+5&deg; estratto, nell'ordine in cui i numeri sono stati estratti sulla ruota), per ogni numero il
+ritardo in quella posizione, il ritardo massimo, quante volte &egrave; uscito in quella posizione e
+l'ultima data; si ordina, si segna in rosso e si sceglie con un doppio clic come nella scheda
+Numeri.</p>
+<p>La scheda <b>Gruppo</b> studia un gruppo di numeri da giocare (una lunghetta), fino a 20: quelli
+scritti nella sua casella, oppure, se la casella &egrave; vuota, quelli della giocata. Per ogni ruota,
+e per Tutte in fondo, e per ogni sorte che il gruppo pu&ograve; fare (dall'estratto alla cinquina) dice
+il ritardo, il ritardo massimo, il ritardo <b>medio</b> (le estrazioni che passano in media da
+un'uscita alla successiva, con un decimale; un trattino se &egrave; uscita meno di due volte), la
+frequenza e l'ultima data. Una sorte esce su una ruota quando almeno tanti numeri del gruppo quanti
+ne vuole la sorte sono tra i cinque estratti; su Tutte quando esce su almeno una delle dieci. Sotto
+la tabella, l'attesa che d&agrave; il puro caso: in quante estrazioni in media esce ogni sorte su una
+ruota e su Tutte. Un ritardo di 120 contro un'attesa di 18 &egrave; lungo, ma non rende pi&ugrave;
+probabile l'uscita: ogni estrazione &egrave; nuova.</p>
 
 <h3>Giocata in euro</h3>
 <p><b>Giocata in euro...</b>, nel menu della finestra (clic destro sullo sfondo), prova la giocata

@@ -67,7 +67,8 @@ TEST(HelpGuide, NamesTheFoldersInUse) {
 TEST(HelpGuide, DescribesTheStatisticsWindowAndEachFigure) {
     const QString guide = ShownGuide();
     for (const char* words : {"Statistiche...", "Ambi", "Ritardo:", "Ritardo massimo:", "Frequenza:",
-                              "Ultima uscita:", "doppio clic"}) {
+                              "Ultima uscita:", "doppio clic", "Tutte (10 ruote)", "Uscite", "Posizioni",
+                              "estratto determinato", "Gruppo", "medio", "puro caso"}) {
         EXPECT_TRUE(guide.contains(QLatin1String(words))) << words;
     }
 }
