@@ -190,4 +190,22 @@ TEST(GroupStatistics, TakesTheFirstTwentyNumbers) {
     EXPECT_EQ(ComputeGroupStatistics(archive, 1, group).Of(kBari, 1).figures.frequency, 1);
 }
 
+// A row with a number twice or a value outside 1..90 (a hand-edited history): a number given twice
+// is one member, and no such value is read as a member, whatever its low bits: 129 and -127 end in
+// the bits of 1, 131 in those of 3.
+TEST(GroupStatistics, RowWithRepeatsAndStrayValues) {
+    const std::array<Row, 3> bari = {{{1, 1, 50, 51, 52}, {2, INT32_MIN, 129, 131, 60}, {-127, 0, 0, 0, 0}}};
+    DrawArchive archive;
+    for (int draw = 1; draw <= 3; ++draw) {
+        DrawRecord& record = archive.SlotForWriting(draw);
+        record.index = draw;
+        record.numbers[kBari] = bari[static_cast<std::size_t>(draw - 1)];
+    }
+    const std::array<int, 3> group = {1, 2, 3};
+    const GroupStatistics statistics = ComputeGroupStatistics(archive, 3, group);
+    EXPECT_EQ(statistics.wheelDraws[kBari], 3);
+    EXPECT_EQ(statistics.Of(kBari, 1), (SortFigures{{1, 1, 2, 2, 0}, 10}));
+    EXPECT_EQ(statistics.Of(kBari, 2), (SortFigures{{3, 3, 0, 0, 0}, -1}));
+}
+
 }  // namespace
