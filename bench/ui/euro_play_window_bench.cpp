@@ -5,6 +5,11 @@
 
 #include "play/payout.h"
 #include "ui/euro_play_window.h"
+#include "ui/program_folders.h"
+#include "ui/quorvela_dlg.h"
+#include "ui/resources/control_ids.h"
+#include "ui/stake_form.h"
+#include "updater/core/history_text.h"
 
 #include "first_draw_dialog.h"
 #include "window_bench.h"
@@ -29,7 +34,8 @@ void BM_OpenEuroPlayWindow(benchmark::State& state) {
     for (auto _ : state) {
         dialog.DispatchSysCommand(ids::kEuroPlayCommand);
         EuroPlayWindow* window = dialog.EuroPlay();
-        for (int sort = 1; sort <= kSortCount; ++sort) window->StakeField(sort)->setText(QStringLiteral("1"));
+        for (int sort = 1; sort <= kSortCount; ++sort)
+            window->Stakes().Field(sort)->setText(QStringLiteral("1"));
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(window->grab());
         if (!window->HasResult()) {

@@ -2,17 +2,13 @@
 
 #include "bets/bet_numbers.h"
 #include "play/played_wheels.h"
-#include "play/stake_text.h"
 
 #include <algorithm>
 
 std::string PlayForm::FirstMessage() const {
     if (!numbersMessage.empty()) return numbersMessage;
     if (!wheelsMessage.empty()) return wheelsMessage;
-    for (const std::string& message : stakeMessages) {
-        if (!message.empty()) return message;
-    }
-    return costMessage;
+    return stakeFields.FirstMessage();
 }
 
 PlayForm ReadPlayForm(const PlayFormTexts& texts) {
@@ -20,19 +16,9 @@ PlayForm ReadPlayForm(const PlayFormTexts& texts) {
     const BetNumbers read = ReadBetNumbers(texts.numbers);
     form.numbers.assign(read.numbers.begin(), read.numbers.end());
     form.wheels = ReadPlayedWheels(texts.wheels).wheels;
+    form.stakeFields = ReadStakeFields(texts.stakes, form.numbers.size());
 
-    SortStakes stakes{};
-    bool stakesRead = true;
-    for (std::size_t k = 0; k < kSortCount; ++k) {
-        form.sortOpen[k] = static_cast<std::size_t>(form.numbers.size()) > k;
-        if (!form.sortOpen[k]) continue;
-        const StakeReading stake = ReadStakeText(texts.stakes[k]);
-        stakes[k] = stake.cents;
-        form.stakeMessages[k] = stake.error;
-        stakesRead = stakesRead && stake.ok();
-    }
-
-    PlayCheck check = MakePlay(form.numbers, form.wheels, stakes);
+    PlayCheck check = MakePlay(form.numbers, form.wheels, form.stakeFields.stakes);
     const bool numbersFault =
         std::any_of(check.problems.begin(), check.problems.end(),
                     [](const PlayProblem& problem) { return problem.field == PlayField::Numbers; });
@@ -45,15 +31,16 @@ PlayForm ReadPlayForm(const PlayFormTexts& texts) {
                 form.wheelsMessage = std::move(problem.message);
                 break;
             case PlayField::Stake:
-                form.stakeMessages[static_cast<std::size_t>(problem.sort - 1)] = std::move(problem.message);
+                form.stakeFields.TellStake(problem.sort, std::move(problem.message));
                 break;
             case PlayField::Cost:
             case PlayField::Cap:
                 // The cost is judged only on stakes that read, in fields that the numbers open.
-                if (stakesRead && !numbersFault) form.costMessage = std::move(problem.message);
+                if (form.stakeFields.read && !numbersFault)
+                    form.stakeFields.TellCost(std::move(problem.message));
                 break;
         }
     }
-    if (check.ok() && stakesRead) form.play = std::move(check.play);
+    if (check.ok() && form.stakeFields.read) form.play = std::move(check.play);
     return form;
 }

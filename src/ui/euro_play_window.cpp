@@ -1,6 +1,9 @@
 #include "ui/euro_play_window.h"
 
 #include "archive/draw_date.h"
+#include "bets/bet_numbers.h"
+#include "dialogkit/message_box.h"
+#include "platform/whole_file.h"
 #include "play/payout.h"
 #include "play/played_wheels.h"
 #include "reports/play_report.h"
@@ -9,6 +12,7 @@
 #include "ui/quorvela_dlg.h"
 #include "ui/report_file.h"
 #include "ui/saldo_chart_view.h"
+#include "ui/stake_form.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -30,12 +34,6 @@ namespace {
 constexpr int kWidth = 900;
 constexpr int kHeight = 760;
 constexpr int kRowPadding = 6;
-constexpr int kStakeFieldChars = 8;
-const QColor kMessageColour(170, 0, 0);
-
-// The sorts as the fields name them, with the key that reaches each.
-constexpr std::array<const char*, kSortCount> kStakeCaptions = {"&Estratto", "A&mbo", "&Terno", "&Quaterna",
-                                                                "C&inquina"};
 const QString kNoResult = QStringLiteral("Nessun calcolo: correggere i campi segnati.");
 const QString kEuroSign = QStringLiteral(" \u20ac");
 
@@ -57,16 +55,6 @@ QString RulesNote() {
                "ruote giocate.")
         .arg(payouts.join(QStringLiteral(", ")))
         .arg(kWithholdingPercent);
-}
-
-QLabel* MessageLabel(QWidget* parent, const QString& name) {
-    auto* label = new QLabel(parent);
-    label->setAccessibleName(name);
-    label->setWordWrap(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kMessageColour);
-    label->setPalette(palette);
-    return label;
 }
 
 QLineEdit* ReadOnlyField(QWidget* parent, const QString& name) {
@@ -106,28 +94,18 @@ EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window
         fields->addWidget(message, row, 2);
     };
     m_numbers = ReadOnlyField(this, QStringLiteral("Numeri"));
-    m_numbersMessage = MessageLabel(this, QStringLiteral("Messaggio dei numeri"));
+    m_numbersMessage = MakeMessageLabel(this, QStringLiteral("Messaggio dei numeri"));
     addRow(0, QStringLiteral("&Numeri"), m_numbers, m_numbersMessage);
     m_wheels = ReadOnlyField(this, QStringLiteral("Ruote"));
-    m_wheelsMessage = MessageLabel(this, QStringLiteral("Messaggio delle ruote"));
+    m_wheelsMessage = MakeMessageLabel(this, QStringLiteral("Messaggio delle ruote"));
     addRow(1, QStringLiteral("&Ruote"), m_wheels, m_wheelsMessage);
-    for (std::size_t k = 0; k < kSortCount; ++k) {
-        const QString name = QString::fromLatin1(kStakeCaptions[k]).remove(QLatin1Char('&'));
-        auto* stake = new QLineEdit(this);
-        stake->setAccessibleName(name);
-        stake->setPlaceholderText(QStringLiteral("0,00"));
-        stake->setMaximumWidth(stake->fontMetrics().horizontalAdvance(QLatin1Char('0')) * kStakeFieldChars *
-                               2);
-        m_stakes[k] = stake;
-        m_stakeMessages[k] = MessageLabel(this, QStringLiteral("Messaggio ") + name);
-        addRow(static_cast<int>(k) + 2, QString::fromLatin1(kStakeCaptions[k]) + kEuroSign, stake,
-               m_stakeMessages[k]);
-    }
+    m_stakeForm = new StakeForm(this);
+    fields->addWidget(m_stakeForm, 2, 0, 1, 3);
     m_colpi = new QSpinBox(this);
     m_colpi->setAccessibleName(QStringLiteral("Colpi"));
     m_colpi->setSpecialValueText(QStringLiteral("tutte"));
-    m_costMessage = MessageLabel(this, QStringLiteral("Messaggio del costo"));
-    addRow(kSortCount + 2, QStringLiteral("&Colpi"), m_colpi, m_costMessage);
+    m_colpiMessage = MakeMessageLabel(this, QStringLiteral("Messaggio dei colpi"));
+    addRow(3, QStringLiteral("&Colpi"), m_colpi, m_colpiMessage);
     fields->setColumnStretch(2, 1);
 
     auto* note = new QLabel(RulesNote(), this);
@@ -176,10 +154,10 @@ EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window
 
     // A play opens with 1 euro on the least sort worth a player's while: the ambo, or the estratto
     // for a single number.
-    const std::size_t numbers = ReadPlayForm({m_owner.NumbersText().toStdString(), {}, {}}).numbers.size();
-    m_stakes[numbers == 1 ? 0 : 1]->setText(QStringLiteral("1,00"));
+    const std::size_t numbers = ReadBetNumbers(m_owner.NumbersText().toStdString()).numbers.size();
+    m_stakeForm->Field(numbers == 1 ? 1 : 2)->setText(QStringLiteral("1,00"));
 
-    for (QLineEdit* stake : m_stakes) connect(stake, &QLineEdit::textChanged, this, [this] { Recompute(); });
+    connect(m_stakeForm, &StakeForm::Changed, this, [this] { Recompute(); });
     connect(m_colpi, &QSpinBox::valueChanged, this, [this] { Recompute(); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { FillChart(); });
     connect(m_saveReport, &QPushButton::clicked, this, [this] { OnSaveReport(); });
@@ -199,13 +177,7 @@ void EuroPlayWindow::FollowMainWindow() {
 void EuroPlayWindow::Recompute() {
     const std::string numbersText = m_owner.NumbersText().toStdString();
     const std::string wheelsText = m_owner.WheelsText().toStdString();
-    std::array<std::string, kSortCount> stakeTexts;
-    PlayFormTexts texts{numbersText, wheelsText, {}};
-    for (std::size_t k = 0; k < kSortCount; ++k) {
-        stakeTexts[k] = m_stakes[k]->text().toStdString();
-        texts.stakes[k] = stakeTexts[k];
-    }
-    m_form = ReadPlayForm(texts);
+    m_form = ReadPlayForm({numbersText, wheelsText, m_stakeForm->Texts()});
     m_run = m_form.play ? EvaluatePlay(*m_form.play, m_owner.Draws(), m_shownDraw, m_owner.DrawCount(),
                                        m_colpi->value())
                         : PlayRun{};
@@ -218,11 +190,7 @@ void EuroPlayWindow::ShowMessages() {
     m_wheels->setText(WheelsShown(m_form.wheels));
     m_numbersMessage->setText(ScreenText(m_form.numbersMessage));
     m_wheelsMessage->setText(ScreenText(m_form.wheelsMessage));
-    for (std::size_t k = 0; k < kSortCount; ++k) {
-        m_stakes[k]->setEnabled(m_form.sortOpen[k]);
-        m_stakeMessages[k]->setText(ScreenText(m_form.stakeMessages[k]));
-    }
-    m_costMessage->setText(ScreenText(m_form.costMessage));
+    m_stakeForm->Show(m_form.stakeFields);
 }
 
 void EuroPlayWindow::ShowResult() {

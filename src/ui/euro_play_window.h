@@ -16,6 +16,7 @@ class QSpinBox;
 class QTabWidget;
 class QTableView;
 class SaldoChartView;
+class StakeForm;
 
 // "Giocata in euro": the bet on the screen played as on the slip, with a stake in euros on each
 // sort, on the wheels of the bet, for a number of draws after the one shown; priced with today's
@@ -34,8 +35,7 @@ public:
     const PlayRun& Run() const { return m_run; }
     bool HasResult() const { return m_form.play.has_value(); }
     QString SummaryText() const;
-    QLineEdit* StakeField(int sort) const { return m_stakes[static_cast<std::size_t>(sort - 1)]; }
-    QLabel* StakeMessage(int sort) const { return m_stakeMessages[static_cast<std::size_t>(sort - 1)]; }
+    StakeForm& Stakes() const { return *m_stakeForm; }
     QSpinBox* ColpiField() const { return m_colpi; }
     const EuroPlayModel& WinsModel() const { return m_model; }
     SaldoChartView* Chart() const { return m_chart; }
@@ -66,10 +66,9 @@ private:
     QLabel* m_numbersMessage = nullptr;
     QLineEdit* m_wheels = nullptr;
     QLabel* m_wheelsMessage = nullptr;
-    std::array<QLineEdit*, kSortCount> m_stakes{};
-    std::array<QLabel*, kSortCount> m_stakeMessages{};
-    QLabel* m_costMessage = nullptr;
+    StakeForm* m_stakeForm = nullptr;
     QSpinBox* m_colpi = nullptr;
+    QLabel* m_colpiMessage = nullptr;
     QLabel* m_summary = nullptr;
     QTabWidget* m_tabs = nullptr;
     QTableView* m_table = nullptr;

@@ -4,6 +4,7 @@
 #include "ui/close_button.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/saldo_chart_view.h"
+#include "ui/stake_form.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -28,8 +29,6 @@ constexpr int kPerColpoWidth = 190;
 // every compiler keeps their accented letters whatever its narrow character set.
 constexpr std::array<const char16_t*, 4> kMethodNames = {u"Ritardatari", u"Frequenti", u"Numeri fissi",
                                                          u"Caso"};
-constexpr std::array<const char16_t*, kSortCount> kSortCaptions = {u"Estratto", u"Ambo", u"Terno",
-                                                                   u"Quaterna", u"Cinquina"};
 
 constexpr std::array<const char16_t*, MethodWindow::kRecordRows> kRecordCaptions = {
     u"Casi",
@@ -84,14 +83,10 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     m_colpi = AddField(*left, QStringLiteral("Colpi"), QStringLiteral("18"));
     m_window = AddField(*left, QStringLiteral("Finestra"), QString::number(MethodSettings{}.window));
     m_seed = AddField(*left, QStringLiteral("Seme"), QString::number(MethodSettings{}.seed));
-    auto* right = new QFormLayout;
-    for (int sort = 1; sort <= kSortCount; ++sort) {
-        const QString caption = QString::fromUtf16(kSortCaptions[static_cast<std::size_t>(sort - 1)]);
-        m_stakes[static_cast<std::size_t>(sort - 1)] =
-            AddField(*right, caption, sort == 2 ? QStringLiteral("1") : QString());
-    }
+    m_stakeForm = new StakeForm(this);
+    m_stakeForm->Field(2)->setText(QStringLiteral("1"));
     settingsColumns->addLayout(left, 1);
-    settingsColumns->addLayout(right, 1);
+    settingsColumns->addWidget(m_stakeForm, 1, Qt::AlignTop);
 
     m_general = new QLabel(this);
     m_general->setAccessibleName(QStringLiteral("Messaggio"));
@@ -153,7 +148,7 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     for (Field* field : {&m_pickCount, &m_colpi, &m_window, &m_seed}) {
         connect(field->edit, &QLineEdit::textChanged, this, [this] { Recompute(); });
     }
-    for (Field& field : m_stakes) connect(field.edit, &QLineEdit::textChanged, this, [this] { Recompute(); });
+    connect(m_stakeForm, &StakeForm::Changed, this, [this] { Recompute(); });
     connect(&m_owner, &CQuorvelaDlg::ShownDrawOrBetChanged, this, [this] { FollowMainWindow(); });
     Recompute();
 }
@@ -200,13 +195,9 @@ bool MethodWindow::SetField(const QString& name, const QString& text) {
             return true;
         }
     }
-    for (Field& field : m_stakes) {
-        if (field.edit->accessibleName().compare(name, Qt::CaseInsensitive) == 0) {
-            field.edit->setText(text);
-            return true;
-        }
-    }
-    return false;
+    QLineEdit* stake = m_stakeForm->FieldNamed(name);
+    if (stake != nullptr) stake->setText(text);
+    return stake != nullptr;
 }
 
 QString MethodWindow::ErrorText() const {

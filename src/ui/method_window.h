@@ -1,6 +1,7 @@
 #pragma once
 
 #include "methods/method_run.h"
+#include "play/stake_fields.h"
 
 #include <QString>
 #include <QWidget>
@@ -15,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QTableWidget;
 class SaldoChartView;
+class StakeForm;
 
 // "Metodi": a way of choosing numbers played case after case from the draw after the one shown to
 // the end of the history, in euros, beside what pure chance gives the same play. Its fields are
@@ -81,7 +83,7 @@ private:
     void ShowChance();
     void ShowSaldo();
     void ClearMessages();
-    Field* FieldOf(MethodField field, int sort);
+    Field* FieldOf(MethodField field);
 
     CQuorvelaDlg& m_owner;
     MethodSettings m_settings;
@@ -94,7 +96,8 @@ private:
     Field m_colpi;
     Field m_window;
     Field m_seed;
-    std::array<Field, kSortCount> m_stakes;
+    StakeForm* m_stakeForm = nullptr;
+    StakeFieldsRead m_stakesRead;
     QLabel* m_general = nullptr;
     QLabel* m_title = nullptr;
     std::array<QLabel*, kRecordRows> m_record{};

@@ -4,10 +4,10 @@
 #include "archive/draw_date.h"
 #include "bets/bet_numbers.h"
 #include "browse/draw_cursor.h"
-#include "play/stake_text.h"
 #include "text/italian_format.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/saldo_chart_view.h"
+#include "ui/stake_form.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -78,22 +78,11 @@ bool MethodWindow::ReadFields() {
             m_settings.seed = seed;
         }
     }
-    // A sort that needs more numbers than a case plays has its field disabled, and stakes nothing.
-    const int numbers = m_settings.NumbersPlayed();
-    for (int sort = 1; sort <= kSortCount; ++sort) {
-        Field& field = m_stakes[static_cast<std::size_t>(sort - 1)];
-        Cents& stake = m_settings.stakes[static_cast<std::size_t>(sort - 1)];
-        field.edit->setEnabled(sort <= numbers);
-        stake = 0;
-        if (!field.edit->isEnabled()) continue;
-        const StakeReading reading = ReadStakeText(field.edit->text().toStdString());
-        if (reading.ok()) {
-            stake = reading.cents;
-        } else {
-            field.message->setText(Text(reading.error));
-            ok = false;
-        }
-    }
+    // A sort that needs more numbers than a case plays has its field closed, and stakes nothing.
+    m_stakesRead = ReadStakeFields(m_stakeForm->Texts(),
+                                   static_cast<std::size_t>(std::max(m_settings.NumbersPlayed(), 0)));
+    m_settings.stakes = m_stakesRead.stakes;
+    ok = ok && m_stakesRead.read;
     for (const Field* field : {&m_pickCount, &m_colpi, &m_window, &m_seed}) {
         if (!field->message->text().isEmpty()) ok = false;
     }
@@ -102,11 +91,10 @@ bool MethodWindow::ReadFields() {
 
 void MethodWindow::ClearMessages() {
     for (Field* field : {&m_pickCount, &m_colpi, &m_window, &m_seed}) field->message->clear();
-    for (Field& field : m_stakes) field.message->clear();
     m_general->clear();
 }
 
-MethodWindow::Field* MethodWindow::FieldOf(MethodField field, int sort) {
+MethodWindow::Field* MethodWindow::FieldOf(MethodField field) {
     switch (field) {
         case MethodField::PickCount:
             return &m_pickCount;
@@ -115,9 +103,8 @@ MethodWindow::Field* MethodWindow::FieldOf(MethodField field, int sort) {
         case MethodField::Window:
             return &m_window;
         case MethodField::Stake:
-            return &m_stakes[static_cast<std::size_t>(std::clamp(sort, 1, kSortCount) - 1)];
-        case MethodField::FixedNumbers:
         case MethodField::Cost:
+        case MethodField::FixedNumbers:
         case MethodField::Draws:
             return nullptr;
     }
@@ -133,15 +120,14 @@ void MethodWindow::Recompute() {
         for (const Field* field : {&m_pickCount, &m_colpi, &m_window, &m_seed}) {
             if (m_inputProblem.isEmpty()) m_inputProblem = field->message->text();
         }
-        for (const Field& field : m_stakes) {
-            if (m_inputProblem.isEmpty()) m_inputProblem = field.message->text();
-        }
+        if (m_inputProblem.isEmpty()) m_inputProblem = Text(m_stakesRead.FirstMessage());
     } else if (m_owner.DrawCount() >= 1) {
         m_result = RunMethod(m_owner.Draws(), m_owner.CurrentDraw(), m_owner.DrawCount(), m_settings);
         ShowProblems();
     } else {
         m_inputProblem = QStringLiteral("Nessuna estrazione in archivio.");
     }
+    m_stakeForm->Show(m_stakesRead);
     const bool shown = m_inputProblem.isEmpty() && m_result.ok();
     if (!m_inputProblem.isEmpty() && m_general->text().isEmpty()) m_general->setText(m_inputProblem);
     m_general->setVisible(!shown);
@@ -154,15 +140,19 @@ void MethodWindow::Recompute() {
     ShowSaldo();
 }
 
-// Each problem beside its field; those of no field (the cost, the bet's numbers, no draws) above
-// the results, where the figures would be.
+// Each problem beside its field, the cost's below the stakes; those of no field (the bet's numbers,
+// no draws) above the results, where the figures would be.
 void MethodWindow::ShowProblems() {
     for (const MethodProblem& problem : m_result.problems) {
-        Field* field = FieldOf(problem.field, problem.sort);
+        if (problem.field == MethodField::Stake) m_stakesRead.TellStake(problem.sort, problem.message);
+        if (problem.field == MethodField::Cost) m_stakesRead.TellCost(problem.message);
+        if (problem.field == MethodField::Stake || problem.field == MethodField::Cost) continue;
+        Field* field = FieldOf(problem.field);
         QLabel* label = field != nullptr ? field->message : m_general;
         if (label->text().isEmpty()) label->setText(Text(problem.message));
     }
-    if (!m_result.ok() && m_general->text().isEmpty()) m_general->setText(Text(m_result.FirstMessage()));
+    if (!m_result.ok() && m_general->text().isEmpty() && m_stakesRead.FirstMessage().empty())
+        m_general->setText(Text(m_result.FirstMessage()));
 }
 
 void MethodWindow::ShowRecord() {

@@ -36,14 +36,15 @@ TEST_P(ReadPlayFormCase, PutsEachFaultBesideItsFieldAndGivesAPlayOnlyWithoutOne)
     const FormRow& row = GetParam();
     PlayFormTexts texts{row.numbers, row.wheels, {}};
     // Stakes the row does not give are blank fields.
-    for (std::size_t k = 0; k < kSortCount; ++k) texts.stakes[k] = row.stakes[k] != nullptr ? row.stakes[k] : "";
+    for (std::size_t k = 0; k < kSortCount; ++k)
+        texts.stakes[k] = row.stakes[k] != nullptr ? row.stakes[k] : "";
     const PlayForm form = ReadPlayForm(texts);
     EXPECT_EQ(form.numbers, row.numbersRead);
-    EXPECT_EQ(form.sortOpen, row.open);
+    EXPECT_EQ(form.stakeFields.open, row.open);
     EXPECT_EQ(form.numbersMessage, row.numbersMessage);
     EXPECT_EQ(form.wheelsMessage, row.wheelsMessage);
-    EXPECT_EQ(form.stakeMessages, row.stakeMessages);
-    EXPECT_EQ(form.costMessage, row.costMessage);
+    EXPECT_EQ(form.stakeFields.messages, row.stakeMessages);
+    EXPECT_EQ(form.stakeFields.costMessage, row.costMessage);
     const bool clean = row.numbersMessage.empty() && row.wheelsMessage.empty() && row.costMessage.empty() &&
                        std::all_of(row.stakeMessages.begin(), row.stakeMessages.end(),
                                    [](const std::string& message) { return message.empty(); });

@@ -6,6 +6,7 @@
 #include "play/played_wheels.h"
 #include "ui/euro_play_window.h"
 #include "ui/saldo_chart_view.h"
+#include "ui/stake_form.h"
 
 #include <QFile>
 #include <QLabel>
@@ -54,7 +55,7 @@ protected:
     }
 
     void TypeStake(EuroPlayWindow& window, int sort, const QString& text) {
-        QLineEdit* field = window.StakeField(sort);
+        QLineEdit* field = window.Stakes().Field(sort);
         field->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_Backspace);
@@ -87,10 +88,10 @@ TEST_F(EuroPlay, OpensFromTheWindowMenuOnceAndShowsTheBet) {
     EXPECT_EQ(&Open(), &window);
     EXPECT_EQ(Named<QLineEdit>(window, QStringLiteral("Numeri"))->text(), QStringLiteral("5 65 86"));
     // Three numbers open the estratto, ambo and terno fields only.
-    EXPECT_TRUE(window.StakeField(3)->isEnabled());
-    EXPECT_FALSE(window.StakeField(4)->isEnabled());
-    EXPECT_FALSE(window.StakeField(5)->isEnabled());
-    EXPECT_EQ(window.StakeField(2)->text(), QStringLiteral("1,00"));
+    EXPECT_TRUE(window.Stakes().Field(3)->isEnabled());
+    EXPECT_FALSE(window.Stakes().Field(4)->isEnabled());
+    EXPECT_FALSE(window.Stakes().Field(5)->isEnabled());
+    EXPECT_EQ(window.Stakes().Field(2)->text(), QStringLiteral("1,00"));
 }
 
 // 1,00 on ambo alone pays 125,00 for three ambi on 26/04 and 41,67 on 27/04 (16,67 gross); adding
@@ -141,7 +142,7 @@ TEST_P(EuroPlayBadStake, ShowsItsMessageBesideTheFieldAndNoResult) {
     EuroPlayWindow& window = Open();
     ASSERT_TRUE(window.HasResult());
     TypeStake(window, row.sort, QString::fromUtf8(row.text));
-    EXPECT_EQ(window.StakeMessage(row.sort)->text(), QString::fromUtf8(row.besideTheStake));
+    EXPECT_EQ(window.Stakes().Message(row.sort)->text(), QString::fromUtf8(row.besideTheStake));
     EXPECT_EQ(Named<QLabel>(window, QStringLiteral("Messaggio del costo"))->text(),
               QString::fromUtf8(row.besideTheCost));
     EXPECT_FALSE(window.HasResult());
@@ -159,6 +160,22 @@ const BadStakeRow kBadStakeRows[] = {
      "Il costo di un colpo deve essere da 1,00 a 200,00 \xE2\x82\xAC: ora \xC3\xA8 200,05 \xE2\x82\xAC."},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, EuroPlayBadStake, testing::ValuesIn(kBadStakeRows), RowName());
+
+// 500 on terno makes the cost false: its message stands under the stakes, above Colpi, and Colpi
+// itself has none.
+TEST_F(EuroPlay, TheCostMessageStandsBelowTheStakesNotBesideColpi) {
+    EuroPlayWindow& window = Open();
+    window.show();
+    TypeStake(window, 3, QStringLiteral("500"));
+    const QLabel* cost = window.Stakes().CostMessage();
+    EXPECT_EQ(cost->text(),
+              QString::fromUtf8("Il costo di un colpo deve essere da 1,00 a 200,00 \xE2\x82\xAC: ora "
+                                "\xC3\xA8 501,00 \xE2\x82\xAC."));
+    EXPECT_TRUE(Named<QLabel>(window, QStringLiteral("Messaggio dei colpi"))->text().isEmpty());
+    const auto top = [&window](const QWidget* widget) { return widget->mapTo(&window, QPoint()).y(); };
+    EXPECT_GT(top(cost), top(window.Stakes().Field(5)));
+    EXPECT_LT(top(cost), top(window.ColpiField()));
+}
 
 // Two colpi lose the cost of both, less two estratti; seven end in gain.
 TEST_F(EuroPlay, SaldoHasTheSignOfTheGain) {
@@ -178,7 +195,7 @@ TEST_F(EuroPlay, FollowsTheBetOnTheMainWindow) {
     EuroPlayWindow& window = Open();
     Click(NumberToggle(86));
     EXPECT_EQ(window.Form().numbers, (std::vector<std::int32_t>{5, 65}));
-    EXPECT_FALSE(window.StakeField(3)->isEnabled());
+    EXPECT_FALSE(window.Stakes().Field(3)->isEnabled());
     Click(WheelToggle(kBari));
     Click(WheelToggle(kNapoli));
     EXPECT_FALSE(window.HasResult());
@@ -214,8 +231,8 @@ TEST_F(EuroPlay, ChiudiAndEscCloseIt) {
 
     window = &Open();
     window->activateWindow();
-    window->StakeField(2)->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(window->StakeField(2), Qt::Key_Escape);
+    window->Stakes().Field(2)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(window->Stakes().Field(2), Qt::Key_Escape);
     Settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());

@@ -141,6 +141,20 @@ TEST_F(Methods, ABadFieldShowsItsMessageBesideItAndNoResult) {
     }
 }
 
+// A cost out of range is the stakes' fault: its message stands below them, not above the figures.
+TEST_F(Methods, TheCostMessageStandsBelowTheStakes) {
+    ShowDrawFour();
+    MethodWindow& window = Open();
+    TypeInto(window, QStringLiteral("Ambo"), QStringLiteral("300"));
+    EXPECT_EQ(
+        Shown(window, QStringLiteral("Messaggio del costo")),
+        QString::fromUtf8("Il costo di un colpo deve essere da 1,00 a 200,00 \xE2\x82\xAC: ora \xC3\xA8 "
+                          "300,00 \xE2\x82\xAC."));
+    EXPECT_TRUE(Shown(window, QStringLiteral("Ambo: messaggio")).isEmpty());
+    EXPECT_TRUE(Shown(window, QStringLiteral("Messaggio")).isEmpty());
+    EXPECT_FALSE(window.ErrorText().isEmpty());
+}
+
 // Numeri fissi plays the bet on the main window: its numbers, whatever "Numeri" says, with the sorts
 // that need more numbers disabled.
 TEST_F(Methods, NumeriFissiPlaysTheBet) {

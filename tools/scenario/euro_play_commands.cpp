@@ -6,9 +6,11 @@
 #include "ui/euro_play_window.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/resources/control_ids.h"
+#include "ui/stake_form.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMap>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -18,15 +20,6 @@
 #include <optional>
 
 namespace {
-
-// The sort named by a key of the command, 1 for estratto; nullopt for any other key.
-std::optional<int> SortNamed(const QString& key) {
-    for (std::size_t k = 0; k < kSortNames.size(); ++k) {
-        if (key == QLatin1String(kSortNames[k].data(), static_cast<qsizetype>(kSortNames[k].size())))
-            return static_cast<int>(k) + 1;
-    }
-    return std::nullopt;
-}
 
 void TypeInto(QLineEdit* field, const QString& text) {
     field->setFocus(Qt::OtherFocusReason);
@@ -42,7 +35,7 @@ QString Shown(const EuroPlayModel& model, int row, int column) {
 }  // namespace
 
 bool PlayInEuro(CQuorvelaDlg& dialog, const QString& arguments, QString& error) {
-    std::array<QString, kSortCount> stakes;
+    QMap<QString, QString> stakes;  // by the field's name
     std::optional<int> colpi;
     std::optional<int> page;
     for (const QString& argument : arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -59,8 +52,8 @@ bool PlayInEuro(CQuorvelaDlg& dialog, const QString& arguments, QString& error) 
                 error = QStringLiteral("colpi takes a count or \"tutte\": ") + argument;
                 return false;
             }
-        } else if (const std::optional<int> sort = SortNamed(key); sort && equals > 0) {
-            stakes[static_cast<std::size_t>(*sort - 1)] = value;
+        } else if (equals > 0) {
+            stakes[key.toLower()] = value;
         } else {
             error = QStringLiteral("not a stake or colpi: \"") + argument + QLatin1Char('"');
             return false;
@@ -72,10 +65,15 @@ bool PlayInEuro(CQuorvelaDlg& dialog, const QString& arguments, QString& error) 
         error = QStringLiteral("the window \"Giocata in euro\" did not open");
         return false;
     }
-    for (int sort = 1; sort <= kSortCount; ++sort) {
-        QLineEdit* field = window->StakeField(sort);
+    for (auto stake = stakes.cbegin(); stake != stakes.cend(); ++stake) {
+        if (window->Stakes().FieldNamed(stake.key()) == nullptr) {
+            error = QStringLiteral("not a stake or colpi: \"") + stake.key() + QLatin1Char('"');
+            return false;
+        }
+    }
+    for (QLineEdit* field : window->Stakes().findChildren<QLineEdit*>()) {
         // A closed field keeps what it holds, as a player cannot type into it.
-        if (field->isEnabled()) TypeInto(field, stakes[static_cast<std::size_t>(sort - 1)]);
+        if (field->isEnabled()) TypeInto(field, stakes.value(field->accessibleName().toLower()));
     }
     if (colpi) window->ColpiField()->setValue(*colpi);
     if (page) window->findChild<QTabWidget*>()->setCurrentIndex(*page);
