@@ -26,7 +26,7 @@ BetNumbers ReadBetNumbers(std::string_view numbersText) {
         const bool closed = stop != std::string_view::npos;
         if (listEnded || !closed || number < kLowestNumber || number > kHighestNumber ||
             taken.test(static_cast<std::size_t>(number))) {
-            ++read.leftOut;
+            read.leftOut.emplace_back(piece);
             continue;
         }
         taken.set(static_cast<std::size_t>(number));

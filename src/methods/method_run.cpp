@@ -2,6 +2,7 @@
 
 #include "play/play.h"
 #include "play/play_run.h"
+#include "text/italian_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,11 +74,7 @@ MethodMoney MoneyOf(const CaseSequence& sequence, const SortStakes& stakes) {
 
 std::int64_t PartsPerMillion(double fraction) { return std::llround(fraction * 1e6); }
 
-std::int64_t MethodMoney::ReturnPpm() const {
-    // net / spent in millionths, rounded half up with integers only.
-    if (spent <= 0) return 0;
-    return (2 * net * 1'000'000 + spent) / (2 * spent);
-}
+std::int64_t MethodMoney::ReturnPpm() const { return PartsPerMillionOf(net, spent); }
 
 std::vector<MethodProblem> CheckMethod(const MethodSettings& settings) {
     std::vector<MethodProblem> problems;

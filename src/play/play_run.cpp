@@ -9,6 +9,7 @@ std::string_view PlayedWin::Date() const {
 PlayRun EvaluatePlay(const Play& play, const DrawArchive& archive, int shownDraw, int drawCount, int colpi) {
     PlayRun run;
     run.cost = play.cost;
+    run.asked = std::max(colpi, 0);
     // Draws that have no slot are not played at all; the walk never reads past the archive.
     const std::int64_t first = std::max<std::int64_t>(std::int64_t{shownDraw} + 1, 1);
     std::int64_t last = std::min<std::int64_t>(drawCount, archive.SlotCount() - 1);

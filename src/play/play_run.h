@@ -24,6 +24,7 @@ struct PlayRun {
     std::int32_t firstIndex = 0;  // the first and last draw played; colpi is 0 when none was
     std::int32_t lastIndex = 0;
     int colpi = 0;
+    int asked = 0;  // the colpi asked for, 0 for every draw left; more than colpi past the archive's end
     Cents cost = 0;
     Cents spent = 0;
     Cents gross = 0;

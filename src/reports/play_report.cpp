@@ -1,22 +1,15 @@
 #include "reports/play_report.h"
 
 #include "browse/draw_cursor.h"
+#include "play/played_wheels.h"
 #include "reports/csv_text.h"
+#include "reports/draw_name.h"
 
 namespace {
 
 constexpr std::string_view kEuro = " \xE2\x82\xAC";
 
 std::string Euro(Cents cents) { return ItalianMoney(cents) + std::string(kEuro); }
-
-// "concorso 47 del 2019 (20/04/2019)", as the main window names the draw.
-std::string DrawName(const DrawArchive& archive, int drawCount, int index) {
-    std::int32_t cachedYear = 0;
-    std::int32_t cachedFirst = 0;
-    const ShownDraw shown = DescribeDraw(archive, drawCount, index, cachedYear, cachedFirst);
-    return "concorso " + std::to_string(shown.drawOfYear) + " del " + std::to_string(shown.year) + " (" +
-           DrawDateText(archive[index].Date()) + ")";
-}
 
 }  // namespace
 
@@ -50,7 +43,8 @@ std::vector<std::string> PlaySummary(const PlayRun& run, const DrawArchive& arch
         lines.push_back(std::string(kNoDrawAfterShown));
         return lines;
     }
-    lines.push_back("Colpi giocati: " + GroupedCount(run.colpi) + ", dal " +
+    const std::string asked = run.asked > run.colpi ? " dei " + GroupedCount(run.asked) + " chiesti" : "";
+    lines.push_back("Colpi giocati: " + GroupedCount(run.colpi) + asked + ", dal " +
                     DrawName(archive, drawCount, run.firstIndex) + " al " +
                     DrawName(archive, drawCount, run.lastIndex));
     lines.push_back("Spesa: " + Euro(run.spent));
@@ -70,9 +64,49 @@ std::vector<std::string> PlaySummary(const PlayRun& run, const DrawArchive& arch
     return lines;
 }
 
-std::string PlayCsv(const std::vector<PlayRowTexts>& rows) {
-    std::string csv(kCsvByteOrderMark);
+namespace {
+
+void AppendCsvPair(std::string& csv, std::string_view caption, const std::string& value) {
+    AppendCsvRow(csv, std::array<std::string, 2>{std::string(caption), value});
+}
+
+std::string PlayedNumbers(const Play& play) {
+    std::string text;
+    for (const std::int32_t number : play.numbers) text += (text.empty() ? "" : " ") + std::to_string(number);
+    return text;
+}
+
+}  // namespace
+
+std::string PlayRowsCsv(const std::vector<PlayRowTexts>& rows) {
+    std::string csv;
     AppendCsvRow(csv, kPlayColumns);
     for (const PlayRowTexts& row : rows) AppendCsvRow(csv, row);
+    return csv;
+}
+
+std::string PlayCsv(const Play& play, const PlayRun& run, const DrawArchive& archive, int drawCount) {
+    std::string csv(kCsvByteOrderMark);
+    AppendCsvPair(csv, "Numeri", PlayedNumbers(play));
+    AppendCsvPair(csv, "Ruote", PlayedWheelsText(play.wheels));
+    for (std::size_t k = 0; k < kSortCount; ++k) {
+        if (play.stakes[k] > 0)
+            AppendCsvPair(csv, "Posta " + std::string(kSortNames[k]),
+                          ItalianMoney(play.stakes[k], Grouping::None));
+    }
+    AppendCsvPair(csv, "Colpi giocati", std::to_string(run.colpi));
+    if (run.asked > run.colpi) AppendCsvPair(csv, "Colpi chiesti", std::to_string(run.asked));
+    if (run.colpi > 0) {
+        AppendCsvPair(csv, "Dal", DrawName(archive, drawCount, run.firstIndex));
+        AppendCsvPair(csv, "Al", DrawName(archive, drawCount, run.lastIndex));
+    }
+    csv += kCsvLineEnd;
+    csv += PlayRowsCsv(PlayRows(play, run, archive, drawCount, Grouping::None));
+    csv += kCsvLineEnd;
+    AppendCsvPair(csv, "Spesa", ItalianMoney(run.spent, Grouping::None));
+    AppendCsvPair(csv, "Vincite lorde", ItalianMoney(run.gross, Grouping::None));
+    AppendCsvPair(csv, "Ritenuta", ItalianMoney(run.tax, Grouping::None));
+    AppendCsvPair(csv, "Vincite nette", ItalianMoney(run.net, Grouping::None));
+    AppendCsvPair(csv, "Saldo", ItalianMoney(run.balance, Grouping::None));
     return csv;
 }

@@ -44,5 +44,11 @@ std::vector<PlayRowTexts> PlayRows(const Play& play, const PlayRun& run, const D
 // many colpi won, and how many lacked a played wheel.
 std::vector<std::string> PlaySummary(const PlayRun& run, const DrawArchive& archive, int drawCount);
 
-// The CSV of the rows under the header Colpo;Concorso;Data;Vincite;Lordo;Ritenuta;Netto;Saldo.
-std::string PlayCsv(const std::vector<PlayRowTexts>& rows);
+// The CSV of a run, so that a saved file tells what it is: what was played (numbers, wheels, each
+// stake, the colpi played and asked, from which draw to which), the winning rows under the header
+// Colpo;Concorso;Data;Vincite;Lordo;Ritenuta;Netto;Saldo, then spesa, vincite lorde, ritenuta,
+// vincite nette and saldo. Money ungrouped, as spreadsheets read it.
+std::string PlayCsv(const Play& play, const PlayRun& run, const DrawArchive& archive, int drawCount);
+
+// The rows alone under their header, as the CSV holds them.
+std::string PlayRowsCsv(const std::vector<PlayRowTexts>& rows);

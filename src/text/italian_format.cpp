@@ -2,8 +2,10 @@
 
 #include "platform/code_page.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -29,6 +31,39 @@ std::uint64_t Magnitude(std::int64_t value) {
 
 std::string GroupedCount(std::int64_t value) {
     return (value < 0 ? "-" : "") + WithThousands(std::to_string(Magnitude(value)));
+}
+
+std::string CountOf(std::int64_t count, std::string_view one, std::string_view many) {
+    return GroupedCount(count) + ' ' + std::string(count == 1 ? one : many);
+}
+
+std::int64_t PartsPerMillionOf(std::int64_t part, std::int64_t whole) {
+    constexpr std::uint64_t kMillion = 1'000'000;
+    constexpr std::uint64_t kMost = std::numeric_limits<std::int64_t>::max();
+    constexpr std::uint64_t kLongDivisionLimit = std::numeric_limits<std::uint64_t>::max() / 10;
+    if (whole <= 0) return 0;
+    std::uint64_t magnitude = Magnitude(part);
+    auto divisor = static_cast<std::uint64_t>(whole);
+    // Ten times a remainder must fit in 64 bits: a whole past 1.8e18 drops its lowest bits, which
+    // moves the ratio by far less than a millionth.
+    while (divisor > kLongDivisionLimit) {
+        magnitude >>= 1;
+        divisor >>= 1;
+    }
+    const std::uint64_t units = magnitude / divisor;
+    if (units > kMost / kMillion)
+        return part < 0 ? -static_cast<std::int64_t>(kMost) : static_cast<std::int64_t>(kMost);
+    // The six decimals by long division, with no product larger than the numbers themselves.
+    std::uint64_t remainder = magnitude % divisor;
+    std::uint64_t millionths = 0;
+    for (std::uint64_t step = 1; step < kMillion; step *= 10) {
+        remainder *= 10;
+        millionths = millionths * 10 + remainder / divisor;
+        remainder %= divisor;
+    }
+    if (remainder >= divisor - remainder) ++millionths;
+    const std::uint64_t total = std::min(units * kMillion + millionths, kMost);
+    return part < 0 ? -static_cast<std::int64_t>(total) : static_cast<std::int64_t>(total);
 }
 
 std::string ItalianMoney(std::int64_t cents, Grouping grouping) {

@@ -12,10 +12,17 @@
 // "1.234": full stops between the thousands.
 std::string GroupedCount(std::int64_t value);
 
+// A count with its noun, singular for exactly one: "1 colpo", "0 colpi", "1.234 colpi".
+std::string CountOf(std::int64_t count, std::string_view one, std::string_view many);
+
 // Money from integer cents: "-1.234,56" with grouped thousands, or "-1234,56" without, as
 // spreadsheets read it best.
 enum class Grouping { Thousands, None };
 std::string ItalianMoney(std::int64_t cents, Grouping grouping = Grouping::Thousands);
+
+// part / whole in parts per million, rounded half away from zero; 0 when whole is not positive.
+// Exact for any part and whole a count or an amount in cents can reach, held at the int64 limits.
+std::int64_t PartsPerMillionOf(std::int64_t part, std::int64_t whole);
 
 // A share given in parts per million as a percentage with `decimals` decimals (0 to 4), rounded
 // half away from zero: 44003 with one decimal is "4,4 %", 1234567 with none "123 %".

@@ -8,10 +8,10 @@ QString ScreenText(std::string_view text) {
 
 }  // namespace
 
-void EuroPlayModel::SetRun(const Play* play, const PlayRun* run, const DrawArchive* archive, int drawCount) {
+void EuroPlayModel::SetRun(std::shared_ptr<const PlayShown> shown, const DrawArchive* archive,
+                           int drawCount) {
     beginResetModel();
-    m_play = play;
-    m_run = play != nullptr ? run : nullptr;
+    m_shown = shown != nullptr && shown->form.play ? std::move(shown) : nullptr;
     m_archive = archive;
     m_drawCount = drawCount;
     m_madeRow = -1;
@@ -21,15 +21,15 @@ void EuroPlayModel::SetRun(const Play* play, const PlayRun* run, const DrawArchi
 
 PlayRowTexts EuroPlayModel::RowTexts(int row) const {
     if (row != m_madeRow) {
-        m_made = PlayRow(*m_play, m_run->wins[static_cast<std::size_t>(row)], *m_archive, m_drawCount,
-                         Grouping::Thousands, m_year);
+        m_made = PlayRow(*m_shown->form.play, m_shown->run.wins[static_cast<std::size_t>(row)], *m_archive,
+                         m_drawCount, Grouping::Thousands, m_year);
         m_madeRow = row;
     }
     return m_made;
 }
 
 int EuroPlayModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || m_run == nullptr ? 0 : static_cast<int>(m_run->wins.size());
+    return parent.isValid() || m_shown == nullptr ? 0 : static_cast<int>(m_shown->run.wins.size());
 }
 
 int EuroPlayModel::columnCount(const QModelIndex& parent) const {

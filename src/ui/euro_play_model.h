@@ -1,10 +1,20 @@
 #pragma once
 
 #include "archive/draw_archive.h"
+#include "play/play_form.h"
 #include "play/play_run.h"
 #include "reports/play_report.h"
 
 #include <QAbstractTableModel>
+
+#include <memory>
+
+// What "Giocata in euro" computed from its fields at one moment: whatever shows it (the table, the
+// chart's tooltips) holds it, so nothing reads figures replaced under it.
+struct PlayShown {
+    PlayForm form;
+    PlayRun run;
+};
 
 // The table of the winning draws of "Giocata in euro", with the texts of the report's rows. A long
 // run wins in thousands of draws: a row's texts are made when the view asks for them.
@@ -13,8 +23,8 @@ class EuroPlayModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    // The run of `play` to show, or none; the window keeps all of them alive while they are shown.
-    void SetRun(const Play* play, const PlayRun* run, const DrawArchive* archive, int drawCount);
+    // The run to show (none without a play); the archive outlives the model.
+    void SetRun(std::shared_ptr<const PlayShown> shown, const DrawArchive* archive, int drawCount);
 
     // The texts of one row, as the view shows them.
     PlayRowTexts RowTexts(int row) const;
@@ -25,8 +35,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    const Play* m_play = nullptr;
-    const PlayRun* m_run = nullptr;
+    std::shared_ptr<const PlayShown> m_shown;
     const DrawArchive* m_archive = nullptr;
     int m_drawCount = 0;
     // The last row made, since the view asks for its cells one by one.

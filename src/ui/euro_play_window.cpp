@@ -2,26 +2,23 @@
 
 #include "archive/draw_date.h"
 #include "bets/bet_numbers.h"
-#include "dialogkit/message_box.h"
-#include "platform/whole_file.h"
 #include "play/payout.h"
 #include "play/played_wheels.h"
 #include "reports/play_report.h"
 #include "text/italian_format.h"
 #include "ui/close_button.h"
 #include "ui/quorvela_dlg.h"
-#include "ui/report_file.h"
+#include "ui/save_file.h"
 #include "ui/saldo_chart_view.h"
+#include "ui/save_file.h"
 #include "ui/stake_form.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -34,6 +31,7 @@ namespace {
 constexpr int kWidth = 900;
 constexpr int kHeight = 760;
 constexpr int kRowPadding = 6;
+constexpr int kColpiFieldChars = 12;
 const QString kNoResult = QStringLiteral("Nessun calcolo: correggere i campi segnati.");
 const QString kEuroSign = QStringLiteral(" \u20ac");
 
@@ -101,9 +99,10 @@ EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window
     addRow(1, QStringLiteral("&Ruote"), m_wheels, m_wheelsMessage);
     m_stakeForm = new StakeForm(this);
     fields->addWidget(m_stakeForm, 2, 0, 1, 3);
-    m_colpi = new QSpinBox(this);
+    m_colpi = new QLineEdit(QStringLiteral("tutti"), this);
     m_colpi->setAccessibleName(QStringLiteral("Colpi"));
-    m_colpi->setSpecialValueText(QStringLiteral("tutte"));
+    m_colpi->setPlaceholderText(QStringLiteral("tutti"));
+    m_colpi->setMaximumWidth(m_colpi->fontMetrics().horizontalAdvance(QLatin1Char('0')) * kColpiFieldChars);
     m_colpiMessage = MakeMessageLabel(this, QStringLiteral("Messaggio dei colpi"));
     addRow(3, QStringLiteral("&Colpi"), m_colpi, m_colpiMessage);
     fields->setColumnStretch(2, 1);
@@ -158,7 +157,7 @@ EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window
     m_stakeForm->Field(numbers == 1 ? 1 : 2)->setText(QStringLiteral("1,00"));
 
     connect(m_stakeForm, &StakeForm::Changed, this, [this] { Recompute(); });
-    connect(m_colpi, &QSpinBox::valueChanged, this, [this] { Recompute(); });
+    connect(m_colpi, &QLineEdit::textChanged, this, [this] { Recompute(); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { FillChart(); });
     connect(m_saveReport, &QPushButton::clicked, this, [this] { OnSaveReport(); });
     connect(&m_owner, &CQuorvelaDlg::ShownDrawOrBetChanged, this, [this] { FollowMainWindow(); });
@@ -167,44 +166,51 @@ EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window
 
 EuroPlayWindow::~EuroPlayWindow() = default;
 
+// The colpi typed stay whatever the draw shown: a count past the draws left plays those left.
 void EuroPlayWindow::FollowMainWindow() {
     m_shownDraw = m_owner.CurrentDraw();
-    const QSignalBlocker quiet(m_colpi);
-    m_colpi->setRange(0, std::max(m_owner.DrawCount() - m_shownDraw, 0));
     Recompute();
 }
 
 void EuroPlayWindow::Recompute() {
     const std::string numbersText = m_owner.NumbersText().toStdString();
     const std::string wheelsText = m_owner.WheelsText().toStdString();
-    m_form = ReadPlayForm({numbersText, wheelsText, m_stakeForm->Texts()});
-    m_run = m_form.play ? EvaluatePlay(*m_form.play, m_owner.Draws(), m_shownDraw, m_owner.DrawCount(),
-                                       m_colpi->value())
-                        : PlayRun{};
+    const std::string colpiText = m_colpi->text().toStdString();
+    auto shown = std::make_shared<PlayShown>();
+    shown->form = ReadPlayForm({numbersText, wheelsText, m_stakeForm->Texts(), colpiText});
+    if (shown->form.play) {
+        shown->run = EvaluatePlay(*shown->form.play, m_owner.Draws(), m_shownDraw, m_owner.DrawCount(),
+                                  shown->form.colpi);
+    }
+    // The table and the chart keep reading what they show until they are given the new figures.
+    m_shown = std::move(shown);
     ShowMessages();
     ShowResult();
 }
 
 void EuroPlayWindow::ShowMessages() {
-    m_numbers->setText(NumbersShown(m_form.numbers));
-    m_wheels->setText(WheelsShown(m_form.wheels));
-    m_numbersMessage->setText(ScreenText(m_form.numbersMessage));
-    m_wheelsMessage->setText(ScreenText(m_form.wheelsMessage));
-    m_stakeForm->Show(m_form.stakeFields);
+    const PlayForm& form = m_shown->form;
+    m_numbers->setText(NumbersShown(form.numbers));
+    m_wheels->setText(WheelsShown(form.wheels));
+    m_numbersMessage->setText(
+        ScreenText(form.numbersMessage.empty() ? form.numbersNote : form.numbersMessage));
+    m_wheelsMessage->setText(ScreenText(form.wheelsMessage));
+    m_stakeForm->Show(form.stakeFields);
+    m_colpiMessage->setText(ScreenText(form.colpiMessage));
 }
 
 void EuroPlayWindow::ShowResult() {
     const bool result = HasResult();
     QStringList summary;
     if (result) {
-        for (const std::string& line : PlaySummary(m_run, m_owner.Draws(), m_owner.DrawCount()))
+        for (const std::string& line : PlaySummary(m_shown->run, m_owner.Draws(), m_owner.DrawCount()))
             summary << ScreenText(line);
     } else {
         summary << kNoResult;
     }
     m_summary->setText(summary.join(u'\n'));
-    m_model.SetRun(result ? &*m_form.play : nullptr, &m_run, &m_owner.Draws(), m_owner.DrawCount());
-    m_saveReport->setEnabled(result && m_run.colpi > 0);
+    m_model.SetRun(result ? m_shown : nullptr, &m_owner.Draws(), m_owner.DrawCount());
+    m_saveReport->setEnabled(result && m_shown->run.colpi > 0);
     m_chartCurrent = false;
     FillChart();
 }
@@ -218,43 +224,44 @@ QString EuroPlayWindow::SummaryText() const { return m_summary->text(); }
 void EuroPlayWindow::FillChart() {
     if (m_chartCurrent || m_tabs->currentWidget() != m_chart) return;
     m_chartCurrent = true;
+    // The tooltips read the figures the chart was drawn from, whatever the window computes later.
+    const std::shared_ptr<const PlayShown> shown = m_shown;
+    const PlayRun& run = shown->run;
     std::vector<SaldoPoint> points;
     std::vector<int> colpi;
-    points.reserve(m_run.balances.size());
-    auto win = m_run.wins.begin();
-    for (std::size_t k = 0; k < m_run.balances.size(); ++k) {
-        const int index = m_run.firstIndex + static_cast<int>(k);
-        const bool wins = win != m_run.wins.end() && win->index == index;
+    points.reserve(run.balances.size());
+    auto win = run.wins.begin();
+    for (std::size_t k = 0; k < run.balances.size(); ++k) {
+        const int index = run.firstIndex + static_cast<int>(k);
+        const bool wins = win != run.wins.end() && win->index == index;
         if (wins) ++win;
         // A draw whose date does not read has no place on the time axis.
         const auto date = ReadDrawDate(m_owner.Draws()[index].Date());
         if (!date) continue;
-        points.push_back({*date, static_cast<double>(m_run.balances[k]) / kCentsPerEuro, wins});
+        points.push_back({*date, static_cast<double>(run.balances[k]) / kCentsPerEuro, wins});
         colpi.push_back(static_cast<int>(k) + 1);
     }
-    const QString title =
-        points.empty()
-            ? QString()
-            : QStringLiteral("Saldo in euro dopo ogni colpo: %1 colpi, saldo finale %2 \u20ac")
-                  .arg(ScreenText(GroupedCount(m_run.colpi)), ScreenText(ItalianMoney(m_run.balance)));
-    m_chart->Show(title, points, [this, points, colpi](std::size_t k) {
+    const QString title = points.empty()
+                              ? QString()
+                              : QStringLiteral("Saldo in euro dopo ogni colpo: %1, saldo finale %2 \u20ac")
+                                    .arg(ScreenText(CountOf(run.colpi, "colpo", "colpi")),
+                                         ScreenText(ItalianMoney(run.balance)));
+    m_chart->Show(title, points, [shown, points, colpi](std::size_t k) {
         return QStringLiteral("%1 \u00b7 colpo %2 \u00b7 saldo %3 \u20ac")
             .arg(ScreenText(ItalianDate(points[k].date)))
             .arg(colpi[k])
-            .arg(ScreenText(ItalianMoney(m_run.balances[static_cast<std::size_t>(colpi[k] - 1)])));
+            .arg(ScreenText(ItalianMoney(shown->run.balances[static_cast<std::size_t>(colpi[k] - 1)])));
     });
 }
 
 bool EuroPlayWindow::SaveReport(const QString& path) {
     if (!HasResult()) return false;
-    const std::string csv =
-        PlayCsv(PlayRows(*m_form.play, m_run, m_owner.Draws(), m_owner.DrawCount(), Grouping::None));
+    const std::string csv = PlayCsv(*m_shown->form.play, m_shown->run, m_owner.Draws(), m_owner.DrawCount());
     return SaveReportFile(this, path, csv);
 }
 
 void EuroPlayWindow::OnSaveReport() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Salva rapporto"),
+    const QString path = AskSavePath(this, QStringLiteral("Salva rapporto"),
                                      QStringLiteral("giocata-in-euro.csv"), QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty()) SaveReport(path);
 }

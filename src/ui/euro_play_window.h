@@ -6,13 +6,12 @@
 
 #include <QWidget>
 
-#include <array>
+#include <memory>
 
 class CQuorvelaDlg;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QTabWidget;
 class QTableView;
 class SaldoChartView;
@@ -31,12 +30,12 @@ public:
     static QString Title() { return QStringLiteral("Giocata in euro"); }
 
     // What the window shows, for its tests and the scenario runner.
-    const PlayForm& Form() const { return m_form; }
-    const PlayRun& Run() const { return m_run; }
-    bool HasResult() const { return m_form.play.has_value(); }
+    const PlayForm& Form() const { return m_shown->form; }
+    const PlayRun& Run() const { return m_shown->run; }
+    bool HasResult() const { return m_shown->form.play.has_value(); }
     QString SummaryText() const;
     StakeForm& Stakes() const { return *m_stakeForm; }
-    QSpinBox* ColpiField() const { return m_colpi; }
+    QLineEdit* ColpiField() const { return m_colpi; }
     const EuroPlayModel& WinsModel() const { return m_model; }
     SaldoChartView* Chart() const { return m_chart; }
 
@@ -57,8 +56,7 @@ private:
 
     CQuorvelaDlg& m_owner;
     int m_shownDraw = 0;
-    PlayForm m_form;
-    PlayRun m_run;
+    std::shared_ptr<const PlayShown> m_shown = std::make_shared<const PlayShown>();
     EuroPlayModel m_model;
     bool m_chartCurrent = false;
 
@@ -67,7 +65,7 @@ private:
     QLineEdit* m_wheels = nullptr;
     QLabel* m_wheelsMessage = nullptr;
     StakeForm* m_stakeForm = nullptr;
-    QSpinBox* m_colpi = nullptr;
+    QLineEdit* m_colpi = nullptr;
     QLabel* m_colpiMessage = nullptr;
     QLabel* m_summary = nullptr;
     QTabWidget* m_tabs = nullptr;

@@ -3,7 +3,7 @@
 
 #include "archive/draw_date.h"
 #include "bets/bet_numbers.h"
-#include "browse/draw_cursor.h"
+#include "reports/draw_name.h"
 #include "text/italian_format.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/saldo_chart_view.h"
@@ -40,14 +40,12 @@ int CountIn(const QLineEdit& edit, QLabel& message) {
     return ok ? value : 0;
 }
 
-QString DrawText(const DrawArchive& draws, int drawCount, int index) {
-    std::int32_t cachedYear = 0;
-    std::int32_t cachedFirst = 0;
-    const ShownDraw shown = DescribeDraw(draws, drawCount, index, cachedYear, cachedFirst);
-    return QStringLiteral("concorso %1 del %2 (%3)")
-        .arg(shown.drawOfYear)
-        .arg(shown.year)
-        .arg(Text(DrawDateText(draws[index].Date())));
+// Whether the method's positives fall within chance's interval, agreeing with their count.
+QString InsideText(bool inside, std::int32_t positives) {
+    if (inside)
+        return positives == 1 ? QStringLiteral("che rientra nell'intervallo")
+                              : QStringLiteral("che rientrano nell'intervallo");
+    return positives == 1 ? QStringLiteral("che ne resta fuori") : QStringLiteral("che ne restano fuori");
 }
 
 }  // namespace
@@ -160,16 +158,15 @@ void MethodWindow::ShowRecord() {
     const MethodMoney& money = m_result.money;
     const CaseSequence& sequence = m_result.sequence;
     const std::int32_t lastPlayed = sequence.cases.back().LastDraw();
-    m_title->setText(QStringLiteral("%1 su %2, dal %3 al %4: %5 colpi giocati.")
+    m_title->setText(QStringLiteral("%1 su %2, dal %3 al %4: %5.")
                          .arg(m_method->currentText(), m_wheel->currentText(),
-                              DrawText(m_owner.Draws(), m_owner.DrawCount(), sequence.firstPlayed),
-                              DrawText(m_owner.Draws(), m_owner.DrawCount(), lastPlayed),
-                              Count(static_cast<std::int64_t>(sequence.draws.size()))));
+                              Text(DrawName(m_owner.Draws(), m_owner.DrawCount(), sequence.firstPlayed)),
+                              Text(DrawName(m_owner.Draws(), m_owner.DrawCount(), lastPlayed)),
+                              Text(CountOf(static_cast<std::int64_t>(sequence.draws.size()), "colpo giocato",
+                                           "colpi giocati"))));
     const QString open = record.open > 0 ? QStringLiteral(", pi\u00f9 1 in corso") : QString();
     m_record[kCases]->setText(Count(record.cases) + open);
-    const std::int64_t positivePpm =
-        record.cases > 0 ? (2 * std::int64_t{record.positive} * 1'000'000 + record.cases) / (2 * record.cases)
-                         : 0;
+    const std::int64_t positivePpm = PartsPerMillionOf(record.positive, record.cases);
     m_record[kPositive]->setText(
         QStringLiteral("%1 (%2)").arg(Count(record.positive), PercentOfPpm(positivePpm, kPercentDecimals)));
     m_record[kNegative]->setText(Count(record.negative));
@@ -210,11 +207,12 @@ void MethodWindow::ShowChance() {
     };
     const bool inside =
         record.positive >= chance.positiveCases.low && record.positive <= chance.positiveCases.high;
-    m_chance[kInterval]->setText(
-        QStringLiteral("da %1 a %2 su %3 casi (da %4 a %5): i %6 positivi del metodo ne stanno %7.")
-            .arg(Count(chance.positiveCases.low), Count(chance.positiveCases.high), Count(record.cases),
-                 share(chance.positiveCases.low), share(chance.positiveCases.high), Count(record.positive),
-                 inside ? QStringLiteral("dentro") : QStringLiteral("fuori")));
+    m_chance[kInterval]->setText(QStringLiteral("da %1 a %2 su %3 (da %4 a %5): il metodo ha %6, %7.")
+                                     .arg(Count(chance.positiveCases.low), Count(chance.positiveCases.high),
+                                          Text(CountOf(record.cases, "caso", "casi")),
+                                          share(chance.positiveCases.low), share(chance.positiveCases.high),
+                                          Text(CountOf(record.positive, "positivo", "positivi")),
+                                          InsideText(inside, record.positive)));
 }
 
 // One point a case, at its last draw; a draw whose date does not read stays out of the chart.

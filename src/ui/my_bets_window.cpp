@@ -4,10 +4,9 @@
 #include "reports/my_bets_report.h"
 #include "ui/close_button.h"
 #include "ui/quorvela_dlg.h"
-#include "ui/report_file.h"
+#include "ui/save_file.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -175,7 +174,7 @@ bool MyBetsWindow::SaveReport(const QString& path) {
 
 void MyBetsWindow::OnSaveReport() {
     const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Salva rapporto"),
-                                     QStringLiteral("le-mie-giocate.csv"), QStringLiteral("CSV (*.csv)"));
+        AskSavePath(this, QStringLiteral("Salva rapporto"), QStringLiteral("le-mie-giocate.csv"),
+                    QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty()) SaveReport(path);
 }

@@ -15,11 +15,11 @@
 #include "ui/journal_text.h"
 #include "ui/message_sink_box.h"
 #include "ui/my_bets_window.h"
-#include "ui/report_file.h"
+#include "ui/save_file.h"
 #include "ui/resources/control_ids.h"
+#include "ui/save_file.h"
 #include "ui/updater_launch.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
@@ -146,8 +146,8 @@ void CQuorvelaDlg::OnGraficoSaldo() {
 // The export evaluates the bet on the screen as "Vincite" does, but leaves field 1058 and the
 // members of the bet as they are.
 void CQuorvelaDlg::OnSalvaRapporto() {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Salva rapporto"), QStringLiteral("vincite.csv"), QStringLiteral("CSV (*.csv)"));
+    const QString path = AskSavePath(this, QStringLiteral("Salva rapporto"), QStringLiteral("vincite.csv"),
+                                     QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty()) ExportReport(path);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QDateTime>
+#include <QLineF>
 #include <QSet>
 #include <QToolTip>
 #include <QtCharts/QChart>
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -31,6 +34,7 @@ constexpr double kWholeUnitsFrom = 20.0;
 const QColor kBalanceColour(0, 90, 200);
 const QColor kWinColour(0, 160, 60);
 const QColor kZeroColour(128, 128, 128);
+const QString kNothingToDraw = QStringLiteral("Nessuna estrazione da mostrare nel grafico.");
 // Noon of the day in UTC, as the date axis takes it: worked out from the day number, since a
 // conversion through the local time zone for each of thousands of points would cost more than
 // drawing them. The figures give only real days of the years 1 to 9999, which QDate takes.
@@ -95,7 +99,10 @@ void SaldoChartView::Show(const QString& title, std::vector<SaldoPoint> points, 
     QChart* const replaced = this->chart();
     setChart(chart);
     delete replaced;
-    if (m_points.empty()) return;
+    if (m_points.empty()) {
+        chart->setTitle(kNothingToDraw);
+        return;
+    }
     chart->setTitle(title);
     // Axis labels with the decimal comma of the title and the summary.
     chart->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
@@ -148,13 +155,23 @@ void SaldoChartView::Show(const QString& title, std::vector<SaldoPoint> points, 
         series->attachAxis(dates);
         series->attachAxis(balances);
     }
-    const CalendarDate first = m_points.front().date;
-    const CalendarDate last = m_points.back().date;
+    // The axis spans the points' own days, whatever their order; a single day gets one on each side.
+    const auto [firstPoint, lastPoint] =
+        std::minmax_element(m_points.begin(), m_points.end(), [](const SaldoPoint& a, const SaldoPoint& b) {
+            return std::tie(a.date.year, a.date.month, a.date.day) <
+                   std::tie(b.date.year, b.date.month, b.date.day);
+        });
+    const CalendarDate first = firstPoint->date;
+    const CalendarDate last = lastPoint->date;
     if (last.year - first.year >= kYearsForYearLabels) {
         SetYearTicks(*dates, first.year, last.year);
     } else {
+        const QDate from(first.year, first.month, first.day);
+        const QDate to(last.year, last.month, last.day);
+        const int padding = from == to ? 1 : 0;
         dates->setFormat(QStringLiteral("dd/MM/yyyy"));
-        if (line.size() == 1) dates->setRange(dates->min().addDays(-1), dates->max().addDays(1));
+        dates->setRange(QDateTime(from.addDays(-padding), QTime(0, 0), Qt::UTC),
+                        QDateTime(to.addDays(padding), QTime(23, 59), Qt::UTC));
     }
 
     connect(balance, &QLineSeries::hovered, this, &SaldoChartView::ShowHover);
@@ -180,19 +197,30 @@ QString SaldoChartView::HoverText(std::size_t k) const {
     return k < m_points.size() && m_hoverText ? m_hoverText(k) : QString();
 }
 
-// The draw nearest in time to where the pointer rests on the line.
+// Looked up by position, not by date: a history with a date out of order still shows the draw
+// under the pointer.
+std::size_t SaldoChartView::NearestPoint(const QPointF& value) const {
+    QChart* const shown = chart();
+    if (m_points.empty() || shown == nullptr || shown->series().isEmpty()) return m_points.size();
+    QAbstractSeries* const series = shown->series().front();
+    const QPointF target = shown->mapToPosition(value, series);
+    std::size_t nearest = 0;
+    qreal best = std::numeric_limits<qreal>::max();
+    for (std::size_t k = 0; k < m_points.size(); ++k) {
+        const QPointF at = shown->mapToPosition({TimeOf(m_points[k].date), m_points[k].saldo}, series);
+        const qreal distance = QLineF(at, target).length();
+        if (distance < best) {
+            best = distance;
+            nearest = k;
+        }
+    }
+    return nearest;
+}
+
 void SaldoChartView::ShowHover(const QPointF& point, bool entering) {
     if (!entering || m_points.empty()) {
         QToolTip::hideText();
         return;
     }
-    const auto& points = m_points;
-    const auto after = std::lower_bound(points.begin(), points.end(), point.x(),
-                                        [](const SaldoPoint& p, qreal x) { return TimeOf(p.date) < x; });
-    auto nearest = after == points.end() ? after - 1 : after;
-    if (after != points.begin() && after != points.end() &&
-        std::abs(TimeOf((after - 1)->date) - point.x()) < std::abs(TimeOf(after->date) - point.x())) {
-        nearest = after - 1;
-    }
-    QToolTip::showText(QCursor::pos(), HoverText(static_cast<std::size_t>(nearest - points.begin())), this);
+    QToolTip::showText(QCursor::pos(), HoverText(NearestPoint(point)), this);
 }

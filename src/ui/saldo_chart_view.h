@@ -24,14 +24,18 @@ class SaldoChartView : public QChartView {
 public:
     explicit SaldoChartView(QWidget* parent = nullptr);
 
-    // Draws the points anew; with none the chart is left empty. The chart it replaces is deleted:
-    // the view itself lets go of a replaced chart without deleting it.
+    // Draws the points anew, in the order given (their dates need not rise); with none the chart
+    // shows only a note. The chart it replaces is deleted: the view itself lets go of a replaced
+    // chart without deleting it.
     using HoverTextOf = std::function<QString(std::size_t point)>;
     void Show(const QString& title, std::vector<SaldoPoint> points, HoverTextOf hoverText);
 
     const std::vector<SaldoPoint>& Points() const { return m_points; }
     // What hovering point k shows; empty past the points.
     QString HoverText(std::size_t k) const;
+    // The point drawn nearest, on the screen, to a place of the chart given in its own values (time
+    // in ms, saldo), as the line reports where it is hovered; the points' count when there is none.
+    std::size_t NearestPoint(const QPointF& value) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

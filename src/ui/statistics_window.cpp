@@ -237,8 +237,7 @@ void StatisticsWindow::ShowWheel() {
         DescribeDraw(m_owner.Draws(), m_owner.DrawCount(), m_draw, m_cachedYear, m_cachedYearFirst);
     const DrawArchive& draws = m_owner.Draws();
     const std::string date = draws.HasSlot(m_draw) ? DrawDateText(draws[m_draw].Date()) : "";
-    const std::string wheelDraws = GroupedCount(figures.wheelDraws) +
-                                   (figures.wheelDraws == 1 ? " estrazione" : " estrazioni") +
+    const std::string wheelDraws = CountOf(figures.wheelDraws, "estrazione", "estrazioni") +
                                    (wheel == kTutte ? " delle ruote" : " della ruota");
     m_title->setText(QStringLiteral("%1 al concorso %2 del %3 (%4): %5")
                          .arg(ChooserName(wheel))

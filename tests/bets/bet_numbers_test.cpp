@@ -18,7 +18,7 @@ struct NumbersCase {
     const char* name;
     std::string text;
     std::vector<int> numbers;
-    int leftOut;
+    std::vector<std::string> leftOut;  // as written
 };
 
 class ReadBetNumbersCase : public testing::TestWithParam<NumbersCase> {};
@@ -30,23 +30,23 @@ TEST_P(ReadBetNumbersCase, Reads) {
 }
 
 const NumbersCase kNumbersCases[] = {
-    {"Empty", "", {}, 0},
-    {"AsTheComposerWritesIt", "5.12.33.", {5, 12, 33}, 0},
-    {"RecalledOutOfOrder", "33.5.12.", {5, 12, 33}, 0},
-    {"PastTheTenth", "1.2.3.4.5.6.7.8.9.10.11.12.", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0},
-    {"LastWithoutFullStopLeftOut", "5.12", {5}, 1},
-    {"OnlyNumberWithoutFullStop", "42", {}, 1},
-    {"LeadingFullStopEndsTheList", ".5.12.", {}, 2},
-    {"TwoFullStopsEndTheList", "5..12.", {5}, 1},
-    {"Repeated", "7.7.8.7.", {7, 8}, 2},
-    {"ZeroAndNinetyOne", "0.1.90.91.", {1, 90}, 2},
-    {"Negative", "-3.4.", {4}, 1},
-    {"DigitThenLetters", "7ab.12.", {7, 12}, 0},
-    {"LettersThenDigits", "ab7.12.", {12}, 1},
-    {"LeadingBlanks", "  42.\t3.", {3, 42}, 0},
-    {"PlusSign", "+8.", {8}, 0},
-    {"BeyondThirtyTwoBits", "-99999999999.99999999999.1.", {1}, 2},
-    {"BlanksAlone", " . 5.", {5}, 1},
+    {"Empty", "", {}, {}},
+    {"AsTheComposerWritesIt", "5.12.33.", {5, 12, 33}, {}},
+    {"RecalledOutOfOrder", "33.5.12.", {5, 12, 33}, {}},
+    {"PastTheTenth", "1.2.3.4.5.6.7.8.9.10.11.12.", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {}},
+    {"LastWithoutFullStopLeftOut", "5.12", {5}, {"12"}},
+    {"OnlyNumberWithoutFullStop", "42", {}, {"42"}},
+    {"LeadingFullStopEndsTheList", ".5.12.", {}, {"5", "12"}},
+    {"TwoFullStopsEndTheList", "5..12.", {5}, {"12"}},
+    {"Repeated", "7.7.8.7.", {7, 8}, {"7", "7"}},
+    {"ZeroAndNinetyOne", "0.1.90.91.", {1, 90}, {"0", "91"}},
+    {"Negative", "-3.4.", {4}, {"-3"}},
+    {"DigitThenLetters", "7ab.12.", {7, 12}, {}},
+    {"LettersThenDigits", "ab7.12.", {12}, {"ab7"}},
+    {"LeadingBlanks", "  42.\t3.", {3, 42}, {}},
+    {"PlusSign", "+8.", {8}, {}},
+    {"BeyondThirtyTwoBits", "-99999999999.99999999999.1.", {1}, {"-99999999999", "99999999999"}},
+    {"BlanksAlone", " . 5.", {5}, {" "}},
     {"EveryNumber",
      [] {
          std::string text;
@@ -58,7 +58,7 @@ const NumbersCase kNumbersCases[] = {
          for (int n = 1; n <= 90; ++n) all[static_cast<std::size_t>(n - 1)] = n;
          return all;
      }(),
-     0},
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadBetNumbersCase, testing::ValuesIn(kNumbersCases), RowName());
@@ -79,7 +79,7 @@ TEST(ReadBetNumbers, AgreesWithParseNumberListOnTheFirstTen) {
         for (const int number : parsed) {
             EXPECT_TRUE(std::binary_search(read.begin(), read.end(), number)) << row.name << ": " << number;
         }
-        if (read.size() <= static_cast<std::size_t>(kBetEntries) && row.leftOut == 0) {
+        if (read.size() <= static_cast<std::size_t>(kBetEntries) && row.leftOut.empty()) {
             EXPECT_EQ(parsed, read) << row.name;
         }
     }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ class ReadPlayFormCase : public testing::TestWithParam<FormRow> {};
 
 TEST_P(ReadPlayFormCase, PutsEachFaultBesideItsFieldAndGivesAPlayOnlyWithoutOne) {
     const FormRow& row = GetParam();
-    PlayFormTexts texts{row.numbers, row.wheels, {}};
+    PlayFormTexts texts{row.numbers, row.wheels, {}, {}};
     // Stakes the row does not give are blank fields.
     for (std::size_t k = 0; k < kSortCount; ++k)
         texts.stakes[k] = row.stakes[k] != nullptr ? row.stakes[k] : "";
@@ -157,5 +158,60 @@ const FormRow kFormRows[] = {
      "supera il limite di 6.000.000,00 \xE2\x82\xAC."},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, ReadPlayFormCase, testing::ValuesIn(kFormRows), RowName());
+
+struct ColpiRow {
+    const char* name;
+    const char* text;
+    int colpi;
+    std::string message;
+};
+
+class ReadColpiTextCase : public testing::TestWithParam<ColpiRow> {};
+
+TEST_P(ReadColpiTextCase, GivesTheCountOrAllOrTheMessage) {
+    const ColpiReading read = ReadColpiText(GetParam().text);
+    EXPECT_EQ(read.colpi, GetParam().colpi);
+    EXPECT_EQ(read.error, GetParam().message);
+}
+
+const std::string kNoColpi =
+    "I colpi vanno da 1 in su, o \"tutti\" per ogni estrazione dopo quella mostrata.";
+const std::string kNotACount = "Scrivere un numero intero, o \"tutti\".";
+
+const ColpiRow kColpiRows[] = {
+    {"Blank", "", 0, ""},
+    {"Tutti", "tutti", 0, ""},
+    {"TutteAsBefore", " tutte ", 0, ""},
+    {"Eighteen", "18", 18, ""},
+    // More than the draws left is the player's to ask: the run plays those left and says so.
+    {"Fifty", "50", 50, ""},
+    {"PastAnInt", "99999999999", std::numeric_limits<int>::max(), ""},
+    {"Zero", "0", 0, kNoColpi},
+    {"Zeros", "000", 0, kNoColpi},
+    {"Negative", "-3", 0, kNotACount},
+    {"Word", "tanti", 0, kNotACount},
+    {"Decimal", "2,5", 0, kNotACount},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, ReadColpiTextCase, testing::ValuesIn(kColpiRows), RowName());
+
+// Colpi at fault is told beside them and gives no play; the stakes and numbers are still read.
+TEST(ReadPlayForm, ColpiAtFaultGiveNoPlay) {
+    const PlayForm form = ReadPlayForm({"5.12.", "BA.", {"", "1"}, "0"});
+    EXPECT_EQ(form.colpiMessage, kNoColpi);
+    EXPECT_EQ(form.FirstMessage(), kNoColpi);
+    EXPECT_FALSE(form.play.has_value());
+    EXPECT_EQ(ReadPlayForm({"5.12.", "BA.", {"", "1"}, "7"}).colpi, 7);
+}
+
+// A recalled bet "5.5.99." is priced on 5 alone, and the window says which pieces it left out.
+TEST(ReadPlayForm, TellsThePiecesOfTheNumbersTextItLeftOut) {
+    const PlayForm form = ReadPlayForm({"5.5.99.", "BA.", {"1"}, ""});
+    EXPECT_EQ(form.numbers, (std::vector<std::int32_t>{5}));
+    EXPECT_EQ(form.numbersNote, "Tralasciati dal testo dei numeri: \"5\", \"99\".");
+    EXPECT_TRUE(form.play.has_value());
+    EXPECT_EQ(ReadPlayForm({"5.12", "BA.", {"1"}, ""}).numbersNote,
+              "Tralasciato dal testo dei numeri: \"12\".");
+    EXPECT_TRUE(ReadPlayForm({"5.12.", "BA.", {"1"}, ""}).numbersNote.empty());
+}
 
 }  // namespace

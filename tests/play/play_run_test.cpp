@@ -215,6 +215,7 @@ TEST_P(PlayRunColpi, PlaysAsManyDrawsAsAskedAndTheArchiveHas) {
     const ColpiRow& row = GetParam();
     const PlayRun run = EvaluatePlay(play, archive, row.shown, 104, row.colpi);
     EXPECT_EQ(run.colpi, row.played);
+    EXPECT_EQ(run.asked, row.colpi);
     EXPECT_EQ(run.lastIndex, row.last);
     EXPECT_EQ(run.spent, 200 * row.played);
     EXPECT_EQ(run.balance, row.balance);

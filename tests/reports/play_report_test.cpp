@@ -53,6 +53,20 @@ TEST_F(PlayReportIn2019, SummaryInItalian) {
     EXPECT_EQ(PlaySummary(run, archive.draws, archive.drawCount), expected);
 }
 
+// Fifty colpi asked with the archive ending seven draws on: the seven are played, and the summary
+// says how many were asked.
+TEST_F(PlayReportIn2019, SummarySaysWhenFewerColpiWerePlayedThanAsked) {
+    const int shown = archive.IndexOfDate("18/04/2019");
+    const PlayRun shortRun = EvaluatePlay(play, archive.draws, shown, shown + 7, 50);
+    EXPECT_EQ(
+        PlaySummary(shortRun, archive.draws, shown + 7)[1],
+        "Colpi giocati: 7 dei 50 chiesti, dal concorso 48 del 2019 (20/04/2019) al concorso 54 del 2019 "
+        "(04/05/2019)");
+    const PlayRun everyDraw = EvaluatePlay(play, archive.draws, shown, shown + 7, 0);
+    EXPECT_EQ(PlaySummary(everyDraw, archive.draws, shown + 7)[1],
+              "Colpi giocati: 7, dal concorso 48 del 2019 (20/04/2019) al concorso 54 del 2019 (04/05/2019)");
+}
+
 TEST_F(PlayReportIn2019, OneRowPerWinningDrawAndTheCsv) {
     const std::vector<PlayRowTexts> rows = PlayRows(play, run, archive.draws, archive.drawCount);
     const std::vector<PlayRowTexts> expected = {
@@ -65,17 +79,33 @@ TEST_F(PlayReportIn2019, OneRowPerWinningDrawAndTheCsv) {
         {"7", "54", "04/05/2019", "NA estratto", "0,94", "0,08", "0,86", "149,73"},
     };
     EXPECT_EQ(rows, expected);
-    EXPECT_EQ(PlayCsv(rows), std::string("\xEF\xBB\xBF") +
-                                 "Colpo;Concorso;Data;Vincite;Lordo;Ritenuta;Netto;Saldo\r\n"
-                                 "1;48;20/04/2019;BA estratto;0,94;0,08;0,86;-0,64\r\n"
-                                 "2;49;23/04/2019;BA estratto;0,94;0,08;0,86;-1,28\r\n"
-                                 "3;50;26/04/2019;BA estratto " +
-                                 kTimes + "3, ambo " + kTimes +
-                                 "3;127,81;10,22;117,59;114,81\r\n"
-                                 "4;51;27/04/2019;BA estratto " +
-                                 kTimes +
-                                 "2, ambo;43,54;3,48;40,06;153,37\r\n"
-                                 "7;54;04/05/2019;NA estratto;0,94;0,08;0,86;149,73\r\n");
+    // What was played first, then the rows, then the totals: a saved file tells what it is.
+    EXPECT_EQ(PlayCsv(play, run, archive.draws, archive.drawCount),
+              std::string("\xEF\xBB\xBF") +
+                  "Numeri;5 65 86\r\n"
+                  "Ruote;BA NA\r\n"
+                  "Posta estratto;0,50\r\n"
+                  "Posta ambo;1,00\r\n"
+                  "Colpi giocati;7\r\n"
+                  "Dal;concorso 48 del 2019 (20/04/2019)\r\n"
+                  "Al;concorso 54 del 2019 (04/05/2019)\r\n"
+                  "\r\n"
+                  "Colpo;Concorso;Data;Vincite;Lordo;Ritenuta;Netto;Saldo\r\n"
+                  "1;48;20/04/2019;BA estratto;0,94;0,08;0,86;-0,64\r\n"
+                  "2;49;23/04/2019;BA estratto;0,94;0,08;0,86;-1,28\r\n"
+                  "3;50;26/04/2019;BA estratto " +
+                  kTimes + "3, ambo " + kTimes +
+                  "3;127,81;10,22;117,59;114,81\r\n"
+                  "4;51;27/04/2019;BA estratto " +
+                  kTimes +
+                  "2, ambo;43,54;3,48;40,06;153,37\r\n"
+                  "7;54;04/05/2019;NA estratto;0,94;0,08;0,86;149,73\r\n"
+                  "\r\n"
+                  "Spesa;10,50\r\n"
+                  "Vincite lorde;174,17\r\n"
+                  "Ritenuta;13,94\r\n"
+                  "Vincite nette;160,23\r\n"
+                  "Saldo;149,73\r\n");
 }
 
 // Money in the CSV is not grouped, and what won on several wheels, which the table separates with
@@ -83,8 +113,7 @@ TEST_F(PlayReportIn2019, OneRowPerWinningDrawAndTheCsv) {
 TEST(PlayCsv, QuotesWhatWonOnSeveralWheelsAndLeavesThousandsUngrouped) {
     const std::vector<PlayRowTexts> rows = {
         {"12", "3", "17/01/2026", "BA ambo; NA estratto", "1234,50", "98,76", "1135,74", "-20,26"}};
-    EXPECT_EQ(PlayCsv(rows),
-              "\xEF\xBB\xBF"
+    EXPECT_EQ(PlayRowsCsv(rows),
               "Colpo;Concorso;Data;Vincite;Lordo;Ritenuta;Netto;Saldo\r\n"
               "12;3;17/01/2026;\"BA ambo; NA estratto\";1234,50;98,76;1135,74;-20,26\r\n");
 }

@@ -66,6 +66,62 @@ const CountCase kCountCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, GroupedCountCase, testing::ValuesIn(kCountCases), RowName());
 
+struct CountOfCase {
+    const char* name;
+    std::int64_t count;
+    const char* text;
+};
+
+class CountOfNoun : public testing::TestWithParam<CountOfCase> {};
+
+TEST_P(CountOfNoun, SingularOnlyForOne) {
+    EXPECT_EQ(CountOf(GetParam().count, "colpo", "colpi"), GetParam().text);
+}
+
+const CountOfCase kCountOfCases[] = {
+    {"One", 1, "1 colpo"},
+    {"None", 0, "0 colpi"},
+    {"Two", 2, "2 colpi"},
+    {"ElevenEndsInOneButIsPlural", 11, "11 colpi"},
+    {"ThousandsGrouped", 1001, "1.001 colpi"},
+    {"MinusOne", -1, "-1 colpi"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CountOfNoun, testing::ValuesIn(kCountOfCases), RowName());
+
+struct RatioCase {
+    const char* name;
+    std::int64_t part;
+    std::int64_t whole;
+    std::int64_t ppm;
+};
+
+class PartsPerMillionOfRatio : public testing::TestWithParam<RatioCase> {};
+
+TEST_P(PartsPerMillionOfRatio, RoundsHalfAwayFromZero) {
+    EXPECT_EQ(PartsPerMillionOf(GetParam().part, GetParam().whole), GetParam().ppm);
+}
+
+// Worked by hand: 1/3 = 0,3333333 -> 333333; 2/3 = 0,6666666... -> 666667; 1/8 = 125000 exactly;
+// 1/2000000 is half a millionth, which goes up.
+const RatioCase kRatioCases[] = {
+    {"OneThird", 1, 3, 333'333},
+    {"TwoThirdsRoundUp", 2, 3, 666'667},
+    {"Exact", 1, 8, 125'000},
+    {"HalfAMillionthGoesUp", 1, 2'000'000, 1},
+    {"JustBelowHalfAMillionth", 1, 2'000'001, 0},
+    {"MoreThanTheWhole", 7, 2, 3'500'000},
+    {"NegativeHalfGoesDown", -1, 2'000'000, -1},
+    {"NoWhole", 5, 0, 0},
+    // Net wins of a crafted history, 9,000 cinquine of 6,000,000.00 on 1 euro: 2*net*10^6 would
+    // pass 2^63.
+    {"HugeNetOnSmallSpesa", 4'968'000'000'000, 900'000, 5'520'000'000'000},
+    {"HugeWholeKeepsItsDecimals", 3'000'000'000'000'000'000, 9'000'000'000'000'000'000, 333'333},
+    {"HeldAtTheLimit", std::numeric_limits<std::int64_t>::max(), 1, std::numeric_limits<std::int64_t>::max()},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PartsPerMillionOfRatio, testing::ValuesIn(kRatioCases), RowName());
+
 struct PercentCase {
     const char* name;
     std::int64_t partsPerMillion;

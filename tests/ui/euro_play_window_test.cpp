@@ -8,11 +8,11 @@
 #include "ui/saldo_chart_view.h"
 #include "ui/stake_form.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTabWidget>
 
 #include <fstream>
@@ -55,7 +55,12 @@ protected:
     }
 
     void TypeStake(EuroPlayWindow& window, int sort, const QString& text) {
-        QLineEdit* field = window.Stakes().Field(sort);
+        TypeInto(window.Stakes().Field(sort), text);
+    }
+
+    void TypeColpi(EuroPlayWindow& window, const QString& text) { TypeInto(window.ColpiField(), text); }
+
+    void TypeInto(QLineEdit* field, const QString& text) {
         field->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_Backspace);
@@ -98,8 +103,7 @@ TEST_F(EuroPlay, OpensFromTheWindowMenuOnceAndShowsTheBet) {
 // 0,50 on estratto gives the figures of the hand-worked stretch.
 TEST_F(EuroPlay, ChangingAStakeChangesTheSummary) {
     EuroPlayWindow& window = Open();
-    window.ColpiField()->setValue(7);
-    Settle();
+    TypeColpi(window, QStringLiteral("7"));
     EXPECT_EQ(SummaryLines(window).mid(0, 7),
               (QStringList{
                   QStringLiteral("Costo per colpo: 1,00") + kEuro,
@@ -181,12 +185,10 @@ TEST_F(EuroPlay, TheCostMessageStandsBelowTheStakesNotBesideColpi) {
 TEST_F(EuroPlay, SaldoHasTheSignOfTheGain) {
     EuroPlayWindow& window = Open();
     TypeStake(window, 1, QStringLiteral("0,50"));
-    window.ColpiField()->setValue(2);
-    Settle();
+    TypeColpi(window, QStringLiteral("2"));
     EXPECT_EQ(window.Run().balance, -128);
     EXPECT_TRUE(SummaryLines(window).contains(QStringLiteral("Saldo: -1,28") + kEuro));
-    window.ColpiField()->setValue(7);
-    Settle();
+    TypeColpi(window, QStringLiteral("7"));
     EXPECT_EQ(window.Run().balance, 14'973);
     EXPECT_TRUE(SummaryLines(window).contains(QStringLiteral("Saldo: 149,73") + kEuro));
 }
@@ -209,14 +211,113 @@ TEST_F(EuroPlay, FollowsTheBetOnTheMainWindow) {
 TEST_F(EuroPlay, ChartShowsTheSaldoOfEveryColpo) {
     EuroPlayWindow& window = Open();
     TypeStake(window, 1, QStringLiteral("0,50"));
-    window.ColpiField()->setValue(7);
-    Settle();
+    TypeColpi(window, QStringLiteral("7"));
     window.findChild<QTabWidget*>()->setCurrentWidget(window.Chart());
     Settle();
     ASSERT_EQ(window.Chart()->Points().size(), 7U);
     EXPECT_DOUBLE_EQ(window.Chart()->Points().back().saldo, 149.73);
     EXPECT_TRUE(window.Chart()->Points().front().wins);
     EXPECT_FALSE(window.Chart()->Points()[4].wins);
+    EXPECT_EQ(window.Chart()->HoverText(1),
+              QStringLiteral("23/04/2019 \u00b7 colpo 2 \u00b7 saldo -1,28 \u20ac"));
+}
+
+// Fifty colpi are typed as fifty, whatever the draws left; with fewer left those are played and
+// the summary says so. The count stays while the main window shows the last draw and comes back.
+TEST_F(EuroPlay, ColpiPastTheDrawsLeftPlayThoseLeftAndSaySo) {
+    EuroPlayWindow& window = Open();
+    EXPECT_EQ(window.ColpiField()->text(), QStringLiteral("tutti"));
+    const int left = dialog->DrawCount() - dialog->CurrentDraw();
+    const QString asked = QString::number(left + 50);
+    TypeColpi(window, asked);
+    EXPECT_EQ(window.ColpiField()->text(), asked);
+    EXPECT_EQ(window.Run().colpi, left);
+    EXPECT_TRUE(SummaryLines(window)[1].startsWith(
+        QStringLiteral("Colpi giocati: %1 dei %2 chiesti, dal concorso 48 del 2019")
+            .arg(left)
+            .arg(left + 50)))
+        << SummaryLines(window)[1].toStdString();
+
+    TypeColpi(window, QStringLiteral("7"));
+    Type(ids::kYear, QStringLiteral("2020"));
+    Type(ids::kDrawOfYear, QStringLiteral("9999"));
+    Click(ids::kNextDraw);
+    ASSERT_EQ(dialog->CurrentDraw(), dialog->DrawCount());
+    EXPECT_EQ(window.Run().colpi, 0);
+    Type(ids::kYear, QStringLiteral("2019"));
+    Type(ids::kDrawOfYear, QStringLiteral("48"));
+    Click(ids::kPrevDraw);
+    EXPECT_EQ(window.ColpiField()->text(), QStringLiteral("7"));
+    EXPECT_EQ(window.Run().colpi, 7);
+}
+
+struct BadColpiRow {
+    const char* name;
+    const char* text;
+    const char* message;
+};
+
+class EuroPlayBadColpi : public EuroPlay, public testing::WithParamInterface<BadColpiRow> {};
+
+// Zero colpi is no silent "every draw": it is told beside Colpi, and nothing is computed.
+TEST_P(EuroPlayBadColpi, ShowsItsMessageBesideColpiAndNoResult) {
+    EuroPlayWindow& window = Open();
+    TypeColpi(window, QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(Named<QLabel>(window, QStringLiteral("Messaggio dei colpi"))->text(),
+              QString::fromUtf8(GetParam().message));
+    EXPECT_FALSE(window.HasResult());
+    EXPECT_EQ(window.WinsModel().rowCount(), 0);
+}
+
+const BadColpiRow kBadColpiRows[] = {
+    {"Zero", "0", "I colpi vanno da 1 in su, o \"tutti\" per ogni estrazione dopo quella mostrata."},
+    {"Word", "molti", "Scrivere un numero intero, o \"tutti\"."},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, EuroPlayBadColpi, testing::ValuesIn(kBadColpiRows), RowName());
+
+// A recalled bet "5.5.99." is played on 5 alone, and the window says what it left out.
+TEST_F(EuroPlay, SaysWhichPiecesOfTheNumbersTextItLeftOut) {
+    std::ofstream(cwd / "giocateLotto.txt", std::ios::binary)
+        << dialog->CurrentDraw() << "\t5.5.99.\tBA.\t\n";
+    Click(ids::kPrevisione);
+    ASSERT_EQ(Text(ids::kNumbersText), QStringLiteral("5.5.99."));
+    EuroPlayWindow& window = Open();
+    EXPECT_EQ(window.Form().numbers, (std::vector<std::int32_t>{5}));
+    EXPECT_EQ(Named<QLabel>(window, QStringLiteral("Messaggio dei numeri"))->text(),
+              QStringLiteral("Tralasciati dal testo dei numeri: \"5\", \"99\"."));
+    EXPECT_TRUE(window.HasResult());
+}
+
+// A view may read the model while it is told of a reset: it then still finds the rows it shows.
+TEST_F(EuroPlay, TheTableReadsItsOwnRowsUntilTheResetEnds) {
+    EuroPlayWindow& window = Open();
+    TypeStake(window, 1, QStringLiteral("0,50"));
+    TypeColpi(window, QStringLiteral("7"));
+    ASSERT_EQ(window.WinsModel().rowCount(), 5);
+    int rowsWhenTold = -1;
+    QString lastSaldoWhenTold;
+    QObject::connect(&window.WinsModel(), &QAbstractItemModel::modelAboutToBeReset, &window, [&] {
+        rowsWhenTold = window.WinsModel().rowCount();
+        lastSaldoWhenTold = window.WinsModel().index(rowsWhenTold - 1, 7).data().toString();
+    });
+    TypeStake(window, 1, QString());
+    EXPECT_EQ(rowsWhenTold, 5);
+    EXPECT_EQ(lastSaldoWhenTold, QStringLiteral("149,73"));
+    EXPECT_EQ(window.WinsModel().rowCount(), 2);
+}
+
+// The chart keeps the figures it was drawn from while its page is hidden: its tooltips say what
+// its points show, not what the window computed since.
+TEST_F(EuroPlay, TheChartsTooltipsReadTheFiguresItWasDrawnFrom) {
+    EuroPlayWindow& window = Open();
+    TypeStake(window, 1, QStringLiteral("0,50"));
+    TypeColpi(window, QStringLiteral("7"));
+    auto* tabs = window.findChild<QTabWidget*>();
+    tabs->setCurrentWidget(window.Chart());
+    Settle();
+    tabs->setCurrentIndex(0);
+    TypeStake(window, 1, QString());
+    EXPECT_DOUBLE_EQ(window.Chart()->Points()[1].saldo, -1.28);
     EXPECT_EQ(window.Chart()->HoverText(1),
               QStringLiteral("23/04/2019 \u00b7 colpo 2 \u00b7 saldo -1,28 \u20ac"));
 }
@@ -241,17 +342,39 @@ TEST_F(EuroPlay, ChiudiAndEscCloseIt) {
 
 TEST_F(EuroPlay, SavesTheReportAsCsv) {
     EuroPlayWindow& window = Open();
-    window.ColpiField()->setValue(7);
-    Settle();
+    TypeColpi(window, QStringLiteral("7"));
     const QString path = ToQString(cwd.path() / "giocata.csv");
     ASSERT_TRUE(window.SaveReport(path));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("\xEF\xBB\xBF"
+                                         "Numeri;5 65 86\r\n"
+                                         "Ruote;BA NA\r\n"
+                                         "Posta ambo;1,00\r\n"
+                                         "Colpi giocati;7\r\n"
+                                         "Dal;concorso 48 del 2019 (20/04/2019)\r\n"
+                                         "Al;concorso 54 del 2019 (04/05/2019)\r\n"
+                                         "\r\n"
                                          "Colpo;Concorso;Data;Vincite;Lordo;Ritenuta;Netto;Saldo\r\n"
                                          "3;50;26/04/2019;BA ambo \xC3\x97"
                                          "3;125,00;10,00;115,00;112,00\r\n"
-                                         "4;51;27/04/2019;BA ambo;41,67;3,33;38,34;149,34\r\n"));
+                                         "4;51;27/04/2019;BA ambo;41,67;3,33;38,34;149,34\r\n"
+                                         "\r\n"
+                                         "Spesa;7,00\r\n"
+                                         "Vincite lorde;166,67\r\n"
+                                         "Ritenuta;13,33\r\n"
+                                         "Vincite nette;153,34\r\n"
+                                         "Saldo;146,34\r\n"));
+    EXPECT_TRUE(messages.texts.isEmpty());
+
+    // A folder that is not there: the message names the file chosen and says why, in Italian.
+    const QString missing = ToQString(cwd.path() / "manca" / "giocata.csv");
+    EXPECT_FALSE(window.SaveReport(missing));
+    EXPECT_EQ(messages.Take(),
+              QStringList{QStringLiteral("Il rapporto non \u00e8 stato salvato in %1: la cartella %2 "
+                                         "non esiste.")
+                              .arg(QDir::toNativeSeparators(missing),
+                                   QDir::toNativeSeparators(ToQString(cwd.path() / "manca")))});
 }
 
 }  // namespace

@@ -1,7 +1,14 @@
 #include "folder_contents.h"
 #include "main_window_fixture.h"
+#include "scoped_environment.h"
+#include "temp_folder.h"
 
+#include "ui/save_file.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <filesystem>
 #include <fstream>
@@ -49,11 +56,33 @@ TEST_F(ReportExport, FolderThatIsAFileLeavesNoFile) {
     StartOnDraw2WithBet5();
     std::ofstream(cwd / "giocate") << "x";
     EXPECT_FALSE(dialog->ExportReport(ToQString(cwd / "giocate" / "vincite.csv")));
-    ASSERT_EQ(messages.texts.size(), 1);
-    EXPECT_TRUE(messages.texts.front().startsWith(QStringLiteral("Il rapporto non \u00e8 stato salvato in ")))
-        << messages.texts.front().toStdString();
+    // The file the player chose and the reason in Italian; never a part file or a system's English.
+    const QString folder = QDir::toNativeSeparators(ToQString(cwd / "giocate"));
+    EXPECT_EQ(
+        messages.Take(),
+        QStringList{QStringLiteral("Il rapporto non \u00e8 stato salvato in %1: %2 non \u00e8 "
+                                   "una cartella.")
+                        .arg(QDir::toNativeSeparators(ToQString(cwd / "giocate" / "vincite.csv")), folder)});
     EXPECT_EQ(NamesIn(cwd.path()), std::vector<std::string>{"giocate"});
     EXPECT_EQ(ReadAll(cwd / "giocate"), "x");
+}
+
+// The save dialogs open where the last save went, else in the user's Documents (the home folder
+// without one): never in the folder the program was started from.
+TEST_F(ReportExport, SaveDialogsOpenInTheFolderLastSavedTo) {
+    const TempFolder user;
+    const ScopedEnvironment homeVariable("HOME", user.path().string());
+    const ScopedEnvironment configVariable("XDG_CONFIG_HOME", (user.path() / "config").string());
+    StartOnDraw2WithBet5();
+    const std::filesystem::path reports = user.path() / "rapporti";
+    std::filesystem::create_directory(reports);
+    ASSERT_TRUE(dialog->ExportReport(ToQString(reports / "vincite.csv")));
+    EXPECT_EQ(QDir(SaveFolder()), QDir(ToQString(reports)));
+
+    std::filesystem::remove_all(reports);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(QDir(SaveFolder()), QDir(QFileInfo(documents).isDir() ? documents : QDir::homePath()));
+    EXPECT_NE(QDir(SaveFolder()), QDir(QDir::currentPath()));
 }
 
 }  // namespace

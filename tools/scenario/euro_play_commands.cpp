@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMap>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -36,7 +35,7 @@ QString Shown(const EuroPlayModel& model, int row, int column) {
 
 bool PlayInEuro(CQuorvelaDlg& dialog, const QString& arguments, QString& error) {
     QMap<QString, QString> stakes;  // by the field's name
-    std::optional<int> colpi;
+    std::optional<QString> colpi;
     std::optional<int> page;
     for (const QString& argument : arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
@@ -45,13 +44,9 @@ bool PlayInEuro(CQuorvelaDlg& dialog, const QString& arguments, QString& error) 
         if (key == QLatin1String("scheda") &&
             (value == QLatin1String("grafico") || value == QLatin1String("vincenti"))) {
             page = value == QLatin1String("grafico") ? 1 : 0;
-        } else if (key == QLatin1String("colpi")) {
-            bool ok = value == QLatin1String("tutte");
-            colpi = ok ? 0 : value.toInt(&ok);
-            if (!ok || *colpi < 0) {
-                error = QStringLiteral("colpi takes a count or \"tutte\": ") + argument;
-                return false;
-            }
+        } else if (key == QLatin1String("colpi") && equals > 0) {
+            // Typed as given: the window reads "tutti", the older "tutte" and a count, and tells the rest.
+            colpi = value;
         } else if (equals > 0) {
             stakes[key.toLower()] = value;
         } else {
@@ -75,7 +70,7 @@ bool PlayInEuro(CQuorvelaDlg& dialog, const QString& arguments, QString& error) 
         // A closed field keeps what it holds, as a player cannot type into it.
         if (field->isEnabled()) TypeInto(field, stakes.value(field->accessibleName().toLower()));
     }
-    if (colpi) window->ColpiField()->setValue(*colpi);
+    if (colpi) TypeInto(window->ColpiField(), *colpi);
     if (page) window->findChild<QTabWidget*>()->setCurrentIndex(*page);
     QCoreApplication::processEvents();
     return true;

@@ -8,9 +8,10 @@ class CQuorvelaDlg;
 
 // The scenario command of the "Giocata in euro..." window, apart from the runner's own commands.
 
-// "giocata STAKES COLPI", as "giocata ambo=1 terno=0,5 colpi=18" or "colpi=tutte": opens the window
+// "giocata STAKES COLPI", as "giocata ambo=1 terno=0,5 colpi=18" or "colpi=tutti": opens the window
 // (or takes the open one), types each stake into its field as given (the sorts not named are left
-// blank) and sets "Colpi"; "scheda=grafico" or "scheda=vincenti" shows that page of the window.
+// blank) and types "Colpi" as given ("tutte" still reads as "tutti"); "scheda=grafico" or "scheda=vincenti"
+// shows that page of the window.
 bool PlayInEuro(CQuorvelaDlg& dialog, const QString& arguments, QString& error);
 
 // The dump's "giocata" member (with its leading comma) while the window is open; empty otherwise.

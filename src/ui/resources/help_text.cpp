@@ -121,7 +121,9 @@ Senza ruote non si calcola nulla.</li>
 <li><b>Poste</b>: in euro, con la virgola (per esempio 0,50), ciascuna un multiplo di 0,05 e non
 negativa. Il costo di un colpo &egrave; la somma delle poste, da 1,00 a 200,00 euro, e non si
 moltiplica per le ruote: la posta di ogni sorte si divide fra le ruote giocate.</li>
-<li><b>Colpi</b>: quante estrazioni giocare, da 1 a <i>tutte</i>.</li>
+<li><b>Colpi</b>: quante estrazioni giocare, da 1 in su, o <i>tutti</i>. Se ne restano meno di
+quelle chieste si giocano quelle che restano, e il riepilogo lo dice (<i>Colpi giocati: 33 dei 50
+chiesti</i>).</li>
 </ul>
 <p>Premi e ritenuta sono quelli in vigore oggi, applicati a ogni estrazione, anche alle
 pi&ugrave; vecchie. Per 1 euro su una sola ruota l'estratto paga 11,23 euro, l'ambo 250, il terno
@@ -140,8 +142,11 @@ le vincite lorde, la ritenuta, le vincite nette, il saldo (vincite nette meno sp
 vincente e quanti colpi hanno vinto. La scheda <b>Colpi vincenti</b> ha una riga per ogni
 estrazione vincente, con che cosa ha vinto (per esempio <i>BA ambo &times;2; NA estratto</i>) e il
 saldo dopo quell'estrazione; la scheda <b>Grafico</b> disegna il saldo in euro dopo ogni colpo.
-<b>Salva rapporto...</b> salva le righe in un file CSV come quello di Vincite. Un valore sbagliato
-ha il suo messaggio accanto alla casella, e allora non si calcola nulla. <b>Chiudi</b> o Esc
+<b>Salva rapporto...</b> salva in un file CSV che cosa si &egrave; giocato (numeri, ruote, poste,
+colpi, da quale estrazione a quale), le righe vincenti e i totali. Un valore sbagliato ha il suo
+messaggio accanto alla casella (quello del costo sotto le poste), e allora non si calcola nulla; i
+pezzi del testo dei numeri che non danno un numero (un numero ripetuto, uno fuori da 1-90) sono
+tralasciati, e la finestra dice quali. <b>Chiudi</b> o Esc
 chiudono la finestra.</p>
 <h3>Metodi</h3>
 <p><b>Metodi...</b>, nel menu della finestra (clic destro sullo sfondo), prova un modo di scegliere
