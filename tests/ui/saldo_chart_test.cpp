@@ -207,7 +207,7 @@ TEST_F(SaldoChart, LineIsDrawnOnAHistoryAsTheUpdaterWritesIt) {
     EXPECT_EQ(dateAxis()->min().date().year(), 2019);
 
     // Ten colpi: the axis names their days in 2019, not days about 1970.
-    play->ColpiField()->setValue(10);
+    play->ColpiField()->setText(QStringLiteral("10"));
     ASSERT_EQ(play->Chart()->Points().size(), 10U);
     ASSERT_NE(dateAxis(), nullptr);
     EXPECT_EQ(dateAxis()->min().date().year(), 2019);

@@ -17,7 +17,7 @@ qreal TimeAtNoon(int year, int month, int day) {
     return static_cast<qreal>(QDateTime(QDate(year, month, day), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch());
 }
 
-class SaldoChart : public testing::Test {
+class SaldoChartPoints : public testing::Test {
 protected:
     void ShowPoints(std::vector<SaldoPoint> points) {
         view.resize(kWidth, kHeight);
@@ -37,7 +37,7 @@ protected:
 
 // A history with a date out of order: the line goes back to 11/01 at its third point, and the
 // pointer resting there names that point, not the one whose date would follow in order.
-TEST_F(SaldoChart, APointIsFoundByItsPlaceEvenWithADateOutOfOrder) {
+TEST_F(SaldoChartPoints, APointIsFoundByItsPlaceEvenWithADateOutOfOrder) {
     ShowPoints({{{2020, 1, 10}, 0.0, false},
                 {{2020, 1, 12}, -20.0, false},
                 {{2020, 1, 11}, 50.0, true},
@@ -52,7 +52,7 @@ TEST_F(SaldoChart, APointIsFoundByItsPlaceEvenWithADateOutOfOrder) {
 }
 
 // One point is one day, with a day on each side: never the start of the clock in 1970.
-TEST_F(SaldoChart, OnePointShowsItsOwnDay) {
+TEST_F(SaldoChartPoints, OnePointShowsItsOwnDay) {
     ShowPoints({{{2019, 3, 15}, -1.5, false}});
     ASSERT_NE(DateAxis(), nullptr);
     EXPECT_EQ(DateAxis()->min().date(), QDate(2019, 3, 14));
@@ -60,7 +60,7 @@ TEST_F(SaldoChart, OnePointShowsItsOwnDay) {
     EXPECT_EQ(view.NearestPoint({TimeAtNoon(2019, 3, 20), 0.0}), 0U);
 }
 
-TEST_F(SaldoChart, NoPointShowsANoteAndNoAxis) {
+TEST_F(SaldoChartPoints, NoPointShowsANoteAndNoAxis) {
     ShowPoints({});
     EXPECT_EQ(view.chart()->title(), QStringLiteral("Nessuna estrazione da mostrare nel grafico."));
     EXPECT_TRUE(view.chart()->axes().isEmpty());
