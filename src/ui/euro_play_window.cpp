@@ -8,7 +8,6 @@
 #include "text/italian_format.h"
 #include "ui/close_button.h"
 #include "ui/quorvela_dlg.h"
-#include "ui/save_file.h"
 #include "ui/saldo_chart_view.h"
 #include "ui/save_file.h"
 #include "ui/stake_form.h"

@@ -173,8 +173,7 @@ bool MyBetsWindow::SaveReport(const QString& path) {
 }
 
 void MyBetsWindow::OnSaveReport() {
-    const QString path =
-        AskSavePath(this, QStringLiteral("Salva rapporto"), QStringLiteral("le-mie-giocate.csv"),
-                    QStringLiteral("CSV (*.csv)"));
+    const QString path = AskSavePath(this, QStringLiteral("Salva rapporto"),
+                                     QStringLiteral("le-mie-giocate.csv"), QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty()) SaveReport(path);
 }

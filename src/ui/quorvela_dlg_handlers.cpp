@@ -15,7 +15,6 @@
 #include "ui/journal_text.h"
 #include "ui/message_sink_box.h"
 #include "ui/my_bets_window.h"
-#include "ui/save_file.h"
 #include "ui/resources/control_ids.h"
 #include "ui/save_file.h"
 #include "ui/updater_launch.h"
