@@ -8,6 +8,7 @@
 #include "bets/win_evaluation.h"
 #include "browse/draw_cursor.h"
 #include "methods/method_run.h"
+#include "methods/method_table.h"
 #include "play/play_run.h"
 #include "play/played_wheels.h"
 #include "reports/play_report.h"
@@ -16,6 +17,8 @@
 #include "stats/wheel_statistics.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +26,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -114,8 +118,39 @@ void FeedEuroPlay(const DrawArchive& archive, int current, int drawCount, const 
     }
 }
 
-// Every method on Bari and on the Nazionale, two numbers on ambo for 18 colpi (Numeri fissi: the
-// bet's valid numbers), with the figures that must agree whatever the draws hold.
+// What every method's result must satisfy, from the draw after the shown one to the last.
+void CheckMethodResult(const MethodResult& result, const MethodSettings& settings, int current,
+                       int drawCount) {
+    const CaseSequence& sequence = result.sequence;
+    Require(sequence.firstAsked == current + 1 && sequence.firstPlayed >= sequence.firstAsked);
+    if (sequence.firstPlayed > drawCount) {
+        Require(!result.ok());
+        return;
+    }
+    Require(result.ok());
+    Require(sequence.draws.size() == static_cast<std::size_t>(drawCount - sequence.firstPlayed + 1));
+    std::int64_t colpi = 0;
+    for (const MethodCase& played : sequence.cases) {
+        colpi += played.colpi;
+        Require(played.picked.count == settings.NumbersPlayed());
+        for (const std::int32_t n : played.picked.View()) Require(n >= kLowestNumber && n <= kHighestNumber);
+    }
+    Require(colpi == static_cast<std::int64_t>(sequence.draws.size()));
+    const CaseRecord& record = result.record;
+    Require(record.cases == record.positive + record.negative && record.open <= 1);
+    Require(record.cases + record.open == static_cast<std::int32_t>(sequence.cases.size()));
+    const MethodMoney& money = result.money;
+    Require(money.spent == money.cost * colpi && money.balance == money.net - money.spent);
+    Require(money.net == money.gross - money.tax && money.saldo.size() == sequence.cases.size());
+    const long double resa =
+        static_cast<long double>(money.net) * 1e6L / static_cast<long double>(money.spent);
+    Require(std::llabs(money.ReturnPpm() - std::llroundl(resa)) <= 1);
+}
+
+// Every method on Bari and on the Nazionale for 18 colpi, two numbers on ambo and five on cinquina
+// (Numeri fissi: the bet's valid numbers), with the figures that must agree whatever the draws hold.
+// A history of nothing but 1 2 3 4 5 wins a cinquina every draw: billions of euros net, whose resa
+// must still come out exact.
 void FeedMethods(const DrawArchive& archive, int current, int drawCount, const BetEntries& bet) {
     MethodSettings settings;
     settings.window = kLeastWindow;
@@ -124,33 +159,20 @@ void FeedMethods(const DrawArchive& archive, int current, int drawCount, const B
             settings.fixedNumbers.push_back(number);
     }
     if (settings.fixedNumbers.size() < 2) settings.fixedNumbers = {kLowestNumber, kHighestNumber};
-    for (const MethodKind kind :
-         {MethodKind::Ritardatari, MethodKind::Frequenti, MethodKind::NumeriFissi, MethodKind::Caso}) {
-        for (const Wheel wheel : {Wheel::BARI, Wheel::NAZIONALE}) {
-            settings.kind = kind;
-            settings.wheel = wheel;
-            const MethodResult result = RunMethod(archive, current, drawCount, settings);
-            if (current >= drawCount) {
-                Require(!result.ok());
-                continue;
+    constexpr std::array<std::pair<int, SortStakes>, 2> kPlays = {
+        {{2, SortStakes{0, kCentsPerEuro, 0, 0, 0}}, {5, SortStakes{0, 0, 0, 0, kCentsPerEuro}}}};
+    for (const auto& [pickCount, stakes] : kPlays) {
+        settings.pickCount = pickCount;
+        settings.stakes = stakes;
+        for (const MethodInfo& method : kMethods) {
+            for (const Wheel wheel : {Wheel::BARI, Wheel::NAZIONALE}) {
+                settings.kind = method.kind;
+                settings.wheel = wheel;
+                // Fewer than five numbers of the bet cannot be played on cinquina.
+                if (!CheckMethod(settings).empty()) continue;
+                CheckMethodResult(RunMethod(archive, current, drawCount, settings), settings, current,
+                                  drawCount);
             }
-            Require(result.ok());
-            const CaseSequence& sequence = result.sequence;
-            Require(sequence.draws.size() == static_cast<std::size_t>(drawCount - current));
-            std::int64_t colpi = 0;
-            for (const MethodCase& played : sequence.cases) {
-                colpi += played.colpi;
-                Require(played.picked.count == settings.NumbersPlayed());
-                for (const std::int32_t n : played.picked.View())
-                    Require(n >= kLowestNumber && n <= kHighestNumber);
-            }
-            Require(colpi == static_cast<std::int64_t>(sequence.draws.size()));
-            const CaseRecord& record = result.record;
-            Require(record.cases == record.positive + record.negative && record.open <= 1);
-            Require(record.cases + record.open == static_cast<std::int32_t>(sequence.cases.size()));
-            const MethodMoney& money = result.money;
-            Require(money.spent == money.cost * colpi && money.balance == money.net - money.spent);
-            Require(money.net == money.gross - money.tax && money.saldo.size() == sequence.cases.size());
         }
     }
 }
@@ -198,7 +220,8 @@ void FeedConsumers(const DrawArchive& archive, int drawCount) {
         Require(found >= 0 && found <= drawCount);
     }
     FeedEuroPlay(archive, current, drawCount, bet);
-    FeedMethods(archive, current, drawCount, bet);
+    // The methods from the first draw, the longest run a player can ask for.
+    FeedMethods(archive, 1, drawCount, bet);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "methods/case_sequence.h"
 
 #include "play/play.h"
+#include "stats/wheel_draws.h"
 
 #include <algorithm>
 
@@ -35,15 +36,19 @@ CaseSequence PlayCases(const DrawArchive& archive, int shownDraw, int lastDraw,
                        const MethodSettings& settings) {
     CaseSequence sequence;
     const int last = std::min(lastDraw, archive.SlotCount() - 1);
-    const int first = std::max(shownDraw, 0) + 1;
+    const auto wheel = static_cast<std::size_t>(WheelPosition(settings.wheel));
+    sequence.firstAsked = std::max(shownDraw, 0) + 1;
+    int first = sequence.firstAsked;
+    while (first <= last && !WheelHasNumbers(archive[first].numbers[wheel])) ++first;
     sequence.firstPlayed = first;
     if (first > last) return sequence;
     sequence.draws.reserve(static_cast<std::size_t>(last - first + 1));
 
-    WheelTracker tracker(settings.wheel, settings.window);
+    // Only a method that counts a window gets one: a leftover value of a closed field allocates
+    // nothing.
+    WheelTracker tracker(settings.wheel, UsesInput(settings.kind, MethodInput::Window) ? settings.window : 1);
     for (int draw = 1; draw < first; ++draw) tracker.Advance(archive[draw]);
     CaseRandom random(settings.seed);
-    const auto wheel = static_cast<std::size_t>(WheelPosition(settings.wheel));
     const int colpi = std::max(settings.colpi, 1);
 
     const auto wheelSet = static_cast<WheelSet>(1U << wheel);

@@ -13,14 +13,14 @@ struct MethodSettings {
     Wheel wheel = Wheel::BARI;
     int pickCount = 2;  // k, for every method but Numeri fissi
     int colpi = 18;     // N, the most draws a case is played for
-    int window = 90;    // L, the wheel's draws that Frequenti counts
+    int window = 90;    // L, the wheel's draws that Frequenti counts; no other method reads it
     std::uint64_t seed = 7;
     std::vector<std::int32_t> fixedNumbers;  // Numeri fissi: the bet's own numbers, 1 to 10
     SortStakes stakes{0, 100, 0, 0, 0};
 
     // How many numbers every case plays.
     int NumbersPlayed() const {
-        return kind == MethodKind::NumeriFissi ? static_cast<int>(fixedNumbers.size()) : pickCount;
+        return UsesInput(kind, MethodInput::Bet) ? static_cast<int>(fixedNumbers.size()) : pickCount;
     }
 };
 
@@ -48,17 +48,20 @@ struct PlayedDraw {
     friend bool operator==(const PlayedDraw&, const PlayedDraw&) = default;
 };
 
-// Every case from the draw after the shown one to the last draw. The cases follow one another
-// without a gap, so the played draws are firstPlayed, firstPlayed + 1, ... and draws[i] is draw
-// firstPlayed + i.
+// Every case from the first draw after the shown one where the wheel has numbers to the last draw.
+// The cases follow one another without a gap, so the played draws are firstPlayed, firstPlayed + 1,
+// ... and draws[i] is draw firstPlayed + i.
 struct CaseSequence {
     std::vector<MethodCase> cases;
+    std::int32_t firstAsked = 0;  // the draw after the shown one
     std::int32_t firstPlayed = 0;
     std::vector<PlayedDraw> draws;
     std::int32_t drawsWithoutNumbers = 0;
 };
 
 // Plays the method from the draw after shownDraw to lastDraw (no further than the archive goes),
+// starting at the first of those draws where the wheel has numbers (the Nazionale has none before
+// 2005, and a method cannot be played on it there),
 // each case's numbers priced by "Giocata in euro" on the method's wheel alone; a case ends at its
 // first draw that pays. The wheel's figures move on draw by draw as the cases go: each pick sees the
 // draws before its case's first draw. The settings must pass CheckMethod: a case whose numbers

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "methods/method_table.h"
 #include "methods/wheel_tracker.h"
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
-
-enum class MethodKind { Ritardatari, Frequenti, NumeriFissi, Caso };
 
 inline constexpr int kMostPicked = 5;         // k, the numbers a method picks
 inline constexpr int kMostFixedNumbers = 10;  // a bet's own numbers

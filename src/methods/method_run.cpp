@@ -12,14 +12,17 @@ namespace {
 
 const std::string kBadPickCount = "Il metodo sceglie da 1 a " + std::to_string(kMostPicked) + " numeri.";
 const std::string kBadColpi = "I colpi vanno da 1 a " + std::to_string(kMostColpi) + ".";
+const std::string kWheelWithoutDraws =
+    "La ruota non ha numeri nelle estrazioni dopo quella mostrata: non c'\xC3\xA8 nulla da giocare.";
 const std::string kBadWindow = "La finestra va da " + std::to_string(kLeastWindow) + " a " +
                                std::to_string(kMostWindow) + " estrazioni della ruota.";
 
 // "Giocata in euro" judges the stakes for as many numbers as each case plays, on one wheel; its
 // numbers' own problems are the method's fields' to tell.
 void CheckStakes(const MethodSettings& settings, std::vector<MethodProblem>& problems) {
+    const bool playsBet = UsesInput(settings.kind, MethodInput::Bet);
     std::vector<std::int32_t> numbers;
-    if (settings.kind == MethodKind::NumeriFissi) {
+    if (playsBet) {
         numbers = settings.fixedNumbers;
     } else if (settings.pickCount >= 1 && settings.pickCount <= kMostPicked) {
         // Any k distinct numbers price alike; with k at fault the stakes are judged on their own.
@@ -30,8 +33,7 @@ void CheckStakes(const MethodSettings& settings, std::vector<MethodProblem>& pro
     for (const PlayProblem& problem : MakePlay(numbers, wheel, settings.stakes).problems) {
         switch (problem.field) {
             case PlayField::Numbers:
-                if (settings.kind == MethodKind::NumeriFissi)
-                    problems.push_back({MethodField::FixedNumbers, 0, problem.message});
+                if (playsBet) problems.push_back({MethodField::FixedNumbers, 0, problem.message});
                 break;
             case PlayField::Wheels:
                 break;
@@ -78,13 +80,13 @@ std::int64_t MethodMoney::ReturnPpm() const { return PartsPerMillionOf(net, spen
 
 std::vector<MethodProblem> CheckMethod(const MethodSettings& settings) {
     std::vector<MethodProblem> problems;
-    if (settings.kind != MethodKind::NumeriFissi &&
+    if (UsesInput(settings.kind, MethodInput::PickCount) &&
         (settings.pickCount < 1 || settings.pickCount > kMostPicked)) {
         problems.push_back({MethodField::PickCount, 0, kBadPickCount});
     }
     if (settings.colpi < 1 || settings.colpi > kMostColpi)
         problems.push_back({MethodField::Colpi, 0, kBadColpi});
-    if (settings.kind == MethodKind::Frequenti &&
+    if (UsesInput(settings.kind, MethodInput::Window) &&
         (settings.window < kLeastWindow || settings.window > kMostWindow)) {
         problems.push_back({MethodField::Window, 0, kBadWindow});
     }
@@ -99,7 +101,10 @@ MethodResult RunMethod(const DrawArchive& archive, int shownDraw, int lastDraw,
     if (!result.ok()) return result;
     result.sequence = PlayCases(archive, shownDraw, lastDraw, settings);
     if (result.sequence.cases.empty()) {
-        result.problems.push_back({MethodField::Draws, 0, std::string(kNoDrawAfterShown)});
+        // Draws came after the shown one, but none with the wheel's numbers.
+        const bool wheelLacking = result.sequence.firstPlayed > result.sequence.firstAsked;
+        result.problems.push_back(
+            {MethodField::Draws, 0, wheelLacking ? kWheelWithoutDraws : std::string(kNoDrawAfterShown)});
         return result;
     }
     result.record = RecordOf(result.sequence, settings.colpi);

@@ -1,6 +1,7 @@
 #include "ui/method_window.h"
 
 #include "archive/wheel.h"
+#include "methods/method_table.h"
 #include "ui/close_button.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/saldo_chart_view.h"
@@ -25,13 +26,11 @@ constexpr int kRowPadding = 6;
 constexpr int kChartHeight = 220;
 constexpr int kPerColpoWidth = 190;
 
-// The methods in the chooser's order, which is MethodKind's. Captions are UTF-16 literals, so that
-// every compiler keeps their accented letters whatever its narrow character set.
-constexpr std::array<const char16_t*, 4> kMethodNames = {u"Ritardatari", u"Frequenti", u"Numeri fissi",
-                                                         u"Caso"};
+// Captions are UTF-16 literals, so that every compiler keeps their accented letters whatever its
+// narrow character set.
 
 constexpr std::array<const char16_t*, MethodWindow::kRecordRows> kRecordCaptions = {
-    u"Casi",
+    u"Cicli",
     u"Positivi",
     u"Negativi",
     u"Serie negativa pi\u00f9 lunga",
@@ -45,14 +44,14 @@ constexpr std::array<const char16_t*, MethodWindow::kRecordRows> kRecordCaptions
     u"Colpi senza numeri sulla ruota"};
 
 constexpr std::array<const char16_t*, MethodWindow::kChanceRows> kChanceCaptions = {
-    u"Un colpo vince (p)", u"Un caso \u00e8 positivo", u"Resa attesa",
-    u"Positivi che il caso d\u00e0 (95 %)"};
+    u"Un colpo vince (p)", u"Un ciclo \u00e8 positivo", u"Resa attesa",
+    u"Positivi che d\u00e0 il puro caso (95 %)"};
 
 const QString kNote = QStringLiteral(
     "Fermarsi alla prima vincita non cambia la resa attesa: ogni colpo, vinto o perso, rende in media "
-    "la stessa quota della posta. Un metodo batte il caso solo se le sue cifre restano fuori da ci\u00f2 "
-    "che il caso consente su molti casi: una percentuale di positivi dentro l'intervallo al 95 % non "
-    "dice nulla a suo favore, e il passato non garantisce il futuro.");
+    "la stessa quota della posta. Un metodo batte il puro caso solo se le sue cifre restano fuori da "
+    "ci\u00f2 che il puro caso consente su molti cicli: una percentuale di positivi che rientra "
+    "nell'intervallo al 95 % non dice nulla a suo favore, e il passato non garantisce il futuro.");
 
 QString WheelName(Wheel wheel) {
     const std::string_view caption = kWheelCaptions[static_cast<std::size_t>(wheel)];
@@ -73,7 +72,11 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     auto* left = new QFormLayout;
     m_method = new QComboBox(this);
     m_method->setAccessibleName(QStringLiteral("Metodo"));
-    for (const char16_t* name : kMethodNames) m_method->addItem(QString::fromUtf16(name));
+    for (const MethodInfo& method : kMethods) {
+        m_method->addItem(
+            QString::fromUtf8(method.caption.data(), static_cast<qsizetype>(method.caption.size())),
+            static_cast<int>(method.kind));
+    }
     AddChooser(*left, QStringLiteral("&Metodo"), m_method);
     m_wheel = new QComboBox(this);
     m_wheel->setAccessibleName(QStringLiteral("Ruota"));
@@ -106,14 +109,14 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     }
     m_perColpo = new QTableWidget(0, 2, m_results);
     m_perColpo->setAccessibleName(QStringLiteral("Vinti per colpo"));
-    m_perColpo->setHorizontalHeaderLabels({QStringLiteral("Colpo"), QStringLiteral("Casi vinti")});
+    m_perColpo->setHorizontalHeaderLabels({QStringLiteral("Colpo"), QStringLiteral("Cicli vinti")});
     m_perColpo->verticalHeader()->hide();
     m_perColpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_perColpo->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_perColpo->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_perColpo->verticalHeader()->setDefaultSectionSize(m_perColpo->fontMetrics().height() + kRowPadding);
     m_perColpo->setMinimumWidth(kPerColpoWidth);
-    auto* chance = new QGroupBox(QStringLiteral("Il caso, calcolato esattamente"), m_results);
+    auto* chance = new QGroupBox(QStringLiteral("Il puro caso, calcolato esattamente"), m_results);
     auto* chanceColumn = new QVBoxLayout(chance);
     auto* chanceForm = new QFormLayout;
     for (std::size_t row = 0; row < m_chance.size(); ++row) {
@@ -184,7 +187,9 @@ QLabel* MethodWindow::AddFigure(QFormLayout& form, const QString& caption) {
     return value;
 }
 
-void MethodWindow::ChooseMethod(MethodKind kind) { m_method->setCurrentIndex(static_cast<int>(kind)); }
+void MethodWindow::ChooseMethod(MethodKind kind) {
+    m_method->setCurrentIndex(m_method->findData(static_cast<int>(kind)));
+}
 
 void MethodWindow::ChooseWheel(Wheel wheel) { m_wheel->setCurrentIndex(WheelPosition(wheel)); }
 

@@ -3,6 +3,7 @@
 
 #include "archive/draw_date.h"
 #include "bets/bet_numbers.h"
+#include "methods/method_table.h"
 #include "reports/draw_name.h"
 #include "text/italian_format.h"
 #include "ui/quorvela_dlg.h"
@@ -52,18 +53,20 @@ QString InsideText(bool inside, std::int32_t positives) {
 
 bool MethodWindow::ReadFields() {
     bool ok = true;
-    m_settings.kind = static_cast<MethodKind>(m_method->currentIndex());
+    m_settings.kind = static_cast<MethodKind>(m_method->currentData().toInt());
     m_settings.wheel = static_cast<Wheel>(m_wheel->currentIndex());
     m_settings.fixedNumbers.clear();
     for (const int n : ReadBetNumbers(m_owner.NumbersText().toStdString()).numbers) {
         m_settings.fixedNumbers.push_back(n);
     }
-    const bool fixed = m_settings.kind == MethodKind::NumeriFissi;
-    m_pickCount.edit->setEnabled(!fixed);
-    m_window.edit->setEnabled(m_settings.kind == MethodKind::Frequenti);
-    m_seed.edit->setEnabled(m_settings.kind == MethodKind::Caso);
+    // A field the method does not use is closed and not read: its leftover text counts for nothing.
+    const MethodInfo& method = MethodOf(m_settings.kind);
+    m_pickCount.edit->setEnabled(method.Uses(MethodInput::PickCount));
+    m_window.edit->setEnabled(method.Uses(MethodInput::Window));
+    m_seed.edit->setEnabled(method.Uses(MethodInput::Seed));
 
-    if (!fixed) m_settings.pickCount = CountIn(*m_pickCount.edit, *m_pickCount.message);
+    if (m_pickCount.edit->isEnabled())
+        m_settings.pickCount = CountIn(*m_pickCount.edit, *m_pickCount.message);
     m_settings.colpi = CountIn(*m_colpi.edit, *m_colpi.message);
     if (m_window.edit->isEnabled()) m_settings.window = CountIn(*m_window.edit, *m_window.message);
     if (m_seed.edit->isEnabled()) {
@@ -158,12 +161,18 @@ void MethodWindow::ShowRecord() {
     const MethodMoney& money = m_result.money;
     const CaseSequence& sequence = m_result.sequence;
     const std::int32_t lastPlayed = sequence.cases.back().LastDraw();
-    m_title->setText(QStringLiteral("%1 su %2, dal %3 al %4: %5.")
-                         .arg(m_method->currentText(), m_wheel->currentText(),
-                              Text(DrawName(m_owner.Draws(), m_owner.DrawCount(), sequence.firstPlayed)),
-                              Text(DrawName(m_owner.Draws(), m_owner.DrawCount(), lastPlayed)),
-                              Text(CountOf(static_cast<std::int64_t>(sequence.draws.size()), "colpo giocato",
-                                           "colpi giocati"))));
+    const QString first = Text(DrawName(m_owner.Draws(), m_owner.DrawCount(), sequence.firstPlayed));
+    QString title = QStringLiteral("%1 su %2, dal %3 al %4: %5.")
+                        .arg(m_method->currentText(), m_wheel->currentText(), first,
+                             Text(DrawName(m_owner.Draws(), m_owner.DrawCount(), lastPlayed)),
+                             Text(CountOf(static_cast<std::int64_t>(sequence.draws.size()), "colpo giocato",
+                                          "colpi giocati")));
+    // The wheel had no numbers in the first draws after the shown one: say where the method started.
+    if (sequence.firstPlayed > sequence.firstAsked) {
+        title += QStringLiteral(" Prima del %1 non ci sono numeri su %2: il metodo parte da l\u00ec.")
+                     .arg(first, m_wheel->currentText());
+    }
+    m_title->setText(title);
     const QString open = record.open > 0 ? QStringLiteral(", pi\u00f9 1 in corso") : QString();
     m_record[kCases]->setText(Count(record.cases) + open);
     const std::int64_t positivePpm = PartsPerMillionOf(record.positive, record.cases);
@@ -199,7 +208,7 @@ void MethodWindow::ShowChance() {
     m_chance[kCasePositive]->setText(Percent(chance.casePositive, kPercentDecimals + 1));
     m_chance[kExpectedReturn]->setText(Percent(chance.expectedReturn, kPercentDecimals));
     if (record.cases == 0) {
-        m_chance[kInterval]->setText(QStringLiteral("nessun caso chiuso"));
+        m_chance[kInterval]->setText(QStringLiteral("nessun ciclo chiuso"));
         return;
     }
     const auto share = [&](std::int32_t count) {
@@ -209,7 +218,7 @@ void MethodWindow::ShowChance() {
         record.positive >= chance.positiveCases.low && record.positive <= chance.positiveCases.high;
     m_chance[kInterval]->setText(QStringLiteral("da %1 a %2 su %3 (da %4 a %5): il metodo ha %6, %7.")
                                      .arg(Count(chance.positiveCases.low), Count(chance.positiveCases.high),
-                                          Text(CountOf(record.cases, "caso", "casi")),
+                                          Text(CountOf(record.cases, "ciclo", "cicli")),
                                           share(chance.positiveCases.low), share(chance.positiveCases.high),
                                           Text(CountOf(record.positive, "positivo", "positivi")),
                                           InsideText(inside, record.positive)));
@@ -236,10 +245,10 @@ void MethodWindow::ShowSaldo() {
         if (played.open) outcome = QStringLiteral("in corso");
         if (played.winningColpo > 0)
             outcome = QStringLiteral("positivo al colpo %1").arg(played.winningColpo);
-        return QStringLiteral("Caso %1, %2: %3 \u00b7 saldo %4")
+        return QStringLiteral("Ciclo %1, %2: %3 \u00b7 saldo %4")
             .arg(Count(static_cast<std::int64_t>(index) + 1),
                  Text(DrawDateText(m_owner.Draws()[played.LastDraw()].Date())), outcome,
                  Money(m_result.money.saldo[index].balance));
     };
-    m_chart->Show(QStringLiteral("Saldo dopo ogni caso (\u20ac)"), std::move(points), hoverText);
+    m_chart->Show(QStringLiteral("Saldo dopo ogni ciclo (\u20ac)"), std::move(points), hoverText);
 }

@@ -158,4 +158,19 @@ TEST(CaseSequence, NumeriFissiPlaysTheBetsNumbersEveryCase) {
     EXPECT_EQ(RecordOf(sequence, 2), (CaseRecord{4, 2, 2, 0, {0, 2}, 2, 2}));
 }
 
+// The wheel has no numbers in draws 1 to 3 (as the Nazionale before May 2005), so the cases start
+// at draw 4, though the draw shown is 1. As of draw 4 nothing is out: 1 and 2, together in draw 4 at
+// colpo 1. As of draw 5 every number but 1, 2, 60, 61, 62 has ritardo 1: 3 and 4, missing in draw 5;
+// draw 6 lacks the wheel again, and the history ends: in corso after 2 colpi.
+TEST(CaseSequence, StartsAtTheWheelsFirstDrawWithNumbers) {
+    const DrawArchive archive =
+        BariHistory({Row{}, Row{}, Row{}, Row{1, 2, 60, 61, 62}, Row{70, 71, 72, 73, 74}, Row{}});
+    const CaseSequence sequence = PlayCases(archive, 1, 6, MostDelayedPair());
+    EXPECT_EQ(sequence.firstAsked, 2);
+    EXPECT_EQ(sequence.firstPlayed, 4);
+    EXPECT_EQ(sequence.cases,
+              (std::vector<MethodCase>{Case(4, 1, 1, false, {1, 2}), Case(5, 2, 0, true, {3, 4})}));
+    EXPECT_EQ(sequence.drawsWithoutNumbers, 1);
+}
+
 }  // namespace

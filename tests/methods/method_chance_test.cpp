@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 namespace {
@@ -54,12 +53,31 @@ TEST(MethodChance, HitChancesOfOnePlayAddUpToOne) {
     }
 }
 
-TEST(MethodChance, CaseIsPositiveUnlessEveryColpoMisses) {
-    const double p = 10.0 / 4005.0;
-    EXPECT_NEAR(CasePositiveChance(p, 1), p, 1e-15);
-    EXPECT_NEAR(CasePositiveChance(p, 18), 1.0 - std::pow(3995.0 / 4005.0, 18), 1e-15);
-    EXPECT_NEAR(CasePositiveChance(5.0 / 90.0, 100), 1.0 - std::pow(85.0 / 90.0, 100), 1e-15);
+struct CaseChanceRow {
+    std::string name;
+    double p;
+    int colpi;
+    double expected;
+};
+
+class CaseChance : public testing::TestWithParam<CaseChanceRow> {};
+
+TEST_P(CaseChance, IsTheChanceThatSomeColpoPays) {
+    const CaseChanceRow& row = GetParam();
+    EXPECT_NEAR(CasePositiveChance(row.p, row.colpi), row.expected, 1e-15);
 }
+
+// Worked with exact fractions, then written to 17 digits: an ambo on two numbers pays in 10 draws
+// of 4,005 (2/801); two colpi miss both in (799/801)^2 of the cases, so 1 - 638,401/641,601 =
+// 3,200/641,601; eighteen colpi; one number on estratto (1/18) for a hundred colpi.
+INSTANTIATE_TEST_SUITE_P(
+    MethodChance, CaseChance,
+    testing::Values(CaseChanceRow{"OneColpoIsOneDraw", 2.0 / 801.0, 1, 2.0 / 801.0},
+                    CaseChanceRow{"TwoColpiOnAmbo", 2.0 / 801.0, 2, 3200.0 / 641601.0},
+                    CaseChanceRow{"EighteenColpiOnAmbo", 2.0 / 801.0, 18, 0.044002540573111817},
+                    CaseChanceRow{"HundredColpiOnEstratto", 1.0 / 18.0, 100, 0.99670662164024933},
+                    CaseChanceRow{"NeverPays", 0.0, 18, 0.0}),
+    RowName());
 
 // One number waits 18 draws on a wheel; two numbers as ambo C(90, 2) / C(5, 2); twenty numbers as
 // cinquina C(90, 5) / C(20, 5); on ten wheels every draw is ten chances.
@@ -83,17 +101,17 @@ TEST_P(ExpectedResa, IsTheStakeWeightedGrossLessTheWithholding) {
     EXPECT_NEAR(ExpectedReturn(row.stakes), row.expected, 1e-12);
 }
 
-// payout * C(5, k) / C(90, k): 11.23 * 5 / 90, 250 * 10 / 4005, 4500 * 10 / 117,480,
-// 120,000 * 5 / 2,555,190, 6,000,000 / 43,949,268; then 92 % of it.
+// payout * C(5, k) / C(90, k), then 92 % of it, worked as exact fractions: 11.23 * 5 / 90 * 0.92 =
+// 25,829/45,000; 250 * 10 / 4,005 * 0.92 = 460/801; 120,000 * 5 / 2,555,190 * 0.92 = 18,400/85,173;
+// 6,000,000 / 43,949,268 * 0.92 = 460,000/3,662,439; ambo at 1 euro beside terno at 0.50 (4,500 *
+// 10 / 117,480 a euro) = 13,225/26,433.
 INSTANTIATE_TEST_SUITE_P(
     MethodChance, ExpectedResa,
-    testing::Values(ReturnRow{"EstrattoAlone", {100, 0, 0, 0, 0}, 11.23 * 5 / 90 * 0.92},
-                    ReturnRow{"AmboAlone", {0, 100, 0, 0, 0}, 2500.0 / 4005 * 0.92},
-                    ReturnRow{"QuaternaAlone", {0, 0, 0, 5, 0}, 600000.0 / 2555190 * 0.92},
-                    ReturnRow{"CinquinaAlone", {0, 0, 0, 0, 20}, 6000000.0 / kFives * 0.92},
-                    ReturnRow{"AmboOneEuroTernoFiftyCents",
-                              {0, 100, 50, 0, 0},
-                              (100 * 2500.0 / 4005 + 50 * 45000.0 / 117480) / 150 * 0.92},
+    testing::Values(ReturnRow{"EstrattoAlone", {100, 0, 0, 0, 0}, 0.57397777777777778},
+                    ReturnRow{"AmboAlone", {0, 100, 0, 0, 0}, 0.57428214731585518},
+                    ReturnRow{"QuaternaAlone", {0, 0, 0, 5, 0}, 0.21603090181160696},
+                    ReturnRow{"CinquinaAlone", {0, 0, 0, 0, 20}, 0.12559936151837614},
+                    ReturnRow{"AmboOneEuroTernoFiftyCents", {0, 100, 50, 0, 0}, 0.50032156773729807},
                     ReturnRow{"NothingStaked", {0, 0, 0, 0, 0}, 0.0}),
     RowName());
 

@@ -1,4 +1,5 @@
 #include "methods/method_run.h"
+#include "methods/method_table.h"
 
 #include "method_history.h"
 #include "row_name.h"
@@ -109,5 +110,67 @@ TEST(MethodCheck, NothingAfterTheShownDrawIsSaid) {
     ASSERT_EQ(result.problems.size(), 1U);
     EXPECT_EQ(result.problems.front().field, MethodField::Draws);
 }
+
+// The window keeps the text of a field it has closed: a window of two billion draws typed for
+// Frequenti stays in the settings when the player picks another method, which must neither refuse it
+// nor make room for it.
+TEST(MethodCheck, ALeftoverWindowChangesNothingForAMethodThatCountsNone) {
+    using Row = std::array<std::int32_t, kNumbersPerWheel>;
+    const DrawArchive archive = BariHistory({Row{1, 2, 3, 4, 5}, Row{6, 7, 8, 9, 10}, Row{1, 6, 11, 12, 13}});
+    for (const MethodInfo& method : kMethods) {
+        if (method.Uses(MethodInput::Window)) continue;
+        SCOPED_TRACE(std::string(method.caption));
+        const MethodSettings usual = With(method.kind, 2, 18, 90, kAmbo, {1, 6});
+        MethodSettings leftover = usual;
+        leftover.window = 2'000'000'000;
+        const MethodResult result = RunMethod(archive, 1, 3, leftover);
+        ASSERT_TRUE(result.ok()) << result.FirstMessage();
+        EXPECT_EQ(result.sequence.cases, RunMethod(archive, 1, 3, usual).sequence.cases);
+    }
+}
+
+// Draws after the shown one, but none with the wheel's numbers: nothing is played, and the message
+// says why.
+TEST(MethodCheck, AWheelWithoutNumbersAfterTheShownDrawIsSaid) {
+    using Row = std::array<std::int32_t, kNumbersPerWheel>;
+    const DrawArchive archive = BariHistory({Row{1, 2, 3, 4, 5}, Row{}, Row{}});
+    const MethodResult result = RunMethod(archive, 1, 3, MethodSettings{});
+    ASSERT_EQ(result.problems.size(), 1U);
+    EXPECT_EQ(result.problems.front().field, MethodField::Draws);
+    EXPECT_EQ(
+        result.FirstMessage(),
+        "La ruota non ha numeri nelle estrazioni dopo quella mostrata: non c'\xC3\xA8 nulla da giocare.");
+}
+
+struct ReturnRow {
+    std::string name;
+    Cents net;
+    Cents spent;
+    std::int64_t expectedPpm;
+};
+
+class ReturnInMillionths : public testing::TestWithParam<ReturnRow> {};
+
+TEST_P(ReturnInMillionths, IsNetOverSpesaRoundedToTheNearest) {
+    const ReturnRow& row = GetParam();
+    MethodMoney money;
+    money.net = row.net;
+    money.spent = row.spent;
+    EXPECT_EQ(money.ReturnPpm(), row.expectedPpm);
+}
+
+// Worked with exact fractions. The last rows: 9,000 draws of 1 2 3 4 5 played on cinquina at 1 euro
+// win 5,520,000.00 net each (6,000,000.00 less 8 %), 4,968,000,000,000 cents in all over 900,000
+// spent; one cent more leaves 10/9 of a millionth.
+INSTANTIATE_TEST_SUITE_P(
+    MethodMoney, ReturnInMillionths,
+    testing::Values(ReturnRow{"NothingSpent", 500, 0, 0}, ReturnRow{"NothingWon", 0, 800, 0},
+                    ReturnRow{"FiftySevenTimesTheSpesa", 46000, 800, 57'500'000},
+                    ReturnRow{"HalfAMillionthRoundsUp", 1, 2'000'000, 1},
+                    ReturnRow{"JustBelowHalfRoundsDown", 1, 2'000'001, 0},
+                    ReturnRow{"NegativeHalfRoundsAwayFromZero", -3, 2'000'000, -2},
+                    ReturnRow{"NineThousandCinquine", 4'968'000'000'000, 900'000, 5'520'000'000'000},
+                    ReturnRow{"NineThousandCinquineAndACent", 4'968'000'000'001, 900'000, 5'520'000'000'001}),
+    RowName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "archive/history_reader.h"
 #include "updater/core/history_text.h"
 
+#include "converted_archive.h"
 #include "shared_data.h"
 
 #include <gtest/gtest.h>
@@ -90,19 +91,38 @@ TEST_F(Methods1939, RitardatariEstrattoOnBari) {
     EXPECT_EQ(result.money.balance, 1033 - 5100);
 }
 
-// The Nazionale has no numbers before 2005: every played draw of 1939 lacks them and wins nothing.
-TEST_F(Methods1939, NazionaleDrawsHaveNoNumbers) {
+// The Nazionale has no numbers before May 2005: in 1939 there is nothing to play on it, and nothing
+// is spent.
+TEST_F(Methods1939, NazionaleHasNothingToPlay) {
     MethodSettings settings;
     settings.wheel = Wheel::NAZIONALE;
-    const CaseSequence sequence = PlayCases(m_archive, 1, m_count, settings);
-    EXPECT_EQ(sequence.drawsWithoutNumbers, 51);
-    EXPECT_EQ(sequence.cases.size(), 3U);  // 18 + 18 + 15 colpi, the last in corso
-    EXPECT_TRUE(sequence.cases.back().open);
-    // Their stake is spent all the same: 51 colpi at 1 euro on ambo.
     const MethodResult result = RunMethod(m_archive, 1, m_count, settings);
-    EXPECT_EQ(result.money.spent, 5100);
-    EXPECT_EQ(result.money.gross, 0);
-    EXPECT_EQ(result.money.balance, -5100);
+    ASSERT_EQ(result.problems.size(), 1U);
+    EXPECT_EQ(result.problems.front().field, MethodField::Draws);
+    EXPECT_TRUE(result.sequence.cases.empty());
+    EXPECT_EQ(result.money.spent, 0);
+}
+
+// April and May 2005 as the updater converts them: the Nazionale's first numbers come on 04/05/2005,
+// so a method shown the first draw of April starts there, with every colpo on a draw that has them.
+// Nothing is out yet on that day, so Ritardatari plays 1 and 2.
+TEST(MethodsNazionale2005, StartsAtTheWheelsFirstDraw) {
+    QUORVELA_REQUIRE_SHARED_DATA();
+    const ConvertedArchive spring = ConvertEdition(kEditionAugust21, "2005/04/", "2005/06/");
+    ASSERT_EQ(spring.draws[1].Date(), "02/04/2005");
+    const int firstWithNazionale = spring.IndexOfDate("04/05/2005");
+    ASSERT_GT(firstWithNazionale, 2);
+    MethodSettings settings;
+    settings.wheel = Wheel::NAZIONALE;
+    const MethodResult result = RunMethod(spring.draws, 1, spring.drawCount, settings);
+    ASSERT_TRUE(result.ok()) << result.FirstMessage();
+    EXPECT_EQ(result.sequence.firstAsked, 2);
+    EXPECT_EQ(result.sequence.firstPlayed, firstWithNazionale);
+    EXPECT_EQ(result.sequence.drawsWithoutNumbers, 0);
+    EXPECT_EQ(result.money.spent, 100 * (spring.drawCount - firstWithNazionale + 1));
+    const std::vector<std::int32_t> firstPicks(result.sequence.cases.front().picked.View().begin(),
+                                               result.sequence.cases.front().picked.View().end());
+    EXPECT_EQ(firstPicks, (std::vector<std::int32_t>{1, 2}));
 }
 
 }  // namespace

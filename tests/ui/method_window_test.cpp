@@ -14,15 +14,19 @@
 namespace {
 
 constexpr int kBari = 0;
+constexpr int kNazionale = 10;
 
 class Methods : public MainWindowTest {
 protected:
-    // Ten draws of 2020. Every wheel holds numbers from 60 up, except Bari's 1 and 2 in draw 7.
+    // Ten draws of 2020. Every wheel holds numbers from 60 up, except Bari's 1 and 2 in draw 7; the
+    // Nazionale has no numbers in draws 5 and 6.
     void SetUp() override {
         HistoryBuilder history;
         history.AddYear(2020, 10);
         history.Set(7, kBari, 0, 1);
         history.Set(7, kBari, 1, 2);
+        history.Omit(5, kNazionale);
+        history.Omit(6, kNazionale);
         history.WriteTo(home.path());
         Start();
     }
@@ -75,12 +79,21 @@ TEST_F(Methods, ShowsTheCasesOfTheShownDrawInEuros) {
     ShowDrawFour();
     MethodWindow& window = Open();
     EXPECT_TRUE(window.ErrorText().isEmpty()) << window.ErrorText().toStdString();
-    EXPECT_EQ(Shown(window, QStringLiteral("Casi")), QStringLiteral("1, pi\u00f9 1 in corso"));
+    EXPECT_EQ(Shown(window, QStringLiteral("Cicli")), QStringLiteral("1, pi\u00f9 1 in corso"));
     EXPECT_EQ(Shown(window, QStringLiteral("Positivi")), QStringLiteral("1 (100,0 %)"));
     EXPECT_EQ(Shown(window, QStringLiteral("Spesa")), QStringLiteral("6,00 \u20ac"));
     EXPECT_EQ(Shown(window, QStringLiteral("Vincite lorde")), QStringLiteral("250,00 \u20ac"));
     EXPECT_EQ(Shown(window, QStringLiteral("Ritenuta")), QStringLiteral("20,00 \u20ac"));
     EXPECT_EQ(Shown(window, QStringLiteral("Saldo")), QStringLiteral("224,00 \u20ac"));
+    // Chance, worked apart: an ambo on two numbers pays in 10 draws of 4,005 (1 in 400.5); a ciclo
+    // of 18 colpi is positive with 1 - (799/801)^18 = 4.40 %; the resa 460/801 = 57.4 %; over one
+    // ciclo, 0 positives come with 95.6 %, 1 with 4.4 %: both stay inside.
+    EXPECT_EQ(Shown(window, QStringLiteral("Un colpo vince (p)")), QStringLiteral("0,2497 % (1 su 401)"));
+    EXPECT_EQ(Shown(window, QStringLiteral("Un ciclo \u00e8 positivo")), QStringLiteral("4,40 %"));
+    EXPECT_EQ(Shown(window, QStringLiteral("Resa attesa")), QStringLiteral("57,4 %"));
+    EXPECT_EQ(Shown(window, QStringLiteral("Positivi che d\u00e0 il puro caso (95 %)")),
+              QStringLiteral("da 0 a 1 su 1 ciclo (da 0,0 % a 100,0 %): il metodo ha 1 positivo, che rientra "
+                             "nell'intervallo."));
     const auto* perColpo = window.findChild<QTableWidget*>();
     ASSERT_NE(perColpo, nullptr);
     ASSERT_EQ(perColpo->rowCount(), 18);
@@ -96,9 +109,9 @@ TEST_F(Methods, ShowsTheCasesOfTheShownDrawInEuros) {
     EXPECT_DOUBLE_EQ(points[1].saldo, 224.0);
     EXPECT_FALSE(points[1].wins);
     EXPECT_EQ(window.SaldoChart().HoverText(0),
-              QStringLiteral("Caso 1, 15/02/2020: positivo al colpo 3 \u00b7 saldo 227,00 \u20ac"));
+              QStringLiteral("Ciclo 1, 15/02/2020: positivo al colpo 3 \u00b7 saldo 227,00 \u20ac"));
     EXPECT_EQ(window.SaldoChart().HoverText(1),
-              QStringLiteral("Caso 2, 08/03/2020: in corso \u00b7 saldo 224,00 \u20ac"));
+              QStringLiteral("Ciclo 2, 08/03/2020: in corso \u00b7 saldo 224,00 \u20ac"));
 
     // One at a time: asking again brings back the same window.
     dialog->DispatchSysCommand(ids::kMethodsCommand);
@@ -116,24 +129,45 @@ TEST_F(Methods, FollowsTheShownDraw) {
     EXPECT_EQ(window.Result().sequence.firstPlayed, 5);
 }
 
+// Shown draw 4, the Nazionale's numbers come back only in draw 7: the method starts there and says so.
+TEST_F(Methods, SaysWhereTheWheelsNumbersLetItStart) {
+    ShowDrawFour();
+    MethodWindow& window = Open();
+    window.ChooseWheel(Wheel::NAZIONALE);
+    Settle();
+    EXPECT_EQ(window.Result().sequence.firstPlayed, 7);
+    EXPECT_TRUE(
+        Shown(window, QStringLiteral("Estrazioni"))
+            .endsWith(QStringLiteral(" Prima del concorso 7 del 2020 (15/02/2020) non ci sono numeri su "
+                                     "Nazionale: il metodo parte da l\u00ec.")))
+        << Shown(window, QStringLiteral("Estrazioni")).toStdString();
+    window.ChooseWheel(Wheel::BARI);
+    Settle();
+    EXPECT_FALSE(Shown(window, QStringLiteral("Estrazioni")).contains(QStringLiteral("Prima del")));
+}
+
 struct BadField {
     const char* name;
     const char* field;
     const char* text;
+    const char* message;  // what stands beside the field
 };
 
 TEST_F(Methods, ABadFieldShowsItsMessageBesideItAndNoResult) {
     ShowDrawFour();
     MethodWindow& window = Open();
     for (const BadField& bad :
-         {BadField{"StakeOfThreeCents", "Ambo", "0,03"}, BadField{"NoColpi", "Colpi", "0"},
-          BadField{"ColpiNotANumber", "Colpi", "tanti"}, BadField{"SixNumbers", "Numeri", "6"}}) {
+         {BadField{"StakeOfThreeCents", "Ambo", "0,03",
+                   "La posta deve essere un multiplo di 0,05 \xE2\x82\xAC."},
+          BadField{"NoColpi", "Colpi", "0", "I colpi vanno da 1 a 100."},
+          BadField{"ColpiNotANumber", "Colpi", "tanti", "Scrivere un numero intero."},
+          BadField{"SixNumbers", "Numeri", "6", "Il metodo sceglie da 1 a 5 numeri."}}) {
         SCOPED_TRACE(bad.name);
         const QString field = QString::fromUtf8(bad.field);
         const QString previous = Edit(window, field)->text();
         TypeInto(window, field, QString::fromUtf8(bad.text));
-        EXPECT_FALSE(Shown(window, field + QStringLiteral(": messaggio")).isEmpty());
-        EXPECT_FALSE(window.ErrorText().isEmpty());
+        EXPECT_EQ(Shown(window, field + QStringLiteral(": messaggio")), QString::fromUtf8(bad.message));
+        EXPECT_EQ(window.ErrorText(), QString::fromUtf8(bad.message));
         EXPECT_FALSE(window.findChild<QTableWidget*>()->isVisible());
         TypeInto(window, field, previous);
         EXPECT_TRUE(Shown(window, field + QStringLiteral(": messaggio")).isEmpty());
@@ -153,6 +187,22 @@ TEST_F(Methods, TheCostMessageStandsBelowTheStakes) {
     EXPECT_TRUE(Shown(window, QStringLiteral("Ambo: messaggio")).isEmpty());
     EXPECT_TRUE(Shown(window, QStringLiteral("Messaggio")).isEmpty());
     EXPECT_FALSE(window.ErrorText().isEmpty());
+}
+
+// A window typed for Frequenti stays in its field when another method closes it: refused while
+// Frequenti reads it, and read by no other method.
+TEST_F(Methods, AClosedFieldsLeftoverValueCountsForNothing) {
+    ShowDrawFour();
+    MethodWindow& window = Open();
+    window.ChooseMethod(MethodKind::Frequenti);
+    TypeInto(window, QStringLiteral("Finestra"), QStringLiteral("2000000000"));
+    EXPECT_EQ(window.ErrorText(), QStringLiteral("La finestra va da 10 a 500 estrazioni della ruota."));
+    window.ChooseMethod(MethodKind::Ritardatari);
+    Settle();
+    EXPECT_FALSE(Edit(window, QStringLiteral("Finestra"))->isEnabled());
+    EXPECT_EQ(Edit(window, QStringLiteral("Finestra"))->text(), QStringLiteral("2000000000"));
+    EXPECT_TRUE(window.ErrorText().isEmpty()) << window.ErrorText().toStdString();
+    EXPECT_EQ(window.Result().record.positive, 1);
 }
 
 // Numeri fissi plays the bet on the main window: its numbers, whatever "Numeri" says, with the sorts

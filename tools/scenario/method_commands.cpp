@@ -3,6 +3,7 @@
 #include "json_text.h"
 
 #include "archive/wheel.h"
+#include "methods/method_table.h"
 #include "ui/method_window.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/resources/control_ids.h"
@@ -18,13 +19,6 @@
 
 namespace {
 
-constexpr std::array<std::pair<const char*, MethodKind>, 4> kMethods = {{
-    {"ritardatari", MethodKind::Ritardatari},
-    {"frequenti", MethodKind::Frequenti},
-    {"fissi", MethodKind::NumeriFissi},
-    {"caso", MethodKind::Caso},
-}};
-
 // The window's field for each key of the command; "ruota" chooses the wheel instead.
 constexpr std::array<std::pair<const char*, const char*>, 9> kFields = {{
     {"numeri", "Numeri"},
@@ -38,13 +32,6 @@ constexpr std::array<std::pair<const char*, const char*>, 9> kFields = {{
     {"cinquina", "Cinquina"},
 }};
 constexpr std::size_t kFirstStake = 4;
-
-const char* NameOf(MethodKind kind) {
-    for (const auto& [name, known] : kMethods) {
-        if (known == kind) return name;
-    }
-    return "";
-}
 
 // The counts of a table's second column as it shows them ("1.234"), for the dump to catch a
 // display fault.
@@ -67,8 +54,10 @@ bool RunMethodCommand(CQuorvelaDlg& dialog, const QString& arguments, QString& e
         return false;
     }
     const QString name = words.takeFirst();
-    const auto method = std::find_if(kMethods.begin(), kMethods.end(),
-                                     [&](const auto& known) { return name == QLatin1String(known.first); });
+    const auto method = std::find_if(kMethods.begin(), kMethods.end(), [&](const MethodInfo& known) {
+        return name ==
+               QLatin1String(known.scenarioName.data(), static_cast<qsizetype>(known.scenarioName.size()));
+    });
     if (method == kMethods.end()) {
         error = QStringLiteral("no method is named \"") + name + QLatin1Char('"');
         return false;
@@ -89,7 +78,7 @@ bool RunMethodCommand(CQuorvelaDlg& dialog, const QString& arguments, QString& e
         error = QStringLiteral("the methods window did not open");
         return false;
     }
-    window->ChooseMethod(method->second);
+    window->ChooseMethod(method->kind);
     if (values.contains(QStringLiteral("ruota"))) {
         const QString code = values.take(QStringLiteral("ruota"));
         const auto wheel = std::find_if(kWheelCodes.begin(), kWheelCodes.begin() + kWheelCount,
@@ -118,8 +107,8 @@ std::string MethodDump(const CQuorvelaDlg& dialog) {
     const MethodWindow* window = dialog.Methods();
     if (window == nullptr) return {};
     const MethodSettings& settings = window->Settings();
-    std::string json = ",\"metodo\":{\"method\":\"" + std::string(NameOf(settings.kind)) + "\",\"wheel\":\"" +
-                       std::string(CodeOf(settings.wheel)) +
+    std::string json = ",\"metodo\":{\"method\":\"" + std::string(MethodOf(settings.kind).scenarioName) +
+                       "\",\"wheel\":\"" + std::string(CodeOf(settings.wheel)) +
                        "\",\"k\":" + std::to_string(settings.NumbersPlayed()) +
                        ",\"colpi\":" + std::to_string(settings.colpi);
     const QString error = window->ErrorText();

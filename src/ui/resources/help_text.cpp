@@ -154,34 +154,34 @@ i numeri su tutto l'archivio, in euro, e lo mette accanto a ci&ograve; che d&agr
 sceglie una ruota: i numeri si scelgono guardando quella ruota e si giocano solo su quella.</p>
 <ul>
 <li><b>Ritardatari</b>: i numeri con il ritardo pi&ugrave; alto, come in Statistiche, all'estrazione
-prima dell'inizio del caso; a parit&agrave; vince il numero pi&ugrave; basso.</li>
+prima dell'inizio del ciclo; a parit&agrave; vince il numero pi&ugrave; basso.</li>
 <li><b>Frequenti</b>: i numeri usciti pi&ugrave; spesso nelle ultime estrazioni della ruota
 (<b>Finestra</b>, da 10 a 500); a parit&agrave; il ritardo pi&ugrave; alto, poi il numero pi&ugrave;
 basso.</li>
 <li><b>Numeri fissi</b>: i numeri della giocata nella finestra principale, da 1 a 10.</li>
-<li><b>Caso</b>: numeri estratti a sorte a ogni caso. Lo stesso <b>Seme</b> d&agrave; sempre gli
+<li><b>Caso</b>: numeri scelti a caso a ogni ciclo. Lo stesso <b>Seme</b> d&agrave; sempre gli
 stessi numeri, su ogni computer.</li>
 </ul>
-<p><b>Numeri</b> dice quanti numeri si giocano (da 1 a 5). Un <b>caso</b> dura al massimo
-<b>Colpi</b> estrazioni (da 1 a 100) e finisce alla prima vincita; il caso seguente parte
-dall'estrazione successiva. Il primo caso parte dall'estrazione dopo quella mostrata: tornando
-indietro all'estrazione di un anno si prova il metodo da quell'anno. Un caso che arriva alla fine
+<p><b>Numeri</b> dice quanti numeri si giocano (da 1 a 5). Un <b>ciclo</b> dura al massimo
+<b>Colpi</b> estrazioni (da 1 a 100) e finisce alla prima vincita; il ciclo seguente parte
+dall'estrazione successiva. Il primo ciclo parte dall'estrazione dopo quella mostrata: tornando
+indietro all'estrazione di un anno si prova il metodo da quell'anno. Un ciclo che arriva alla fine
 dell'archivio senza vincere n&eacute; finire i colpi &egrave; <b>in corso</b>: non conta tra i
 positivi n&eacute; tra i negativi, ma i colpi giocati sono nella spesa. Le poste si scrivono come in
 Giocata in euro, con gli stessi premi e la stessa ritenuta dell'8 % (quelli in vigore oggi); una
 estrazione in cui la ruota non ha numeri (la Nazionale prima del 2005) costa la posta e non vince
 nulla.</p>
-<p>A sinistra il risultato del metodo: casi, positivi e negativi, in quale colpo si &egrave; vinto, le
-serie di casi negativi, spesa, vincite, ritenuta, saldo e resa (vincite nette diviso spesa). In
-basso l'andamento del saldo. A destra ci&ograve; che d&agrave; il caso, calcolato esattamente e non
-simulato: la probabilit&agrave; che un colpo vinca, quella che un caso sia positivo, la resa
-attesa e quanti casi positivi il caso d&agrave; 95 volte su 100 per quel numero di casi.</p>
+<p>A sinistra il risultato del metodo: cicli, positivi e negativi, in quale colpo si &egrave; vinto, le
+serie di cicli negativi, spesa, vincite, ritenuta, saldo e resa (vincite nette diviso spesa). In
+basso l'andamento del saldo. A destra ci&ograve; che d&agrave; il puro caso, calcolato esattamente e non
+simulato: la probabilit&agrave; che un colpo vinca, quella che un ciclo sia positivo, la resa
+attesa e quanti cicli positivi il puro caso d&agrave; 95 volte su 100 per quel numero di cicli.</p>
 <p><b>Cosa dicono e cosa non dicono le cifre.</b> Dicono come sarebbe andato il metodo nel passato,
 con i premi di oggi. Non dicono come andr&agrave; in futuro: le estrazioni non ricordano i ritardi,
 e ogni numero ha in ogni estrazione la stessa probabilit&agrave; di uscire. Fermarsi alla prima
 vincita non cambia la resa attesa, che resta sotto il 100 %: alla lunga si perde una parte della
-spesa. Se la percentuale di positivi del metodo sta dentro l'intervallo del caso, il metodo non ha
-fatto meglio del caso; anche un risultato fuori dall'intervallo pu&ograve; capitare per fortuna, una
+spesa. Se la percentuale di positivi del metodo rientra nell'intervallo del puro caso, il metodo non
+ha fatto meglio del puro caso; anche un risultato fuori dall'intervallo pu&ograve; capitare per fortuna, una
 volta su venti, e va controllato su altri periodi e altre ruote prima di crederci.</p>
 
 <h3>Le mie giocate</h3>
