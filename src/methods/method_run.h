@@ -42,7 +42,7 @@ struct MethodMoney {
     Cents net = 0;
     Cents balance = 0;
     std::vector<CaseSaldo> saldo;
-    // Net wins over spesa in parts per million; 0 when nothing was spent.
+    // Net wins over spesa in parts per million (PartsPerMillionOf); 0 when nothing was spent.
     std::int64_t ReturnPpm() const;
 };
 

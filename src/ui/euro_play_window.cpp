@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int kWidth = 900;
-constexpr int kHeight = 760;
+constexpr int kHeight = 680;
 constexpr int kRowPadding = 6;
 constexpr int kColpiFieldChars = 12;
 const QString kNoResult = QStringLiteral("Nessun calcolo: correggere i campi segnati.");

@@ -15,37 +15,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int kWidth = 1000;
-constexpr int kHeight = 900;
+constexpr int kWidth = 1180;
+constexpr int kHeight = 640;
+constexpr int kEditPadding = 12;
 constexpr int kRowPadding = 6;
-constexpr int kChartHeight = 220;
 constexpr int kPerColpoWidth = 190;
 
-// Captions are UTF-16 literals, so that every compiler keeps their accented letters whatever its
-// narrow character set.
-
-constexpr std::array<const char16_t*, MethodWindow::kRecordRows> kRecordCaptions = {
-    u"Cicli",
-    u"Positivi",
-    u"Negativi",
-    u"Serie negativa pi\u00f9 lunga",
-    u"Serie negativa attuale",
-    u"Spesa",
-    u"Vincite lorde",
-    u"Ritenuta",
-    u"Vincite nette",
-    u"Saldo",
-    u"Resa",
-    u"Colpi senza numeri sulla ruota"};
-
-constexpr std::array<const char16_t*, MethodWindow::kChanceRows> kChanceCaptions = {
-    u"Un colpo vince (p)", u"Un ciclo \u00e8 positivo", u"Resa attesa",
-    u"Positivi che d\u00e0 il puro caso (95 %)"};
+const QString kBetNumbers = QStringLiteral("Numeri della giocata");
+const QString kLastDraw = QStringLiteral("Fino al concorso");
 
 const QString kNote = QStringLiteral(
     "Fermarsi alla prima vincita non cambia la resa attesa: ogni colpo, vinto o perso, rende in media "
@@ -53,9 +36,12 @@ const QString kNote = QStringLiteral(
     "ci\u00f2 che il puro caso consente su molti cicli: una percentuale di positivi che rientra "
     "nell'intervallo al 95 % non dice nulla a suo favore, e il passato non garantisce il futuro.");
 
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString WheelName(Wheel wheel) {
-    const std::string_view caption = kWheelCaptions[static_cast<std::size_t>(wheel)];
-    const QString upper = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    const QString upper = FromUtf8(kWheelCaptions[static_cast<std::size_t>(wheel)]);
     return upper.left(1) + upper.mid(1).toLower();
 }
 
@@ -69,43 +55,50 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
 
     auto* settings = new QGroupBox(QStringLiteral("Metodo"), this);
     auto* settingsColumns = new QHBoxLayout(settings);
-    auto* left = new QFormLayout;
+    m_settingsForm = new QFormLayout;
     m_method = new QComboBox(this);
     m_method->setAccessibleName(QStringLiteral("Metodo"));
     for (const MethodInfo& method : kMethods) {
-        m_method->addItem(
-            QString::fromUtf8(method.caption.data(), static_cast<qsizetype>(method.caption.size())),
-            static_cast<int>(method.kind));
+        m_method->addItem(FromUtf8(method.caption), static_cast<int>(method.kind));
     }
-    AddChooser(*left, QStringLiteral("&Metodo"), m_method);
+    AddChooser(*m_settingsForm, QStringLiteral("&Metodo"), m_method);
     m_wheel = new QComboBox(this);
     m_wheel->setAccessibleName(QStringLiteral("Ruota"));
     for (int wheel = 0; wheel < kWheelCount; ++wheel) m_wheel->addItem(WheelName(static_cast<Wheel>(wheel)));
-    AddChooser(*left, QStringLiteral("&Ruota"), m_wheel);
-    m_pickCount = AddField(*left, QStringLiteral("Numeri"), QStringLiteral("2"));
-    m_colpi = AddField(*left, QStringLiteral("Colpi"), QStringLiteral("18"));
-    m_window = AddField(*left, QStringLiteral("Finestra"), QString::number(MethodSettings{}.window));
-    m_seed = AddField(*left, QStringLiteral("Seme"), QString::number(MethodSettings{}.seed));
+    AddChooser(*m_settingsForm, QStringLiteral("&Ruota"), m_wheel);
+    m_pickCount = AddField(*m_settingsForm, QStringLiteral("Numeri"), QStringLiteral("2"));
+    m_fixedNumbers = new QLabel(this);
+    m_fixedNumbers->setAccessibleName(kBetNumbers);
+    m_fixedNumbers->setWordWrap(true);
+    m_settingsForm->addRow(kBetNumbers, m_fixedNumbers);
+    m_colpi = AddField(*m_settingsForm, QStringLiteral("Colpi"), QStringLiteral("18"));
+    auto* middle = new QFormLayout;
+    m_window = AddField(*middle, QStringLiteral("Finestra"), QString::number(MethodSettings{}.window));
+    m_seed = AddField(*middle, QStringLiteral("Seme"), QString::number(MethodSettings{}.seed));
+    AddLastDrawRow(*middle);
     m_stakeForm = new StakeForm(this);
     m_stakeForm->Field(2)->setText(QStringLiteral("1"));
-    settingsColumns->addLayout(left, 1);
+    settingsColumns->addLayout(m_settingsForm, 1);
+    settingsColumns->addLayout(middle, 1);
     settingsColumns->addWidget(m_stakeForm, 1, Qt::AlignTop);
 
-    m_general = new QLabel(this);
-    m_general->setAccessibleName(QStringLiteral("Messaggio"));
-    m_general->setStyleSheet(QStringLiteral("color: #b00000"));
-    m_general->setWordWrap(true);
+    m_general = MakeMessageLabel(this, QStringLiteral("Messaggio"));
     m_title = new QLabel(this);
     m_title->setAccessibleName(QStringLiteral("Estrazioni"));
     m_title->setWordWrap(true);
 
-    m_results = new QWidget(this);
+    // The figures and the chart take turns in one place, so the window fits a laptop's screen.
+    m_tabs = new QTabWidget(this);
+    m_tabs->setAccessibleName(QStringLiteral("Risultati"));
+    m_results = new QWidget(m_tabs);
     auto* columns = new QHBoxLayout(m_results);
-    columns->setContentsMargins(0, 0, 0, 0);
-    auto* record = new QGroupBox(QStringLiteral("Il metodo"), m_results);
-    auto* recordForm = new QFormLayout(record);
+    auto* cycles = new QGroupBox(QStringLiteral("I cicli"), m_results);
+    auto* cyclesForm = new QFormLayout(cycles);
+    auto* money = new QGroupBox(QStringLiteral("Il denaro"), m_results);
+    auto* moneyForm = new QFormLayout(money);
     for (std::size_t row = 0; row < m_record.size(); ++row) {
-        m_record[row] = AddFigure(*recordForm, QString::fromUtf16(kRecordCaptions[row]));
+        const bool isMoney = row >= kRecordSpent && row <= kRecordReturn;
+        m_record[row] = AddFigure(isMoney ? *moneyForm : *cyclesForm, FromUtf8(kRecordCaptions[row]));
     }
     m_perColpo = new QTableWidget(0, 2, m_results);
     m_perColpo->setAccessibleName(QStringLiteral("Vinti per colpo"));
@@ -120,7 +113,7 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     auto* chanceColumn = new QVBoxLayout(chance);
     auto* chanceForm = new QFormLayout;
     for (std::size_t row = 0; row < m_chance.size(); ++row) {
-        m_chance[row] = AddFigure(*chanceForm, QString::fromUtf16(kChanceCaptions[row]));
+        m_chance[row] = AddFigure(*chanceForm, FromUtf8(kChanceCaptions[row]));
     }
     m_note = new QLabel(kNote, chance);
     m_note->setAccessibleName(QStringLiteral("Nota"));
@@ -128,30 +121,36 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     chanceColumn->addLayout(chanceForm);
     chanceColumn->addWidget(m_note);
     chanceColumn->addStretch();
-    columns->addWidget(record, 3);
+    auto* record = new QVBoxLayout;
+    record->addWidget(cycles);
+    record->addWidget(money);
+    columns->addLayout(record, 3);
     columns->addWidget(m_perColpo, 2);
-    columns->addWidget(chance, 3);
+    columns->addWidget(chance, 4);
+    m_tabs->addTab(m_results, QStringLiteral("&Cifre"));
+    m_chart = new SaldoChartView(m_tabs);
+    m_chart->setAccessibleName(QStringLiteral("Grafico"));
+    m_tabs->addTab(m_chart, QStringLiteral("&Grafico del saldo"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(settings);
     layout->addWidget(m_general);
     layout->addWidget(m_title);
-    layout->addWidget(m_results);
-    m_chart = new SaldoChartView(this);
-    m_chart->setAccessibleName(QStringLiteral("Grafico"));
-    m_chart->setMinimumHeight(kChartHeight);
-    layout->addWidget(m_chart, 1);
+    layout->addWidget(m_tabs, 1);
     auto* closeRow = new QHBoxLayout;
+    m_saveReport = new QPushButton(QStringLiteral("&Salva rapporto..."), this);
+    m_saveReport->setAccessibleName(QStringLiteral("Salva rapporto"));
+    closeRow->addWidget(m_saveReport);
     closeRow->addStretch();
     closeRow->addWidget(MakeCloseButton(*this));
     layout->addLayout(closeRow);
 
     connect(m_method, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
     connect(m_wheel, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
-    for (Field* field : {&m_pickCount, &m_colpi, &m_window, &m_seed}) {
+    for (Field* field : TypedFields())
         connect(field->edit, &QLineEdit::textChanged, this, [this] { Recompute(); });
-    }
     connect(m_stakeForm, &StakeForm::Changed, this, [this] { Recompute(); });
+    connect(m_saveReport, &QPushButton::clicked, this, [this] { OnSaveReport(); });
     connect(&m_owner, &CQuorvelaDlg::ShownDrawOrBetChanged, this, [this] { FollowMainWindow(); });
     Recompute();
 }
@@ -159,10 +158,8 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
 MethodWindow::~MethodWindow() = default;
 
 MethodWindow::Field MethodWindow::AddField(QFormLayout& form, const QString& caption, const QString& text) {
-    Field field{new QLineEdit(text, this), new QLabel(this)};
+    Field field{NumberEdit(text), MakeMessageLabel(this, caption + QStringLiteral(": messaggio"))};
     field.edit->setAccessibleName(caption);
-    field.message->setAccessibleName(caption + QStringLiteral(": messaggio"));
-    field.message->setStyleSheet(QStringLiteral("color: #b00000"));
     auto* row = new QHBoxLayout;
     row->addWidget(field.edit);
     row->addWidget(field.message, 1);
@@ -170,6 +167,34 @@ MethodWindow::Field MethodWindow::AddField(QFormLayout& form, const QString& cap
     label->setBuddy(field.edit);
     form.addRow(label, row);
     return field;
+}
+
+// "Fino al concorso N del YYYY": two fields and one message; both empty, the last draw.
+void MethodWindow::AddLastDrawRow(QFormLayout& form) {
+    QLabel* message = MakeMessageLabel(this, kLastDraw + QStringLiteral(": messaggio"));
+    m_lastDrawNumber = {NumberEdit(QString()), message};
+    m_lastDrawNumber.edit->setAccessibleName(kLastDraw);
+    m_lastDrawYear = {NumberEdit(QString()), message};
+    m_lastDrawYear.edit->setAccessibleName(kLastDraw + QStringLiteral(": anno"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_lastDrawNumber.edit);
+    row->addWidget(new QLabel(QStringLiteral("del"), this));
+    row->addWidget(m_lastDrawYear.edit);
+    row->addWidget(message, 1);
+    auto* label = new QLabel(QStringLiteral("&") + kLastDraw, this);
+    label->setBuddy(m_lastDrawNumber.edit);
+    form.addRow(label, row);
+}
+
+// A field for a short whole number, as wide as ten digits.
+QLineEdit* MethodWindow::NumberEdit(const QString& text) {
+    auto* edit = new QLineEdit(text, this);
+    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + kEditPadding);
+    return edit;
+}
+
+std::array<MethodWindow::Field*, 6> MethodWindow::TypedFields() {
+    return {&m_pickCount, &m_colpi, &m_window, &m_seed, &m_lastDrawNumber, &m_lastDrawYear};
 }
 
 void MethodWindow::AddChooser(QFormLayout& form, const QString& caption, QWidget* chooser) {
@@ -194,7 +219,7 @@ void MethodWindow::ChooseMethod(MethodKind kind) {
 void MethodWindow::ChooseWheel(Wheel wheel) { m_wheel->setCurrentIndex(WheelPosition(wheel)); }
 
 bool MethodWindow::SetField(const QString& name, const QString& text) {
-    for (Field* field : {&m_pickCount, &m_colpi, &m_window, &m_seed}) {
+    for (Field* field : TypedFields()) {
         if (field->edit->accessibleName().compare(name, Qt::CaseInsensitive) == 0) {
             field->edit->setText(text);
             return true;

@@ -2,6 +2,7 @@
 
 #include "methods/method_run.h"
 #include "play/stake_fields.h"
+#include "reports/method_report.h"
 
 #include <QString>
 #include <QWidget>
@@ -14,6 +15,8 @@ class QComboBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QTabWidget;
 class QTableWidget;
 class SaldoChartView;
 class StakeForm;
@@ -45,26 +48,11 @@ public:
     const SaldoChartView& SaldoChart() const { return *m_chart; }
     // The message shown when nothing can be computed; empty when there is a result.
     QString ErrorText() const;
+    // Writes the report of what the window shows as CSV; false, after a message when the file could
+    // not be written, or when there is nothing to save.
+    bool SaveReport(const QString& path);
 
     void FollowMainWindow();
-
-    // The figures on the left, the method's record, and on the right, chance's.
-    enum RecordRow : std::size_t {
-        kCases,
-        kPositive,
-        kNegative,
-        kLongestRun,
-        kCurrentRun,
-        kSpent,
-        kGross,
-        kTax,
-        kNet,
-        kBalance,
-        kReturn,
-        kWithoutNumbers,
-        kRecordRows
-    };
-    enum ChanceRow : std::size_t { kDrawPays, kCasePositive, kExpectedReturn, kInterval, kChanceRows };
 
 private:
     struct Field {
@@ -73,16 +61,26 @@ private:
     };
 
     Field AddField(QFormLayout& form, const QString& caption, const QString& text);
+    void AddLastDrawRow(QFormLayout& form);
+    QLineEdit* NumberEdit(const QString& text);
+    // The fields typed as whole numbers, in the order their messages are reported.
+    std::array<Field*, 6> TypedFields();
     void AddChooser(QFormLayout& form, const QString& caption, QWidget* chooser);
     QLabel* AddFigure(QFormLayout& form, const QString& caption);
     void Recompute();
     // Reads the fields into m_settings; false after the message beside a field that is no number.
     bool ReadFields();
+    // The draw the test ends with; 0 after the message beside its fields.
+    int ReadLastDraw();
     void ShowProblems();
     void ShowRecord();
     void ShowChance();
     void ShowSaldo();
     void ClearMessages();
+    // "concorso N del YYYY (data)" of a draw of the main window's archive.
+    QString DrawText(int index) const;
+    std::vector<CaptionedValue> ReportSettings() const;
+    void OnSaveReport();
     Field* FieldOf(MethodField field);
 
     CQuorvelaDlg& m_owner;
@@ -96,6 +94,11 @@ private:
     Field m_colpi;
     Field m_window;
     Field m_seed;
+    Field m_lastDrawNumber;
+    Field m_lastDrawYear;
+    int m_lastDraw = 0;
+    QFormLayout* m_settingsForm = nullptr;
+    QLabel* m_fixedNumbers = nullptr;
     StakeForm* m_stakeForm = nullptr;
     StakeFieldsRead m_stakesRead;
     QLabel* m_general = nullptr;
@@ -104,6 +107,8 @@ private:
     std::array<QLabel*, kChanceRows> m_chance{};
     QLabel* m_note = nullptr;
     QTableWidget* m_perColpo = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    QPushButton* m_saveReport = nullptr;
     QWidget* m_results = nullptr;
     SaldoChartView* m_chart = nullptr;
 };

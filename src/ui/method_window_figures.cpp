@@ -3,6 +3,8 @@
 
 #include "archive/draw_date.h"
 #include "bets/bet_numbers.h"
+#include "browse/draw_by_number.h"
+#include "browse/draw_cursor.h"
 #include "methods/method_table.h"
 #include "reports/draw_name.h"
 #include "text/italian_format.h"
@@ -11,27 +13,27 @@
 #include "ui/stake_form.h"
 
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
 #include <QTableWidget>
 
-#include <cmath>
 #include <limits>
 
 namespace {
-
-constexpr int kPercentDecimals = 1;
-constexpr int kChanceDecimals = 4;
 
 const QString kNotANumber = QStringLiteral("Scrivere un numero intero.");
 const QString kBadSeed = QStringLiteral("Il seme \u00e8 un numero intero da 0 a %1.")
                              .arg(std::numeric_limits<std::uint32_t>::max());
 
+const QString kNoSuchDraw = QStringLiteral("Nell'archivio non c'\u00e8 il concorso %1 del %2.");
+const QString kLastBeforeShown = QStringLiteral("L'ultimo concorso deve venire dopo quello mostrato.");
+
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 QString Money(Cents cents) { return Text(ItalianMoney(cents)) + QStringLiteral(" \u20ac"); }
 QString Count(std::int64_t value) { return Text(GroupedCount(value)); }
-QString PercentOfPpm(std::int64_t ppm, int decimals) { return Text(ItalianPercent(ppm, decimals)); }
-QString Percent(double fraction, int decimals) { return PercentOfPpm(PartsPerMillion(fraction), decimals); }
 
 // A count field: its number, or 0 (which the checks refuse) with the message beside it.
 int CountIn(const QLineEdit& edit, QLabel& message) {
@@ -41,12 +43,12 @@ int CountIn(const QLineEdit& edit, QLabel& message) {
     return ok ? value : 0;
 }
 
-// Whether the method's positives fall within chance's interval, agreeing with their count.
-QString InsideText(bool inside, std::int32_t positives) {
-    if (inside)
-        return positives == 1 ? QStringLiteral("che rientra nell'intervallo")
-                              : QStringLiteral("che rientrano nell'intervallo");
-    return positives == 1 ? QStringLiteral("che ne resta fuori") : QStringLiteral("che ne restano fuori");
+// What Numeri fissi plays: the bet's numbers, or where to choose them.
+QString BetNumbersText(const std::vector<std::int32_t>& numbers) {
+    if (numbers.empty()) return QStringLiteral("nessuno: si scelgono nella finestra principale");
+    QStringList texts;
+    for (const std::int32_t n : numbers) texts << QString::number(n);
+    return texts.join(QLatin1Char(' '));
 }
 
 }  // namespace
@@ -64,6 +66,9 @@ bool MethodWindow::ReadFields() {
     m_pickCount.edit->setEnabled(method.Uses(MethodInput::PickCount));
     m_window.edit->setEnabled(method.Uses(MethodInput::Window));
     m_seed.edit->setEnabled(method.Uses(MethodInput::Seed));
+    m_settingsForm->setRowVisible(m_fixedNumbers, method.Uses(MethodInput::Bet));
+    m_fixedNumbers->setText(BetNumbersText(m_settings.fixedNumbers));
+    m_lastDraw = ReadLastDraw();
 
     if (m_pickCount.edit->isEnabled())
         m_settings.pickCount = CountIn(*m_pickCount.edit, *m_pickCount.message);
@@ -84,14 +89,42 @@ bool MethodWindow::ReadFields() {
                                    static_cast<std::size_t>(std::max(m_settings.NumbersPlayed(), 0)));
     m_settings.stakes = m_stakesRead.stakes;
     ok = ok && m_stakesRead.read;
-    for (const Field* field : {&m_pickCount, &m_colpi, &m_window, &m_seed}) {
+    for (const Field* field : TypedFields()) {
         if (!field->message->text().isEmpty()) ok = false;
     }
     return ok;
 }
 
+int MethodWindow::ReadLastDraw() {
+    const DrawArchive& draws = m_owner.Draws();
+    const int drawCount = m_owner.DrawCount();
+    std::int32_t cachedYear = 0;
+    std::int32_t cachedFirst = 0;
+    const ShownDraw last = DescribeDraw(draws, drawCount, drawCount, cachedYear, cachedFirst);
+    m_lastDrawNumber.edit->setPlaceholderText(QString::number(last.drawOfYear));
+    m_lastDrawYear.edit->setPlaceholderText(QString::number(last.year));
+    const QString number = m_lastDrawNumber.edit->text().trimmed();
+    const QString year = m_lastDrawYear.edit->text().trimmed();
+    if (number.isEmpty() && year.isEmpty()) return drawCount;
+    bool numberOk = false;
+    bool yearOk = false;
+    const int drawOfYear = number.toInt(&numberOk);
+    const int yearOfDraw = year.toInt(&yearOk);
+    if (!numberOk || !yearOk) {
+        m_lastDrawNumber.message->setText(kNotANumber);
+        return 0;
+    }
+    const int index = DrawByNumber(draws, drawCount, yearOfDraw, drawOfYear);
+    if (index == 0) {
+        m_lastDrawNumber.message->setText(kNoSuchDraw.arg(drawOfYear).arg(yearOfDraw));
+    } else if (index <= m_owner.CurrentDraw() && index < drawCount) {
+        m_lastDrawNumber.message->setText(kLastBeforeShown);
+    }
+    return index;
+}
+
 void MethodWindow::ClearMessages() {
-    for (Field* field : {&m_pickCount, &m_colpi, &m_window, &m_seed}) field->message->clear();
+    for (Field* field : TypedFields()) field->message->clear();
     m_general->clear();
 }
 
@@ -118,12 +151,12 @@ void MethodWindow::Recompute() {
     const bool read = ReadFields();
     m_result = MethodResult{};
     if (!read) {
-        for (const Field* field : {&m_pickCount, &m_colpi, &m_window, &m_seed}) {
+        for (const Field* field : TypedFields()) {
             if (m_inputProblem.isEmpty()) m_inputProblem = field->message->text();
         }
         if (m_inputProblem.isEmpty()) m_inputProblem = Text(m_stakesRead.FirstMessage());
     } else if (m_owner.DrawCount() >= 1) {
-        m_result = RunMethod(m_owner.Draws(), m_owner.CurrentDraw(), m_owner.DrawCount(), m_settings);
+        m_result = RunMethod(m_owner.Draws(), m_owner.CurrentDraw(), m_lastDraw, m_settings);
         ShowProblems();
     } else {
         m_inputProblem = QStringLiteral("Nessuna estrazione in archivio.");
@@ -132,9 +165,9 @@ void MethodWindow::Recompute() {
     const bool shown = m_inputProblem.isEmpty() && m_result.ok();
     if (!m_inputProblem.isEmpty() && m_general->text().isEmpty()) m_general->setText(m_inputProblem);
     m_general->setVisible(!shown);
-    m_results->setVisible(shown);
     m_title->setVisible(shown);
-    m_chart->setVisible(shown);
+    m_tabs->setVisible(shown);
+    m_saveReport->setEnabled(shown);
     if (!shown) return;
     ShowRecord();
     ShowChance();
@@ -158,7 +191,6 @@ void MethodWindow::ShowProblems() {
 
 void MethodWindow::ShowRecord() {
     const CaseRecord& record = m_result.record;
-    const MethodMoney& money = m_result.money;
     const CaseSequence& sequence = m_result.sequence;
     const std::int32_t lastPlayed = sequence.cases.back().LastDraw();
     const QString first = Text(DrawName(m_owner.Draws(), m_owner.DrawCount(), sequence.firstPlayed));
@@ -173,21 +205,8 @@ void MethodWindow::ShowRecord() {
                      .arg(first, m_wheel->currentText());
     }
     m_title->setText(title);
-    const QString open = record.open > 0 ? QStringLiteral(", pi\u00f9 1 in corso") : QString();
-    m_record[kCases]->setText(Count(record.cases) + open);
-    const std::int64_t positivePpm = PartsPerMillionOf(record.positive, record.cases);
-    m_record[kPositive]->setText(
-        QStringLiteral("%1 (%2)").arg(Count(record.positive), PercentOfPpm(positivePpm, kPercentDecimals)));
-    m_record[kNegative]->setText(Count(record.negative));
-    m_record[kLongestRun]->setText(Count(record.longestNegativeRun));
-    m_record[kCurrentRun]->setText(Count(record.currentNegativeRun));
-    m_record[kSpent]->setText(Money(money.spent));
-    m_record[kGross]->setText(Money(money.gross));
-    m_record[kTax]->setText(Money(money.tax));
-    m_record[kNet]->setText(Money(money.net));
-    m_record[kBalance]->setText(Money(money.balance));
-    m_record[kReturn]->setText(PercentOfPpm(money.ReturnPpm(), kPercentDecimals));
-    m_record[kWithoutNumbers]->setText(Count(sequence.drawsWithoutNumbers));
+    const MethodRecordTexts texts = RecordTexts(m_result, Grouping::Thousands);
+    for (std::size_t row = 0; row < texts.size(); ++row) m_record[row]->setText(Text(texts[row]));
 
     m_perColpo->setRowCount(static_cast<int>(record.perColpo.size()));
     for (int colpo = 0; colpo < m_perColpo->rowCount(); ++colpo) {
@@ -198,33 +217,11 @@ void MethodWindow::ShowRecord() {
 }
 
 void MethodWindow::ShowChance() {
-    const MethodChance& chance = m_result.chance;
-    const CaseRecord& record = m_result.record;
-    QString drawPays = Percent(chance.drawPays, kChanceDecimals);
-    if (chance.drawPays > 0.0) {
-        drawPays += QStringLiteral(" (1 su %1)").arg(Count(std::llround(1.0 / chance.drawPays)));
-    }
-    m_chance[kDrawPays]->setText(drawPays);
-    m_chance[kCasePositive]->setText(Percent(chance.casePositive, kPercentDecimals + 1));
-    m_chance[kExpectedReturn]->setText(Percent(chance.expectedReturn, kPercentDecimals));
-    if (record.cases == 0) {
-        m_chance[kInterval]->setText(QStringLiteral("nessun ciclo chiuso"));
-        return;
-    }
-    const auto share = [&](std::int32_t count) {
-        return Percent(static_cast<double>(count) / record.cases, kPercentDecimals);
-    };
-    const bool inside =
-        record.positive >= chance.positiveCases.low && record.positive <= chance.positiveCases.high;
-    m_chance[kInterval]->setText(QStringLiteral("da %1 a %2 su %3 (da %4 a %5): il metodo ha %6, %7.")
-                                     .arg(Count(chance.positiveCases.low), Count(chance.positiveCases.high),
-                                          Text(CountOf(record.cases, "ciclo", "cicli")),
-                                          share(chance.positiveCases.low), share(chance.positiveCases.high),
-                                          Text(CountOf(record.positive, "positivo", "positivi")),
-                                          InsideText(inside, record.positive)));
+    const MethodChanceTexts texts = ChanceTexts(m_result, Grouping::Thousands);
+    for (std::size_t row = 0; row < texts.size(); ++row) m_chance[row]->setText(Text(texts[row]));
 }
 
-// One point a case, at its last draw; a draw whose date does not read stays out of the chart.
+// One point a ciclo, at its last draw; a draw whose date does not read stays out of the chart.
 void MethodWindow::ShowSaldo() {
     const std::vector<CaseSaldo>& saldo = m_result.money.saldo;
     const std::vector<MethodCase>& cases = m_result.sequence.cases;
@@ -241,14 +238,21 @@ void MethodWindow::ShowSaldo() {
     const auto hoverText = [this, caseOfPoint](std::size_t point) {
         const std::size_t index = caseOfPoint[point];
         const MethodCase& played = m_result.sequence.cases[index];
-        QString outcome = QStringLiteral("negativo");
-        if (played.open) outcome = QStringLiteral("in corso");
-        if (played.winningColpo > 0)
-            outcome = QStringLiteral("positivo al colpo %1").arg(played.winningColpo);
         return QStringLiteral("Ciclo %1, %2: %3 \u00b7 saldo %4")
             .arg(Count(static_cast<std::int64_t>(index) + 1),
-                 Text(DrawDateText(m_owner.Draws()[played.LastDraw()].Date())), outcome,
+                 Text(DrawDateText(m_owner.Draws()[played.LastDraw()].Date())), Text(CycleOutcome(played)),
                  Money(m_result.money.saldo[index].balance));
     };
     m_chart->Show(QStringLiteral("Saldo dopo ogni ciclo (\u20ac)"), std::move(points), hoverText);
+}
+
+QString MethodWindow::DrawText(int index) const {
+    std::int32_t cachedYear = 0;
+    std::int32_t cachedFirst = 0;
+    const ShownDraw shown =
+        DescribeDraw(m_owner.Draws(), m_owner.DrawCount(), index, cachedYear, cachedFirst);
+    return QStringLiteral("concorso %1 del %2 (%3)")
+        .arg(shown.drawOfYear)
+        .arg(shown.year)
+        .arg(Text(DrawDateText(m_owner.Draws()[index].Date())));
 }

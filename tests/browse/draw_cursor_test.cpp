@@ -1,4 +1,5 @@
 #include "browse/draw_cursor.h"
+#include "browse/draw_by_number.h"
 
 #include "archive/history_reader.h"
 #include "platform/code_page.h"
@@ -282,5 +283,33 @@ TEST(DescribeDraw, DateIsDecodedInTheSystemCodePage) {
     EXPECT_NE(shown.date, kDate);
     EXPECT_EQ(shown.year, 2020);
 }
+
+struct NamedDrawRow {
+    std::string name;
+    std::int32_t year;
+    std::int32_t drawOfYear;
+    int expected;  // the slot, 0 for none
+};
+
+class DrawNamed : public testing::TestWithParam<NamedDrawRow> {};
+
+// Three draws of 2019 (slots 1-3), two of 2020 (slots 4-5).
+TEST_P(DrawNamed, IsTheSlotOfThatNumberInThatYear) {
+    DrawArchive draws;
+    const int drawCount = ParseHistory(draws, HistoryOfYears({{2019, 3}, {2020, 2}}));
+    ASSERT_EQ(drawCount, 5);
+    const NamedDrawRow& row = GetParam();
+    EXPECT_EQ(DrawByNumber(draws, drawCount, row.year, row.drawOfYear), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Browse, DrawNamed,
+    testing::Values(NamedDrawRow{"FirstOfTheArchive", 2019, 1, 1}, NamedDrawRow{"LastOfAYear", 2019, 3, 3},
+                    NamedDrawRow{"FirstOfTheNextYear", 2020, 1, 4},
+                    NamedDrawRow{"LastOfTheArchive", 2020, 2, 5},
+                    NamedDrawRow{"PastTheYearsDraws", 2019, 4, 0}, NamedDrawRow{"PastTheArchive", 2020, 3, 0},
+                    NamedDrawRow{"NumberZero", 2020, 0, 0}, NamedDrawRow{"YearNotInTheArchive", 2021, 1, 0},
+                    NamedDrawRow{"HugeNumber", 2019, std::numeric_limits<std::int32_t>::max(), 0}),
+    RowName());
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ui/saldo_chart_view.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -217,13 +218,105 @@ TEST_F(Methods, NumeriFissiPlaysTheBet) {
     EXPECT_FALSE(Edit(window, QStringLiteral("Numeri"))->isEnabled());
     EXPECT_FALSE(Edit(window, QStringLiteral("Terno"))->isEnabled());
     EXPECT_EQ(window.Settings().fixedNumbers, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(Shown(window, QStringLiteral("Numeri della giocata")), QStringLiteral("1 2"));
     ASSERT_FALSE(window.Result().sequence.cases.empty());
     EXPECT_EQ(window.Result().record.positive, 1);
 
     // A third number changes what every case plays.
     Click(NumberToggle(3));
     EXPECT_EQ(window.Settings().fixedNumbers, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(Shown(window, QStringLiteral("Numeri della giocata")), QStringLiteral("1 2 3"));
     EXPECT_TRUE(Edit(window, QStringLiteral("Terno"))->isEnabled());
+
+    // The other methods pick their own numbers: the bet's are not shown.
+    const auto* betNumbers = window.findChild<QLabel*>();
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->accessibleName() == QStringLiteral("Numeri della giocata")) betNumbers = label;
+    }
+    EXPECT_TRUE(betNumbers->isVisibleTo(&window));
+    window.ChooseMethod(MethodKind::Ritardatari);
+    Settle();
+    EXPECT_FALSE(betNumbers->isVisibleTo(&window));
+}
+
+// "Fino al concorso N del YYYY" ends the test at that draw; both fields empty, at the last draw,
+// which they show greyed.
+TEST_F(Methods, EndsAtTheChosenLastDraw) {
+    ShowDrawFour();
+    MethodWindow& window = Open();
+    EXPECT_EQ(Edit(window, QStringLiteral("Fino al concorso"))->placeholderText(), QStringLiteral("10"));
+    EXPECT_EQ(Edit(window, QStringLiteral("Fino al concorso: anno"))->placeholderText(),
+              QStringLiteral("2020"));
+    EXPECT_EQ(window.Result().sequence.cases.size(), 2U);
+
+    // Up to draw 7, the first ciclo's win: one ciclo of three colpi, none in corso.
+    TypeInto(window, QStringLiteral("Fino al concorso"), QStringLiteral("7"));
+    TypeInto(window, QStringLiteral("Fino al concorso: anno"), QStringLiteral("2020"));
+    ASSERT_TRUE(window.ErrorText().isEmpty()) << window.ErrorText().toStdString();
+    EXPECT_EQ(window.Result().sequence.cases.size(), 1U);
+    EXPECT_EQ(Shown(window, QStringLiteral("Cicli")), QStringLiteral("1"));
+    EXPECT_EQ(Shown(window, QStringLiteral("Spesa")), QStringLiteral("3,00 \u20ac"));
+    EXPECT_TRUE(Shown(window, QStringLiteral("Estrazioni"))
+                    .contains(QStringLiteral(" al concorso 7 del 2020 (15/02/2020): 3 colpi giocati.")));
+}
+
+struct LastDrawRow {
+    const char* name;
+    const char* number;
+    const char* year;
+    const char* message;
+};
+
+TEST_F(Methods, ALastDrawThatCannotBePlayedToSaysWhy) {
+    ShowDrawFour();
+    MethodWindow& window = Open();
+    for (const LastDrawRow& row :
+         {LastDrawRow{"PastTheYear", "11", "2020", "Nell'archivio non c'\xC3\xA8 il concorso 11 del 2020."},
+          LastDrawRow{"YearNotInTheArchive", "1", "2019",
+                      "Nell'archivio non c'\xC3\xA8 il concorso 1 del 2019."},
+          LastDrawRow{"YearMissing", "7", "", "Scrivere un numero intero."},
+          LastDrawRow{"BeforeTheShownDraw", "3", "2020",
+                      "L'ultimo concorso deve venire dopo quello mostrato."}}) {
+        SCOPED_TRACE(row.name);
+        TypeInto(window, QStringLiteral("Fino al concorso"), QString::fromUtf8(row.number));
+        TypeInto(window, QStringLiteral("Fino al concorso: anno"), QString::fromUtf8(row.year));
+        EXPECT_EQ(Shown(window, QStringLiteral("Fino al concorso: messaggio")),
+                  QString::fromUtf8(row.message));
+        EXPECT_EQ(window.ErrorText(), QString::fromUtf8(row.message));
+    }
+}
+
+// The report holds the settings, the figures shown and one row per ciclo; a file that cannot be
+// written is named in the message.
+TEST_F(Methods, SavesTheReportAsCsv) {
+    ShowDrawFour();
+    MethodWindow& window = Open();
+    const QString path = ToQString(cwd.path() / "metodo.csv");
+    ASSERT_TRUE(window.SaveReport(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QString csv = QString::fromUtf8(bytes.mid(3));
+    EXPECT_TRUE(
+        csv.startsWith(QStringLiteral("Metodo;Ritardatari\r\nRuota;Bari\r\nNumeri;2\r\nColpi;18\r\n"
+                                      "Ambo;1,00\r\nDal;concorso 5 del 2020 (01/02/2020)\r\n"
+                                      "Al;concorso 10 del 2020 (08/03/2020)\r\n\r\n"
+                                      "Cicli;1, pi\u00f9 1 in corso\r\n")))
+        << csv.toStdString();
+    EXPECT_TRUE(csv.contains(QStringLiteral("\r\nSaldo;224,00\r\n")));
+    EXPECT_TRUE(csv.endsWith(
+        QStringLiteral("Ciclo;Dal;Al;Colpi;Numeri;Esito;Lordo;Ritenuta;Saldo\r\n"
+                       "1;01/02/2020;15/02/2020;3;1 2;positivo al colpo 3;250,00;20,00;227,00\r\n"
+                       "2;22/02/2020;08/03/2020;3;3 4;in corso;0,00;0,00;224,00\r\n")))
+        << csv.toStdString();
+
+    const QString unwritable = ToQString(cwd.path() / "nessuna-cartella" / "metodo.csv");
+    EXPECT_FALSE(window.SaveReport(unwritable));
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts.front().startsWith(QStringLiteral("Il rapporto non \u00e8 stato salvato in ") +
+                                                  unwritable))
+        << messages.texts.front().toStdString();
 }
 
 // "Chiudi" and Esc both close the window, Esc from a field too.

@@ -20,18 +20,20 @@
 namespace {
 
 // The window's field for each key of the command; "ruota" chooses the wheel instead.
-constexpr std::array<std::pair<const char*, const char*>, 9> kFields = {{
+constexpr std::array<std::pair<const char*, const char*>, 11> kFields = {{
     {"numeri", "Numeri"},
     {"colpi", "Colpi"},
     {"finestra", "Finestra"},
     {"seme", "Seme"},
+    {"fino", "Fino al concorso"},
+    {"fino_anno", "Fino al concorso: anno"},
     {"estratto", "Estratto"},
     {"ambo", "Ambo"},
     {"terno", "Terno"},
     {"quaterna", "Quaterna"},
     {"cinquina", "Cinquina"},
 }};
-constexpr std::size_t kFirstStake = 4;
+constexpr std::size_t kFirstStake = 6;
 
 // The counts of a table's second column as it shows them ("1.234"), for the dump to catch a
 // display fault.

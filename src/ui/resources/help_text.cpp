@@ -158,31 +158,36 @@ prima dell'inizio del ciclo; a parit&agrave; vince il numero pi&ugrave; basso.</
 <li><b>Frequenti</b>: i numeri usciti pi&ugrave; spesso nelle ultime estrazioni della ruota
 (<b>Finestra</b>, da 10 a 500); a parit&agrave; il ritardo pi&ugrave; alto, poi il numero pi&ugrave;
 basso.</li>
-<li><b>Numeri fissi</b>: i numeri della giocata nella finestra principale, da 1 a 10.</li>
+<li><b>Numeri fissi</b>: i numeri della giocata nella finestra principale, da 1 a 10, che la finestra
+mostra in <b>Numeri della giocata</b>.</li>
 <li><b>Caso</b>: numeri scelti a caso a ogni ciclo. Lo stesso <b>Seme</b> d&agrave; sempre gli
 stessi numeri, su ogni computer.</li>
 </ul>
 <p><b>Numeri</b> dice quanti numeri si giocano (da 1 a 5). Un <b>ciclo</b> dura al massimo
 <b>Colpi</b> estrazioni (da 1 a 100) e finisce alla prima vincita; il ciclo seguente parte
 dall'estrazione successiva. Il primo ciclo parte dall'estrazione dopo quella mostrata: tornando
-indietro all'estrazione di un anno si prova il metodo da quell'anno. Un ciclo che arriva alla fine
-dell'archivio senza vincere n&eacute; finire i colpi &egrave; <b>in corso</b>: non conta tra i
+indietro all'estrazione di un anno si prova il metodo da quell'anno. L'ultimo colpo &egrave; il
+concorso scritto in <b>Fino al concorso</b> e il suo anno (vuoti: l'ultima estrazione dell'archivio).
+Se la ruota non ha numeri nelle prime estrazioni (la Nazionale prima del maggio 2005), il metodo
+parte dalla prima che li ha, e il titolo lo dice. Un ciclo che arriva all'ultimo concorso senza
+vincere n&eacute; finire i colpi &egrave; <b>in corso</b>: non conta tra i
 positivi n&eacute; tra i negativi, ma i colpi giocati sono nella spesa. Le poste si scrivono come in
-Giocata in euro, con gli stessi premi e la stessa ritenuta dell'8 % (quelli in vigore oggi); una
-estrazione in cui la ruota non ha numeri (la Nazionale prima del 2005) costa la posta e non vince
-nulla.</p>
+Giocata in euro, con gli stessi premi e la stessa ritenuta dell'8 % (quelli in vigore oggi); dopo
+l'inizio, un'estrazione in cui la ruota non ha numeri costa la posta e non vince nulla.</p>
 <p>A sinistra il risultato del metodo: cicli, positivi e negativi, in quale colpo si &egrave; vinto, le
-serie di cicli negativi, spesa, vincite, ritenuta, saldo e resa (vincite nette diviso spesa). In
-basso l'andamento del saldo. A destra ci&ograve; che d&agrave; il puro caso, calcolato esattamente e non
-simulato: la probabilit&agrave; che un colpo vinca, quella che un ciclo sia positivo, la resa
-attesa e quanti cicli positivi il puro caso d&agrave; 95 volte su 100 per quel numero di cicli.</p>
+serie di cicli negativi, spesa, vincite, ritenuta, saldo e resa (vincite nette diviso spesa); la
+scheda <b>Grafico del saldo</b> ne disegna l'andamento. A destra ci&ograve; che d&agrave; il puro
+caso, calcolato esattamente e non simulato: la probabilit&agrave; che un colpo vinca, quella che un ciclo sia positivo, la resa
+attesa e quanti cicli positivi il puro caso d&agrave; 95 volte su 100 per quel numero di cicli.
+<b>Salva rapporto...</b> salva in un file CSV le impostazioni, tutte queste cifre e una riga per
+ogni ciclo: da quale estrazione a quale, i numeri, com'&egrave; finito, le vincite e il saldo.</p>
 <p><b>Cosa dicono e cosa non dicono le cifre.</b> Dicono come sarebbe andato il metodo nel passato,
 con i premi di oggi. Non dicono come andr&agrave; in futuro: le estrazioni non ricordano i ritardi,
 e ogni numero ha in ogni estrazione la stessa probabilit&agrave; di uscire. Fermarsi alla prima
 vincita non cambia la resa attesa, che resta sotto il 100 %: alla lunga si perde una parte della
-spesa. Se la percentuale di positivi del metodo rientra nell'intervallo del puro caso, il metodo non
-ha fatto meglio del puro caso; anche un risultato fuori dall'intervallo pu&ograve; capitare per fortuna, una
-volta su venti, e va controllato su altri periodi e altre ruote prima di crederci.</p>
+spesa. Se la percentuale di positivi del metodo rientra nell'intervallo del puro caso, il metodo
+non ha fatto meglio del puro caso; anche un risultato fuori dall'intervallo pu&ograve; capitare per
+fortuna, una volta su venti, e va controllato su altri periodi e altre ruote prima di crederci.</p>
 
 <h3>Le mie giocate</h3>
 <p><b>Le mie giocate...</b>, nel menu della finestra, mostra tutte le giocate salvate con <b>Salva
