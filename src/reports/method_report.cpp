@@ -39,8 +39,9 @@ MethodRecordTexts RecordTexts(const MethodResult& result, Grouping grouping) {
     const MethodMoney& money = result.money;
     MethodRecordTexts texts;
     texts[kRecordCycles] = Count(record.cases, grouping) + (record.open > 0 ? ", pi\xC3\xB9 1 in corso" : "");
-    texts[kRecordPositive] = Count(record.positive, grouping) + " (" +
-                             ItalianPercent(PartsPerMillionOf(record.positive, record.cases), kPercentDecimals) + ")";
+    texts[kRecordPositive] =
+        Count(record.positive, grouping) + " (" +
+        ItalianPercent(PartsPerMillionOf(record.positive, record.cases), kPercentDecimals) + ")";
     texts[kRecordNegative] = Count(record.negative, grouping);
     texts[kRecordLongestRun] = Count(record.longestNegativeRun, grouping);
     texts[kRecordCurrentRun] = Count(record.currentNegativeRun, grouping);
@@ -73,11 +74,12 @@ MethodChanceTexts ChanceTexts(const MethodResult& result, Grouping grouping) {
     };
     const bool inside = record.positive >= interval.low && record.positive <= interval.high;
     const bool one = record.positive == 1;
-    const std::string verdict = inside ? (one ? "che rientra nell'intervallo" : "che rientrano nell'intervallo")
-                                       : (one ? "che ne resta fuori" : "che ne restano fuori");
+    const std::string verdict = inside
+                                    ? (one ? "che rientra nell'intervallo" : "che rientrano nell'intervallo")
+                                    : (one ? "che ne resta fuori" : "che ne restano fuori");
     texts[kChanceInterval] = "da " + Count(interval.low, grouping) + " a " + Count(interval.high, grouping) +
-                             " su " + CountOf(record.cases, "ciclo", "cicli") + " (da " + share(interval.low) +
-                             " a " + share(interval.high) + "): il metodo ha " +
+                             " su " + CountOf(record.cases, "ciclo", "cicli") + " (da " +
+                             share(interval.low) + " a " + share(interval.high) + "): il metodo ha " +
                              CountOf(record.positive, "positivo", "positivi") + ", " + verdict + ".";
     return texts;
 }

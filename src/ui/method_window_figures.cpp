@@ -193,10 +193,9 @@ void MethodWindow::ShowRecord() {
     const CaseRecord& record = m_result.record;
     const CaseSequence& sequence = m_result.sequence;
     const std::int32_t lastPlayed = sequence.cases.back().LastDraw();
-    const QString first = Text(DrawName(m_owner.Draws(), m_owner.DrawCount(), sequence.firstPlayed));
+    const QString first = DrawText(sequence.firstPlayed);
     QString title = QStringLiteral("%1 su %2, dal %3 al %4: %5.")
-                        .arg(m_method->currentText(), m_wheel->currentText(), first,
-                             Text(DrawName(m_owner.Draws(), m_owner.DrawCount(), lastPlayed)),
+                        .arg(m_method->currentText(), m_wheel->currentText(), first, DrawText(lastPlayed),
                              Text(CountOf(static_cast<std::int64_t>(sequence.draws.size()), "colpo giocato",
                                           "colpi giocati")));
     // The wheel had no numbers in the first draws after the shown one: say where the method started.
@@ -247,12 +246,5 @@ void MethodWindow::ShowSaldo() {
 }
 
 QString MethodWindow::DrawText(int index) const {
-    std::int32_t cachedYear = 0;
-    std::int32_t cachedFirst = 0;
-    const ShownDraw shown =
-        DescribeDraw(m_owner.Draws(), m_owner.DrawCount(), index, cachedYear, cachedFirst);
-    return QStringLiteral("concorso %1 del %2 (%3)")
-        .arg(shown.drawOfYear)
-        .arg(shown.year)
-        .arg(Text(DrawDateText(m_owner.Draws()[index].Date())));
+    return Text(DrawName(m_owner.Draws(), m_owner.DrawCount(), index));
 }

@@ -5,9 +5,9 @@
 #include "play/stake_fields.h"
 #include "text/italian_format.h"
 #include "ui/quorvela_dlg.h"
+#include "ui/save_file.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -51,7 +51,7 @@ bool MethodWindow::SaveReport(const QString& path) {
 }
 
 void MethodWindow::OnSaveReport() {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Salva rapporto"), QStringLiteral("metodo.csv"), QStringLiteral("CSV (*.csv)"));
+    const QString path = AskSavePath(this, QStringLiteral("Salva rapporto"), QStringLiteral("metodo.csv"),
+                                     QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty()) SaveReport(path);
 }
