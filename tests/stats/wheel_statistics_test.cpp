@@ -150,6 +150,43 @@ TEST(WheelStatistics, NoDrawsAndCursorPastTheArchive) {
     EXPECT_EQ(Of(ComputeWheelStatistics(archive, 100), Wheel::BARI).wheelDraws, 6);
 }
 
+// A history longer than any real one: 70,000 draws. Bari draws 1 2 3 4 5 in the first and the last
+// draw and 10 11 12 13 14 in every other; Cagliari only in draws 1 to 10 and from 65,541 on, 7 in
+// its fifth draw and in draw 66,000 (its 470th).
+TEST(WheelStatistics, CountsPastSixtyFiveThousandDraws) {
+    constexpr int kDraws = 70000;
+    constexpr int kCagliariBack = 65541;
+    DrawArchive archive;
+    archive.Reserve(kDraws + 1);
+    for (int draw = 1; draw <= kDraws; ++draw) {
+        DrawRecord& record = archive.SlotForWriting(draw);
+        record.index = draw;
+        const bool edge = draw == 1 || draw == kDraws;
+        record.numbers[static_cast<std::size_t>(WheelPosition(Wheel::BARI))] =
+            edge ? Row{1, 2, 3, 4, 5} : Row{10, 11, 12, 13, 14};
+        if (draw <= 10 || draw >= kCagliariBack) {
+            const bool seven = draw == 5 || draw == 66000;
+            record.numbers[static_cast<std::size_t>(WheelPosition(Wheel::CAGLIARI))] =
+                seven ? Row{7, 20, 21, 22, 23} : Row{30, 31, 32, 33, 34};
+        }
+    }
+    const AllWheelStatistics all = ComputeWheelStatistics(archive, kDraws);
+    const WheelStatistics& bari = Of(all, Wheel::BARI);
+    EXPECT_EQ(bari.wheelDraws, kDraws);
+    EXPECT_EQ(bari.Number(1), (Figures{0, kDraws - 2, 2, kDraws, 0}));
+    EXPECT_EQ(bari.Number(90), (Figures{kDraws, kDraws, 0, 0, 0}));
+    EXPECT_EQ(bari.Pair(10, 11), (Figures{1, 1, kDraws - 2, kDraws - 1, 0}));
+    EXPECT_EQ(bari.Position(1, 10), (Figures{1, 1, kDraws - 2, kDraws - 1, 0}));
+    const WheelStatistics& cagliari = Of(all, Wheel::CAGLIARI);
+    EXPECT_EQ(cagliari.wheelDraws, 10 + kDraws - kCagliariBack + 1);
+    EXPECT_EQ(cagliari.Number(7), (Figures{4000, 4000, 2, 66000, 0}));
+    // Tutte's draws are Bari's: 7 is out in Cagliari's two draws, 1 in Bari's first and last.
+    const WheelStatistics& tutte = all[kTutte];
+    EXPECT_EQ(tutte.wheelDraws, kDraws);
+    EXPECT_EQ(tutte.Number(7), (Figures{4000, 65994, 2, 66000, 2}));
+    EXPECT_EQ(tutte.Number(1), (Figures{0, kDraws - 2, 2, kDraws, 2}));
+}
+
 TEST(PairIndex, NumbersTheFourThousandFivePairsInOrder) {
     int expected = 0;
     for (int a = kLowestNumber; a <= kHighestNumber; ++a) {
