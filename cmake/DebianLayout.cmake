@@ -20,6 +20,11 @@ file(GLOB snapshots "${program}/storico-ufficiale-*.zip")
 file(REMOVE ${snapshots})
 file(RENAME "${program}/bin/caricavo.ini" "${root}${QUORVELA_SYSTEM_SETTINGS_DIR}/caricavo.ini")
 
+# The mark of an installed program (platform/data_folders.h): whoever starts it, root included,
+# keeps storico.txt and the journal in the user's own data folder.
+set(mark "${program}/installato.txt")
+file(WRITE "${mark}" "Quorvela installato: ogni utente tiene storico.txt e le giocate nella propria cartella dei dati.\n")
+
 file(MAKE_DIRECTORY "${root}/usr/bin")
 file(RELATIVE_PATH target "/usr/bin" "${QUORVELA_DEB_PREFIX}/quorvela")
 file(CREATE_LINK "${target}" "${root}/usr/bin/quorvela" SYMBOLIC)
@@ -62,7 +67,7 @@ if(failed)
 endif()
 # Whatever the packager's umask: folders 0755, the files made here 0644.
 file(GLOB_RECURSE made LIST_DIRECTORIES true "${root}/usr/share/*" "${root}${QUORVELA_SYSTEM_SETTINGS_DIR}/*")
-foreach(path IN LISTS made ITEMS "${share}" "${root}${QUORVELA_SYSTEM_SETTINGS_DIR}" "${root}/etc" "${root}/usr/lib" "${program}"
+foreach(path IN LISTS made ITEMS "${mark}" "${share}" "${root}${QUORVELA_SYSTEM_SETTINGS_DIR}" "${root}/etc" "${root}/usr/lib" "${program}"
         "${root}/usr" "${root}/usr/bin" "${root}/usr/share")
   if(IS_SYMLINK "${path}")
   elseif(IS_DIRECTORY "${path}")

@@ -20,6 +20,7 @@ SetCompressorDictSize 64
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvela"
 !define UNINSTALLER "Disinstalla Quorvela.exe"
+!define INSTALLED_MARK "installato.txt"
 
 Name "Quorvela"
 OutFile "${OUTFILE}"
@@ -49,6 +50,11 @@ Section "Quorvela"
   SetShellVarContext all
   SetOutPath "$INSTDIR"
   File /r "${APP_DIR}\*.*"
+  ; The mark of an installed program: whoever starts it, the elevated "start now" at the end
+  ; included, keeps storico.txt and the journal in %LOCALAPPDATA%\Quorvela.
+  FileOpen $0 "$INSTDIR\${INSTALLED_MARK}" w
+  FileWrite $0 "Quorvela installato: ogni utente tiene storico.txt e le giocate nella propria cartella dei dati.$\r$\n"
+  FileClose $0
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
   ; The shortcut starts the program in its own folder.
   CreateShortCut "$SMPROGRAMS\Quorvela.lnk" "$INSTDIR\quorvela.exe"
@@ -68,6 +74,7 @@ Section "Uninstall"
   SetShellVarContext all
   Delete "$SMPROGRAMS\Quorvela.lnk"
   !include "${FILE_LIST}"
+  Delete "$INSTDIR\${INSTALLED_MARK}"
   Delete "$INSTDIR\${UNINSTALLER}"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"

@@ -54,10 +54,12 @@ FirstCopyResult FillHistoryFrom(const fs::path& shippedFolder, const fs::path& d
 
 DataFolders DecideDataFolders(const fs::path& programFolder) {
     DataFolders portable{false, programFolder, {}, programFolder};
-    if (programFolder.empty() || CanCreateFileIn(programFolder)) return portable;
+    if (programFolder.empty()) return portable;
+    std::error_code failed;
+    const bool installed = fs::exists(programFolder / PathOf(kInstalledMarkName), failed);
+    if (!installed && CanCreateFileIn(programFolder)) return portable;
     const fs::path data = UserDataFolder();
     if (data.empty()) return portable;
-    std::error_code failed;
     fs::create_directories(data, failed);
     return DataFolders{true, data, data, ShippedFolderOf(programFolder)};
 }

@@ -25,10 +25,16 @@ bool CanCreateFileIn(const std::filesystem::path& folder);
 // (%LOCALAPPDATA%\Quorvela on Windows); empty when the system gives no such place.
 std::filesystem::path UserDataFolder();
 
+// The file an installed layout (the Windows installer, the .deb) puts beside the program. The
+// portable zip, the .tar.gz and a build leave it out.
+inline constexpr std::string_view kInstalledMarkName = "installato.txt";
+
 // Decides the folders for a program in `programFolder`; the program and its updater share it.
-// Portable when the program's folder can be written; installed otherwise, and then the user's data
-// folder is created when missing. An unknown program folder, or no user data folder, leaves the
-// portable places.
+// Installed when the program's folder carries the installed mark, whoever runs it and whatever that
+// user may write (an installer's elevated "start now", root); then the user's data folder is
+// created when missing. Portable otherwise, unless the program's folder cannot be written (a
+// portable copy on a read-only medium also keeps the user's files in the user's data folder). An
+// unknown program folder, or no user data folder, leaves the portable places.
 DataFolders DecideDataFolders(const std::filesystem::path& programFolder);
 
 enum class FirstCopy { Copied, AlreadyThere, NothingShipped, Failed };

@@ -3,15 +3,18 @@
 # - the portable zip, unpacked into a folder of the player's: quorvela.exe starts there and keeps
 #   its files in that folder (no %LOCALAPPDATA%\Quorvela), its window opens on the snapshot's last
 #   draw with no message box, and a bet saved there lands in the working folder;
-# - the installer: silent install into Program Files, the first start of the installed program, its
-#   data folder, and the silent uninstall.
+# - the installer: silent install into Program Files, the first start of the installed program run
+#   by an administrator (the installer's "start now"), which keeps storico.txt and the journal in
+#   %LOCALAPPDATA%\Quorvela though it could write Program Files, a start as a standard user, and the
+#   silent uninstall.
 # Arguments: the zip, the installer, the scenario runner .exe, the Qt prefix (for what the runner
 # needs besides the program's DLLs: Qt Test, the offscreen platform), the fonts folder, the
 # snapshot.
 #
-# Wine enforces no access lists, so Program Files would take any file. As on Windows for a
-# standard user, the installed folder is made read-only for the start (Unix modes, which Wine
-# keeps), and everything runs as the unprivileged user "nobody" when this runs as root.
+# Wine enforces no access lists, so Program Files would take any file, as it does for an
+# administrator. As on Windows for a standard user, the installed folder is made read-only for
+# the later start (Unix modes, which Wine keeps), and everything runs as the unprivileged user
+# "nobody" when this runs as root.
 set -euo pipefail
 zip=$1
 setup=$2
@@ -125,8 +128,8 @@ key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvela'
 as_player wine reg query "$key" /v UninstallString /reg:64 2>/dev/null | grep -q 'Disinstalla Quorvela.exe' ||
   fail "no entry with its uninstaller under App e funzionalità"
 
-echo "-- first start of the installed program"
-chmod -R a-w "$program"
+echo "-- first start of the installed program, by an administrator who can write Program Files"
+[ -f "$program/installato.txt" ] || fail "the installer did not mark Program Files\\Quorvela as installed"
 data_glob="$WINEPREFIX/drive_c/users/*/AppData/Local/Quorvela/storico.txt"
 # quorvela.exe itself, with Windows' own platform in a virtual display, until it has filled the
 # data folder; it is a window program, so it is ended then.
@@ -143,7 +146,18 @@ draws=$(grep -c "$(printf '\tBA\t')" "$history")
 official=$(python3 -c 'import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).read("storico.txt").count(b"\tBA\t"))' "$snapshot")
 [ "$draws" -eq "$official" ] || fail "%LOCALAPPDATA%\\Quorvela\\storico.txt has $draws draws, the snapshot $official"
 
-# The window on that first start, through the scenario runner, which plays the installed folder.
+# A bet saved by the administrator in the program's own folder goes to the journal every later
+# start reads.
+dump=$(run_scenario "C:/Program Files/Quorvela" "C:/Program Files/Quorvela" $'click Toggle.7\nclick Toggle.NA\nclick SalvaGiocata\n')
+[[ "$dump" == *'"messages":["Giocata Salvata.."]'* ]] || fail "the installed program did not save a bet: $dump"
+journal="$(dirname "$history")/giocateLotto.txt"
+grep -q "$(printf '\t7.\tNA.\t')" "$journal" 2>/dev/null || fail "the bet is not in %LOCALAPPDATA%\\Quorvela\\giocateLotto.txt"
+strays=$(cd "$program" && ls giocateLotto.txt storico.txt.part-* 2>/dev/null || true)
+[ -z "$strays" ] || fail "the administrator's start left files in Program Files\\Quorvela: $strays"
+
+# The window of a standard user, who cannot write Program Files, through the scenario runner,
+# which plays the installed folder.
+chmod -R a-w "$program"
 expect_last_draw_window "C:/Program Files/Quorvela" "$history" "$(run_scenario "C:/Program Files/Quorvela" '@temp' '')"
 
 echo "-- silent uninstall"

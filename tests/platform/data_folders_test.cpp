@@ -32,6 +32,22 @@ std::size_t EntriesIn(const fs::path& folder) {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
+// The user's data folder put under `base` for one test, and where the program's own folder for it is.
+struct UserDataUnder {
+    explicit UserDataUnder(const fs::path& base)
+#ifdef _WIN32
+        : environment("LOCALAPPDATA", (base / "locale").string()),
+          folder(base / "locale" / "Quorvela")
+#else
+        : environment("XDG_DATA_HOME", (base / "dati").string()),
+          folder(base / "dati" / "quorvela")
+#endif
+    {
+    }
+    ScopedEnvironment environment;
+    fs::path folder;
+};
+
 TEST(CanCreateFileIn, WritableFolderIsProvedAndLeftEmpty) {
     const TempFolder folder;
     EXPECT_TRUE(CanCreateFileIn(folder.path()));
@@ -57,19 +73,30 @@ TEST(DecideDataFolders, WritableProgramFolderKeepsThePortablePlaces) {
 TEST(DecideDataFolders, ProgramFolderThatTakesNoFileMovesBothFilesToTheUserDataFolder) {
     const TempFolder temp;
     WriteFile(temp / "programma", "non una cartella");
-#ifdef _WIN32
-    const ScopedEnvironment data("LOCALAPPDATA", (temp / "locale").string());
-    const fs::path expected = temp / "locale" / "Quorvela";
-#else
-    const ScopedEnvironment data("XDG_DATA_HOME", (temp / "dati").string());
-    const fs::path expected = temp / "dati" / "quorvela";
-#endif
+    const UserDataUnder data(temp.path());
+    const fs::path& expected = data.folder;
     EXPECT_FALSE(CanCreateFileIn(temp / "programma"));
     const DataFolders folders = DecideDataFolders(temp / "programma");
     EXPECT_TRUE(folders.installed);
     EXPECT_EQ(folders.history, expected);
     EXPECT_EQ(folders.journal, expected);
     EXPECT_TRUE(fs::is_directory(expected));
+}
+
+// An installed program run by whoever can write its folder (the installer's "start now" run
+// elevated, root): the player's files still go where every later start looks for them.
+TEST(DecideDataFolders, InstalledMarkMovesBothFilesToTheUserDataFolderEvenWhereTheProgramFolderIsWritable) {
+    const TempFolder temp;
+    fs::create_directories(temp / "programma");
+    WriteFile(temp / "programma" / std::string(kInstalledMarkName), "");
+    const UserDataUnder data(temp.path());
+    ASSERT_TRUE(CanCreateFileIn(temp / "programma"));
+    const DataFolders folders = DecideDataFolders(temp / "programma");
+    EXPECT_TRUE(folders.installed);
+    EXPECT_EQ(folders.history, data.folder);
+    EXPECT_EQ(folders.journal, data.folder);
+    EXPECT_EQ(folders.shipped, temp / "programma");
+    EXPECT_TRUE(fs::is_directory(data.folder));
 }
 
 #ifdef _WIN32
@@ -178,11 +205,7 @@ TEST(DecideDataFolders, InstalledProgramFindsItsShippedDataInShare) {
     fs::create_directories(temp / "lib");
     WriteFile(temp / "lib" / "quorvela", "non una cartella");
     fs::create_directories(temp / "share" / "quorvela");
-#ifdef _WIN32
-    const ScopedEnvironment data("LOCALAPPDATA", (temp / "locale").string());
-#else
-    const ScopedEnvironment data("XDG_DATA_HOME", (temp / "dati").string());
-#endif
+    const UserDataUnder data(temp.path());
     const DataFolders folders = DecideDataFolders(temp / "lib" / "quorvela");
     EXPECT_TRUE(folders.installed);
     EXPECT_EQ(folders.shipped, (temp / "share" / "quorvela").lexically_normal());
