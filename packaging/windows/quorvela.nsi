@@ -44,6 +44,9 @@ VIAddVersionKey /LANG=1040 "LegalCopyright" "GPL-3.0-or-later"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The uninstaller's last page says that the program was removed; without it the last page would
+; be the list of removed files, ending in NSIS's "Installazione completata".
+!insertmacro MUI_UNPAGE_FINISH
 !insertmacro MUI_LANGUAGE "Italian"
 
 Section "Quorvela"

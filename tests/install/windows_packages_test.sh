@@ -6,10 +6,11 @@
 # - the installer: silent install into Program Files, the first start of the installed program run
 #   by an administrator (the installer's "start now"), which keeps storico.txt and the journal in
 #   %LOCALAPPDATA%\Quorvela though it could write Program Files, a start as a standard user, and the
-#   silent uninstall.
+#   silent uninstall; then the uninstaller as a player sees it, whose last page says the program
+#   was removed.
 # Arguments: the zip, the installer, the scenario runner .exe, the Qt prefix (for what the runner
 # needs besides the program's DLLs: Qt Test, the offscreen platform), the fonts folder, the
-# snapshot.
+# snapshot, the window_texts .exe (which reads the uninstaller's last page).
 #
 # Wine enforces no access lists, so Program Files would take any file, as it does for an
 # administrator. As on Windows for a standard user, the installed folder is made read-only for
@@ -22,6 +23,7 @@ runner=$3
 qt_prefix=$4
 fonts=$5
 snapshot=$6
+window_texts=$7
 
 work=$(mktemp -d)
 cleanup() {
@@ -47,6 +49,7 @@ unset DISPLAY WAYLAND_DISPLAY WINEPATH
 cp "$setup" "$work/setup.exe"
 cp "$zip" "$work/portable.zip"
 cp "$runner" "$work/runner/"
+cp "$window_texts" "$work/window_texts.exe"
 cp "$fonts"/* "$work/fonts/"
 [ "$(id -u)" -eq 0 ] && chown -R nobody:nogroup "$work"
 
@@ -168,4 +171,19 @@ as_player wineserver -w
 [ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu entry"
 as_player wine reg query "$key" /reg:64 >/dev/null 2>&1 && fail "the uninstaller left its entry under App e funzionalità"
 [ -f "$history" ] || fail "the uninstaller removed the player's %LOCALAPPDATA%\\Quorvela\\storico.txt"
-echo "the zip started where it was unpacked; installed, started on $last_date_shown with $draws draws in %LOCALAPPDATA%\\Quorvela, uninstalled; the data folder stays"
+
+echo "-- the uninstaller as a player sees it"
+as_player wine "$work/setup.exe" /S
+as_player wineserver -w
+cat >"$work/uninstall.sh" <<'UNINSTALL'
+wine "$1" >/dev/null 2>&1 &
+wine "$2" "Disinstallazione di Quorvela" Disinstalla >"$3"
+wineserver -w
+UNINSTALL
+as_player xvfb-run -a sh "$work/uninstall.sh" "$program/Disinstalla Quorvela.exe" "$work/window_texts.exe" \
+  "$work/last-page.txt" || fail "the uninstaller showed no last page to close"
+last_page=$(tr -d '\r' <"$work/last-page.txt")
+[[ "$last_page" == *"Quorvela è stato disinstallato."* ]] || fail "the uninstaller's last page does not say the program was removed: $last_page"
+[[ "$last_page" != *"Installazione completata"* ]] || fail "the uninstaller's last page says \"Installazione completata\": $last_page"
+[ ! -e "$program" ] || fail "the uninstaller left $(find "$program" | head -n 5)"
+echo "the zip started where it was unpacked; installed, started on $last_date_shown with $draws draws in %LOCALAPPDATA%\\Quorvela, uninstalled; the data folder stays; the uninstaller's last page says the program was removed"
