@@ -43,3 +43,11 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(DIRECTORY ${QUORVELA_WINDOWS_PREFIX}/licenses/ DESTINATION licenses)
 install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licenses/mingw-w64-gcc)
 install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses/mingw-w64)
+
+# The faces the windows are measured with, registered at start from fonts\ (ShippedFonts.cmake).
+install(FILES ${QUORVELA_SHIPPED_FONTS} DESTINATION fonts)
+set(licenses ${QUORVELA_SHIPPED_FONT_LICENSES})
+while(licenses)
+  list(POP_FRONT licenses folder file)
+  install(FILES ${file} DESTINATION licenses/${folder})
+endwhile()

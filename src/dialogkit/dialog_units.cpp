@@ -28,12 +28,12 @@ int MulDiv(int a, int b, int c) {
 QFont TemplateFont(std::string_view face, int points) {
     const QString family = QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
     QFont font(family, points);
-    // "MS Sans Serif" and "MS Shell Dlg" exist only on Windows; elsewhere a sans of the same narrow
-    // proportions (Arial's metrics) keeps the window the size it has there. A wide face such as
-    // DejaVu Sans would make it a third wider.
-    font.setFamilies({family, QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                      QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+    // The windows are measured with Liberation Sans (Arial's metrics), which comes with the Windows
+    // program too (shipped_faces.h), so it comes first: "MS Sans Serif" differs from one Windows to
+    // the next. A wide face such as DejaVu Sans would make the window a third wider.
+    font.setFamilies({QStringLiteral("Liberation Sans"), family, QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("sans-serif")});
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -15,9 +15,11 @@ int FontHeightForPoints(int points, int logicalDpi) { return -(points * logicalD
 
 QFont CreateBoldFont(int points, int logicalDpi) {
     QFont font(QStringLiteral("Century SchoolBook"));
-    // C059 (URW) and TeX Gyre Schola are metric twins of Century Schoolbook on free systems.
-    font.setFamilies({QStringLiteral("Century SchoolBook"), QStringLiteral("Century Schoolbook"),
-                      QStringLiteral("C059"), QStringLiteral("Century Schoolbook L"),
+    // C059 (URW), the face the windows are measured with, comes first wherever it is, the Windows
+    // program folder included (shipped_faces.h); TeX Gyre Schola is another metric twin of
+    // Century Schoolbook.
+    font.setFamilies({QStringLiteral("C059"), QStringLiteral("Century SchoolBook"),
+                      QStringLiteral("Century Schoolbook"), QStringLiteral("Century Schoolbook L"),
                       QStringLiteral("TeX Gyre Schola"), QStringLiteral("DejaVu Serif"),
                       QStringLiteral("serif")});
     font.setStyleHint(QFont::Serif);

@@ -1,6 +1,7 @@
 #include "ui/quorvela_app.h"
 
 #include "dialogkit/qt_translations.h"
+#include "dialogkit/shipped_faces.h"
 #include "ui/program_folders.h"
 #include "ui/quorvela_dlg.h"
 
@@ -10,6 +11,7 @@ CQuorvelaApp::CQuorvelaApp(int& argc, char** argv) : QApplication(argc, argv) {
     // desktop gets the same window.
     setStyle(QStringLiteral("Fusion"));
     dk::InstallItalianQtTranslation(dk::QtTranslationFolders(RunningExecutableFolder()));
+    dk::RegisterShippedFaces(RunningExecutableFolder());
 }
 
 CQuorvelaApp::~CQuorvelaApp() = default;

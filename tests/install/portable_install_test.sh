@@ -5,7 +5,7 @@
 # desktop entries, the portable folder's and the .tar.gz's, pass desktop-file-validate and give
 # the launcher the arguments meant. Arguments: the build folder, the snapshot,
 # and "windows" for the Windows program folder (its programs end in .exe, its DLLs must all be
-# there, and it has no desktop entry).
+# there, it ships the faces the windows are measured with, and it has no desktop entry).
 set -euo pipefail
 build=$1
 snapshot=$2
@@ -17,7 +17,9 @@ umask 027
 cmake --install "$build" --prefix "$folder" >/dev/null
 if [ "$system" = windows ]; then
   files=(quorvela.exe bin/Caricavo.exe platforms/qwindows.dll bin/platforms/qwindows.dll
-         bin/tls/qschannelbackend.dll LICENSE.txt licenses/qtbase licenses/qtcharts licenses/libzip)
+         bin/tls/qschannelbackend.dll LICENSE.txt licenses/qtbase licenses/qtcharts licenses/libzip
+         fonts/C059-Bold.otf fonts/LiberationSans-Regular.ttf licenses/C059/copyright
+         licenses/LiberationSans/copyright)
   "$(dirname "$0")/windows_imports_test.sh" "$folder"
 else
   files=(quorvela quorvela.desktop LICENSE)
