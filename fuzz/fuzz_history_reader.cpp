@@ -93,7 +93,8 @@ std::string NumbersText(const BetEntries& bet) {
 }
 
 // The evaluation in euro of the bet's valid numbers (at most ten), 1 euro on every sort up to the
-// quaterna that they can make (a cinquina beside the other sorts would pass the cap), on the city
+// quaterna that they can make (a cinquina beside the other sorts would pass the cap), on every
+// position of the estratto determinato and on the ambetto when there are two numbers, on the city
 // wheels with the Nazionale and on Bari alone; its summary, rows and CSV.
 void FeedEuroPlay(const DrawArchive& archive, int current, int drawCount, const BetEntries& bet) {
     std::vector<std::int32_t> numbers;
@@ -102,7 +103,9 @@ void FeedEuroPlay(const DrawArchive& archive, int current, int drawCount, const 
     }
     if (numbers.empty()) numbers.push_back(kLowestNumber);
     SortStakes stakes{};
-    for (std::size_t k = 0; k < numbers.size() && k + 1 < stakes.size(); ++k) stakes[k] = kCentsPerEuro;
+    for (std::size_t k = 0; k < numbers.size() && k + 1 < kSortCount; ++k) stakes[k] = kCentsPerEuro;
+    std::fill(stakes.begin() + kDeterminatoStake, stakes.begin() + kAmbettoStake, kCentsPerEuro);
+    if (numbers.size() >= 2) stakes[kAmbettoStake] = kCentsPerEuro;
     for (const char* wheels : {"TT.RN.", "BA."}) {
         const PlayCheck check = MakePlay(numbers, ReadPlayedWheels(wheels).wheels, stakes);
         Require(check.ok());

@@ -1,4 +1,4 @@
-// The euro evaluation of a ten-number play on TT with all five sorts staked, from the first draw of
+// The euro evaluation of a ten-number play on TT with every sort staked, from the first draw of
 // the official archive to the last, against CountWheelHits over the same draws with the same
 // numbers: pricing every played wheel must cost at most twice the counting it rests on.
 #include "play/play_run.h"
@@ -19,8 +19,8 @@ namespace {
 constexpr double kPlayTarget = 2.0;
 constexpr BetEntries kTenNumbers = {3, 14, 25, 36, 47, 58, 69, 72, 81, 90};
 constexpr int kShownBeforeTheFirstDraw = 0;
-// 1 euro on each sort: 5.00 a colpo.
-constexpr SortStakes kEverySort = {100, 100, 100, 100, 100};
+// 1 euro on each sort, each position of the estratto determinato and the ambetto: 11.00 a colpo.
+constexpr SortStakes kEverySort = {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
 
 void BM_CountWheelHits(benchmark::State& state) {
     const LoadedArchive& archive = RealArchive();

@@ -1,5 +1,6 @@
 #include "play/play.h"
 
+#include "play/ambetto_pairs.h"
 #include "play/played_wheels.h"
 #include "play/stake_text.h"
 #include "stats/wheel_draws.h"
@@ -7,12 +8,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <numeric>
 
 namespace {
 
-constexpr std::int32_t kLowestNumber = 1;
-constexpr std::int32_t kHighestNumber = 90;
 constexpr std::string_view kTimesSign = "\xC3\x97";
 
 constexpr std::string_view kNoNumbers = "La giocata non ha numeri: sceglierne da 1 a 10.";
@@ -22,9 +22,9 @@ std::string TooManyNumbers(int count) {
     return "La giocata ha " + std::to_string(count) + " numeri: se ne giocano al massimo 10.";
 }
 
-std::string SortNeedsNumbers(int sort) {
-    return "Per la sorte " + std::string(kSortNames[static_cast<std::size_t>(sort - 1)]) +
-           " servono almeno " + std::to_string(sort) + " numeri.";
+std::string SortNeedsNumbers(const StakeSort& sort) {
+    return "Per la sorte " + std::string(sort.name) + " servono almeno " + std::to_string(sort.leastNumbers) +
+           " numeri.";
 }
 
 std::string CostOutOfRange(Cents cost) {
@@ -63,23 +63,75 @@ void CheckNumbers(PlayCheck& check, std::span<const std::int32_t> numbers) {
 // Each stake on its own; a stake on a sort the numbers cannot make is only judged once they are known.
 bool CheckStakes(PlayCheck& check, const SortStakes& stakes, bool numbersKnown) {
     bool ok = true;
-    for (int sort = 1; sort <= kSortCount; ++sort) {
-        const Cents stake = stakes[static_cast<std::size_t>(sort - 1)];
-        std::string message = StakeProblem(stake);
-        if (message.empty() && stake > 0 && numbersKnown && check.play.NumberCount() < sort)
-            message = SortNeedsNumbers(sort);
+    for (std::size_t k = 0; k < kStakeSorts.size(); ++k) {
+        std::string message = StakeProblem(stakes[k]);
+        if (message.empty() && stakes[k] > 0 && numbersKnown &&
+            check.play.NumberCount() < kStakeSorts[k].leastNumbers)
+            message = SortNeedsNumbers(kStakeSorts[k]);
         if (message.empty()) continue;
-        check.problems.push_back({PlayField::Stake, sort, std::move(message)});
+        check.problems.push_back({PlayField::Stake, static_cast<int>(k) + 1, std::move(message)});
         ok = false;
     }
     return ok;
 }
 
-}  // namespace
+// What one played wheel wins by the count of the numbers drawn there, for each sort and position.
+void PrepareWins(Play& play) {
+    const int count = play.NumberCount();
+    // More hits than numbers cannot happen, and must not count towards the largest win.
+    for (int hits = 0; hits <= std::min(count, kNumbersPerWheel); ++hits) {
+        Cents win = 0;
+        for (int sort = 1; sort <= kSortCount; ++sort) {
+            win += SortWinOnWheel(sort, play.stakes[static_cast<std::size_t>(sort - 1)], count, hits,
+                                  play.divisor);
+        }
+        play.wheelWinByHits[static_cast<std::size_t>(hits)] = win;
+    }
+    for (std::size_t place = 0; place < kPositionCount; ++place) {
+        play.determinatoWin[place] =
+            DeterminatoWinOnWheel(play.stakes[kDeterminatoStake + place], count, play.divisor);
+    }
 
-Cents Play::LargestWin() const {
-    return divisor * *std::max_element(wheelWinByHits.begin(), wheelWinByHits.end());
+    const AmbettoPairs pairs = AmbettoPairsOf(play.numbers);
+    play.ambettoPairs = pairs.count;
+    for (int drawn = 0; drawn <= kMostPairsOnWheel; ++drawn) {
+        play.ambettoWinByPairs[static_cast<std::size_t>(drawn)] =
+            AmbettoWinOnWheel(play.stakes[kAmbettoStake], pairs.count, drawn, play.divisor);
+    }
+    for (std::size_t number = 0; number < pairs.partners.size(); ++number) {
+        for (std::size_t i = 0; i < play.numbers.size(); ++i)
+            play.drawnNumbers[number].partners |= std::uint64_t{(pairs.partners[number] >> i) & 1U}
+                                                  << (4 * i);
+    }
+    for (std::size_t i = 0; i < play.numbers.size(); ++i) {
+        const auto number = static_cast<std::size_t>(play.numbers[i]);
+        play.drawnNumbers[number].played = std::uint64_t{0xF} << (4 * i);
+        for (std::size_t place = 0; place < kPositionCount; ++place)
+            play.determinatoOf[place][number] =
+                play.determinatoWin[place] | Cents{1} << (Play::kPositionBit + place);
+    }
+
+    // With h of the numbers drawn on a wheel, they take the h best-paid positions at most and leave
+    // 5 - h places to the neighbours that make the most pairs with them.
+    std::array<Cents, kPositionCount> bestFirst = play.determinatoWin;
+    std::sort(bestFirst.begin(), bestFirst.end(), std::greater<>());
+    Cents positions = 0;
+    for (int hits = 0; hits <= std::min(count, kNumbersPerWheel); ++hits) {
+        if (hits > 0) positions += bestFirst[static_cast<std::size_t>(hits - 1)];
+        const Cents win = play.wheelWinByHits[static_cast<std::size_t>(hits)] + positions +
+                          play.ambettoWinByPairs[static_cast<std::size_t>(pairs.MostDrawn(hits))];
+        play.largestWheelWin = std::max(play.largestWheelWin, win);
+    }
 }
+
+// The sum of the nibbles of a word, for a sum below 16: the top nibble of the product adds them all
+// up without a carry from below.
+constexpr int SumOfNibbles(std::uint64_t nibbles) {
+    return static_cast<int>((nibbles * 0x1111'1111'1111'1111ULL) >> 60);
+}
+constexpr std::uint64_t kLowBitOfEachNibble = 0x1111'1111'1111'1111ULL;
+
+}  // namespace
 
 PlayCheck MakePlay(std::span<const std::int32_t> numbers, WheelSet wheels, const SortStakes& stakes) {
     PlayCheck check;
@@ -100,38 +152,50 @@ PlayCheck MakePlay(std::span<const std::int32_t> numbers, WheelSet wheels, const
 
     play.wheels = WheelSet(wheels & kAllWheels);
     play.divisor = std::popcount(play.wheels);
-    // More hits than numbers cannot happen, and must not count towards the largest win.
-    for (int hits = 0; hits <= std::min(play.NumberCount(), kNumbersPerWheel); ++hits) {
-        Cents win = 0;
-        for (int sort = 1; sort <= kSortCount; ++sort) {
-            win += SortWinOnWheel(sort, stakes[static_cast<std::size_t>(sort - 1)], play.NumberCount(), hits,
-                                  play.divisor);
-        }
-        play.wheelWinByHits[static_cast<std::size_t>(hits)] = win;
-    }
+    PrepareWins(play);
     if (play.LargestWin() > kWinCap)
         check.problems.push_back({PlayField::Cap, 0, OverCap(play.LargestWin())});
-
-    BetEntries entries{};
-    std::copy(play.numbers.begin(), play.numbers.end(), entries.begin());
-    play.membership = BetMembership(entries);
     return check;
 }
 
 DrawPrice PriceDraw(const Play& play, const DrawRecord& draw) {
     DrawPrice price;
+    // Kept in locals: the compiler cannot tell that writing into the price leaves the play alone.
+    Cents gross = 0;
+    bool lacking = false;
     for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
         if (((play.wheels >> wheel) & 1U) == 0) continue;
         const auto& drawn = draw.numbers[wheel];
         // A wheel the history lacks has no hits, as no number of a play is 0. No branch depends on
-        // the hits: which way it would go changes from wheel to wheel past any guessing.
-        price.lacksPlayedWheel = price.lacksPlayedWheel || !WheelHasNumbers(drawn);
-        const int hits = play.membership.HitsOnWheel(drawn);
+        // the numbers drawn: which way it would go changes from wheel to wheel past any guessing.
+        lacking = lacking || !WheelHasNumbers(drawn);
+        // The played numbers drawn as full nibbles; beside them, for each played number, how many of
+        // the drawn numbers make an ambetto pair with it. A number repeated on one wheel, which only a
+        // damaged history has, counts its pairs each time, never past the nibble.
+        std::uint64_t played = 0;
+        std::uint64_t partners = 0;
+        Cents determinato = 0;
+        for (std::size_t place = 0; place < kNumbersPerWheel; ++place) {
+            const auto number =
+                std::min(static_cast<std::uint32_t>(drawn[place]), std::uint32_t{kHighestNumber + 1});
+            const Play::DrawnNumber& seen = play.drawnNumbers[number];
+            played |= seen.played;
+            partners += seen.partners;
+            determinato += play.determinatoOf[place][number];
+        }
+        const int hits = SumOfNibbles(played & kLowBitOfEachNibble);
+        const int pairs = SumOfNibbles(partners & played);
         price.hits[wheel] = static_cast<std::uint8_t>(hits);
-        price.gross += play.wheelWinByHits[static_cast<std::size_t>(hits)];
+        price.positions[wheel] = static_cast<std::uint8_t>(determinato >> Play::kPositionBit);
+        price.pairs[wheel] = static_cast<std::uint8_t>(pairs);
+        gross += (determinato & ((Cents{1} << Play::kPositionBit) - 1)) +
+                 play.wheelWinByHits[static_cast<std::size_t>(hits)] +
+                 play.ambettoWinByPairs[static_cast<std::size_t>(pairs)];
     }
-    price.tax = Withholding(price.gross);
-    price.net = price.gross - price.tax;
+    price.gross = gross;
+    price.lacksPlayedWheel = lacking;
+    price.tax = Withholding(gross);
+    price.net = gross - price.tax;
     return price;
 }
 
@@ -139,13 +203,17 @@ std::string WhatWonText(const Play& play, const DrawPrice& price) {
     std::string text;
     for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
         std::string wheelText;
-        for (int sort = 1; sort <= kSortCount; ++sort) {
-            const std::int64_t ways = Combinations(price.hits[wheel], sort);
-            if (ways == 0 || play.stakes[static_cast<std::size_t>(sort - 1)] == 0) continue;
+        const auto name = [&](std::size_t stake, std::int64_t ways) {
+            if (ways == 0 || play.stakes[stake] == 0) return;
             wheelText += wheelText.empty() ? "" : ", ";
-            wheelText += kSortNames[static_cast<std::size_t>(sort - 1)];
+            wheelText += kStakeSorts[stake].name;
             if (ways > 1) wheelText += " " + std::string(kTimesSign) + std::to_string(ways);
-        }
+        };
+        for (int sort = 1; sort <= kSortCount; ++sort)
+            name(static_cast<std::size_t>(sort - 1), Combinations(price.hits[wheel], sort));
+        for (std::size_t place = 0; place < kPositionCount; ++place)
+            name(kDeterminatoStake + place, (price.positions[wheel] >> place) & 1U);
+        name(kAmbettoStake, price.pairs[wheel]);
         if (wheelText.empty()) continue;
         text += text.empty() ? "" : "; ";
         text += std::string(kWheelCodes[wheel]) + " " + wheelText;

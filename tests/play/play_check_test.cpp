@@ -2,6 +2,7 @@
 
 #include "play/played_wheels.h"
 
+#include "play_fixture.h"
 #include "row_name.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,35 @@ const CheckRow kCheckRows[] = {
        "Giocata rifiutata: la vincita lorda pi\xC3\xB9 alta possibile in un colpo, 6.000.011,23 "
        "\xE2\x82\xAC, "
        "supera il limite di 6.000.000,00 \xE2\x82\xAC."}}},
+    // With all five drawn every position is one of them: 0.05 on 1° pays 0.55 beside the cinquina.
+    {"DeterminatoPastTheCap",
+     {1, 2, 3, 4, 5},
+     kBari,
+     Stakes({0, 0, 0, 0, 100}, {5}),
+     {{F::Cap, 0,
+       "Giocata rifiutata: la vincita lorda pi\xC3\xB9 alta possibile in un colpo, 6.000.000,55 "
+       "\xE2\x82\xAC, "
+       "supera il limite di 6.000.000,00 \xE2\x82\xAC."}}},
+    // An ambetto needs a drawn number that is not played, so it never comes with the cinquina.
+    {"AmbettoNeverBesideTheCinquina", {1, 2, 3, 4, 5}, kBari, Stakes({0, 0, 0, 0, 100}, {}, 100), {}},
+    {"AmbettoNeedsTwoNumbers",
+     {7},
+     kBari,
+     Stakes({100}, {}, 100),
+     {{F::Stake, static_cast<int>(kAmbettoStake) + 1, "Per la sorte ambetto servono almeno 2 numeri."}}},
+    {"DeterminatoStakeOffStep",
+     {7},
+     kBari,
+     Stakes({100}, {0, 0, 0, 7}),
+     {{F::Stake, static_cast<int>(kDeterminatoStake) + 4,
+       "La posta deve essere un multiplo di 0,05 \xE2\x82\xAC."}}},
+    // Every stake counts towards the cost: 100 + 5 × 20 + 0.05 on the ambetto.
+    {"CostOfEveryStake",
+     {7, 8},
+     kBari,
+     Stakes({10'000}, {2'000, 2'000, 2'000, 2'000, 2'000}, 5),
+     {{F::Cost, 0,
+       "Il costo di un colpo deve essere da 1,00 a 200,00 \xE2\x82\xAC: ora \xC3\xA8 200,05 \xE2\x82\xAC."}}},
     // Each wheel pays a tenth, but all ten can pay in the same draw.
     {"CapCountsEveryWheelThatCanWin",
      {1, 2, 3, 4, 5},
@@ -155,6 +185,22 @@ TEST(MakePlay, PreparesTheCostDivisorAndWinByHits) {
     // Estratto 11.23 × h / 30, ambo 250 × C(h, 2) / 30, each rounded before they are added.
     EXPECT_EQ(play.wheelWinByHits, (std::array<Cents, 6>{0, 37, 75 + 833, 112 + 2'500, 0, 0}));
     EXPECT_EQ(play.LargestWin(), 26'120);
+}
+
+// 20 and 30 on the ten city wheels: 1° pays 55 / 20, 5° half of it (1.375, so 1.38), and each of
+// the four ambetto pairs 260 / 40. A wheel pays most with both numbers drawn: two positions and the
+// three neighbours left, 2.75 + 1.38 + 3 × 6.50.
+TEST(MakePlay, PreparesTheDeterminatoAndTheAmbetto) {
+    const PlayCheck check =
+        MakePlay(std::vector<std::int32_t>{30, 20}, kCityWheels, Stakes({}, {100, 0, 0, 0, 50}, 100));
+    ASSERT_TRUE(check.ok()) << check.FirstMessage();
+    const Play& play = check.play;
+    EXPECT_EQ(play.cost, 250);
+    EXPECT_EQ(play.determinatoWin, (std::array<Cents, kPositionCount>{275, 0, 0, 0, 138}));
+    EXPECT_EQ(play.ambettoPairs, 4);
+    EXPECT_EQ(play.ambettoWinByPairs,
+              (std::array<Cents, kMostPairsOnWheel + 1>{0, 650, 1'300, 1'950, 2'600, 3'250, 3'900}));
+    EXPECT_EQ(play.LargestWin(), 10 * (275 + 138 + 1'950));
 }
 
 }  // namespace

@@ -81,6 +81,40 @@ TEST_F(RealArchivePlay, ThreeNumbersOnBariAndNapoliInApril2019) {
     }
 }
 
+// 5, 17 and 65 on Bari and Napoli, 1.00 on the 1° estratto and 1.00 on the ambetto, for the same
+// seven colpi. The twelve pairs are 5, 17 or 65 with a neighbour of another: 4 and 6 with 17 and 65,
+// 16 and 18 with 5 and 65, 64 and 66 with 5 and 17. Per wheel the 1° estratto pays 55 / (3 × 2) =
+// 9.1667 (9.17), one pair 260 / (12 × 2) = 10.8333 (10.83), two 21.6667 (21.67).
+//   2019/04/20 BA 63 4 46 16 5    {5, 16}                      10.83, tax 0.87 (0.8664)
+//   2019/04/23 BA 5 31 30 47 89   5 drawn first                 9.17, tax 0.73 (0.7336)
+//   2019/04/26 BA 5 16 86 65 26   5 first; {5, 16}, {65, 16}   30.84, tax 2.47 (2.4672)
+//   2019/04/27 BA 86 49 58 65 90  65 with no neighbour, not first
+//   2019/04/30 to 2019/05/02: none of the numbers on either wheel
+//   2019/05/04 NA 5 81 3 60 34    5 drawn first                 9.17, tax 0.73
+// Napoli's 4 on 2019/04/20 and 2019/04/23 and its 87 on 2019/04/30 are neighbours without a played
+// number beside them.
+TEST_F(RealArchivePlay, DeterminatoAndAmbettoInApril2019) {
+    const int shown = m_2019.IndexOfDate("18/04/2019");
+    ASSERT_GT(shown, 0);
+    const Play play = ValidPlay({65, 17, 5}, "BA.NA.", Stakes({}, {100}, 100));
+    const PlayRun run = EvaluatePlay(play, m_2019.draws, shown, m_2019.drawCount, 7);
+
+    EXPECT_EQ(run.colpi, 7);
+    EXPECT_EQ(run.spent, 1'400);
+    EXPECT_EQ(run.gross, 6'001);
+    EXPECT_EQ(run.tax, 480);
+    EXPECT_EQ(run.balance, 4'121);
+    EXPECT_EQ(run.balances, (std::vector<Cents>{796, 1'440, 4'077, 3'877, 3'677, 3'477, 4'121}));
+    const std::vector<std::string> expected = {"BA ambetto", "BA 1\xC2\xB0 estratto",
+                                               "BA 1\xC2\xB0 estratto, ambetto \xC3\x97"
+                                               "2",
+                                               "NA 1\xC2\xB0 estratto"};
+    ASSERT_EQ(run.wins.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k)
+        EXPECT_EQ(WhatWonText(play, run.wins[k].price), expected[k]);
+    EXPECT_EQ(run.wins[2].price.gross, 3'084);
+}
+
 // 18 and 31 on Bari and the Nazionale, 1.00 on estratto, across the Nazionale's first draw
 // (2005/05/04). An estratto pays 11.23 / (2 × 2) = 2.8075 (2.81), tax 0.22 (0.2248); two 5.62, tax 0.45.
 //   2005/04/30 BA 31 75 3 51 26   no Nazionale          2.81

@@ -49,6 +49,23 @@ TEST(Conversion, GivesTheReaderTheSameDrawsUnderTheSameIndexes) {
     EXPECT_EQ(archive[2].numbers[static_cast<std::size_t>(Wheel::ROMA)][0], 0);
 }
 
+// The estratto determinato is priced on the order of the draw: nothing on the way may sort it.
+TEST(Conversion, KeepsEachWheelsNumbersInTheOrderDrawn) {
+    const ConvertedHistory converted = ConvertOfficialText(
+        "2019/04/26\tBA\t5\t16\t86\t65\t26\n"
+        "2019/04/26\tNA\t14\t20\t55\t38\t81\n");
+    ASSERT_TRUE(converted.ok()) << converted.error;
+    EXPECT_EQ(converted.history,
+              "26/04/2019\tBA\t5\t16\t86\t65\t26\n"
+              "26/04/2019\tNA\t14\t20\t55\t38\t81\n");
+    DrawArchive archive;
+    ASSERT_EQ(ParseHistory(archive, converted.history), 1);
+    EXPECT_EQ(archive[1].numbers[static_cast<std::size_t>(Wheel::BARI)],
+              (std::array<std::int32_t, 5>{5, 16, 86, 65, 26}));
+    EXPECT_EQ(archive[1].numbers[static_cast<std::size_t>(Wheel::NAPOLI)],
+              (std::array<std::int32_t, 5>{14, 20, 55, 38, 81}));
+}
+
 TEST(Conversion, TakesALineOfTheDrawsDateThatPrecedesItsBariLine) {
     const ConvertedHistory converted = ConvertOfficialText(
         "2005/05/04\tBA\t1\t2\t3\t4\t5\n"
