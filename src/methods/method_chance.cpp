@@ -37,13 +37,24 @@ double ExpectedGrossPerEuro(int sort) {
            static_cast<double>(Combinations(kHighestNumber, sort));
 }
 
+double ExpectedStakeGrossPerEuro(std::size_t stake) {
+    if (stake < kSortCount) return ExpectedGrossPerEuro(static_cast<int>(stake) + 1);
+    if (stake < kAmbettoStake) {
+        return static_cast<double>(kDeterminatoPayoutPerEuro) / kCentsPerEuro /
+               static_cast<double>(kHighestNumber);
+    }
+    return static_cast<double>(kAmbettoPayoutPerEuro) / kCentsPerEuro *
+           static_cast<double>(Combinations(kDrawn, 2)) /
+           static_cast<double>(Combinations(kHighestNumber, 2));
+}
+
 double ExpectedReturn(const SortStakes& stakes) {
     double staked = 0.0;
     double expected = 0.0;
-    for (int sort = 1; sort <= kSortCount; ++sort) {
-        const auto stake = static_cast<double>(stakes[static_cast<std::size_t>(sort - 1)]);
+    for (std::size_t k = 0; k < stakes.size(); ++k) {
+        const auto stake = static_cast<double>(stakes[k]);
         staked += stake;
-        expected += stake * ExpectedGrossPerEuro(sort);
+        expected += stake * ExpectedStakeGrossPerEuro(k);
     }
     constexpr double kKept = 1.0 - kWithholdingPercent / 100.0;
     return staked > 0.0 ? expected / staked * kKept : 0.0;

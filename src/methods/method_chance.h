@@ -2,6 +2,7 @@
 
 #include "play/payout.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // What pure chance gives a play of n numbers on one wheel, from the closed formulas: five numbers
@@ -25,6 +26,11 @@ double ExpectedWait(int n, int sort, int wheels);
 // the wheels: each of the C(n, k) k-sets of the numbers shares the stake and is all drawn with
 // chance C(5, k) / C(90, k), so payout × C(5, k) / C(90, k).
 double ExpectedGrossPerEuro(int sort);
+
+// The same for any stake of kStakeSorts. On a position of the estratto determinato the n numbers
+// share the stake and one of them is drawn there with chance n / 90, so 55 / 90; on the ambetto the
+// P pairs share it and each is drawn with chance C(5, 2) / C(90, 2), so 260 × 10 / 4,005.
+double ExpectedStakeGrossPerEuro(std::size_t stake);
 
 // The expected resa, net wins over spesa: the sorts' expected gross weighted by their stakes, less
 // the withholding; 0 when nothing is staked.

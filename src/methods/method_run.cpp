@@ -1,5 +1,6 @@
 #include "methods/method_run.h"
 
+#include "methods/draw_pays_chance.h"
 #include "play/play.h"
 #include "play/play_run.h"
 #include "text/italian_format.h"
@@ -48,9 +49,11 @@ void CheckStakes(const MethodSettings& settings, std::vector<MethodProblem>& pro
     }
 }
 
+// Of the five sorts; 0 when none of them is staked.
 int SmallestStakedSort(const SortStakes& stakes) {
-    const auto staked = std::find_if(stakes.begin(), stakes.end(), [](Cents stake) { return stake > 0; });
-    return staked == stakes.end() ? 0 : static_cast<int>(staked - stakes.begin()) + 1;
+    const auto sorts = stakes.begin() + kSortCount;
+    const auto staked = std::find_if(stakes.begin(), sorts, [](Cents stake) { return stake > 0; });
+    return staked == sorts ? 0 : static_cast<int>(staked - stakes.begin()) + 1;
 }
 
 MethodMoney MoneyOf(const CaseSequence& sequence, const SortStakes& stakes) {
@@ -113,7 +116,10 @@ MethodResult RunMethod(const DrawArchive& archive, int shownDraw, int lastDraw,
     MethodChance& chance = result.chance;
     chance.numbersPlayed = settings.NumbersPlayed();
     chance.smallestSort = SmallestStakedSort(settings.stakes);
-    chance.drawPays = DrawWinChance(chance.numbersPlayed, chance.smallestSort);
+    chance.drawPays =
+        DrawPaysChance(settings.kind == MethodKind::NumeriFissi ? settings.fixedNumbers
+                                                                : SpreadNumbers(chance.numbersPlayed),
+                       settings.stakes);
     chance.casePositive = CasePositiveChance(chance.drawPays, settings.colpi);
     chance.expectedReturn = ExpectedReturn(settings.stakes);
     chance.positiveCases = ChanceInterval(chance.casePositive, result.record.cases);

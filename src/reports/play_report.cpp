@@ -37,6 +37,15 @@ std::vector<PlayRowTexts> PlayRows(const Play& play, const PlayRun& run, const D
     return rows;
 }
 
+std::string StakesLine(const SortStakes& stakes) {
+    std::string staked;
+    for (std::size_t k = 0; k < stakes.size(); ++k) {
+        if (stakes[k] == 0) continue;
+        staked += (staked.empty() ? "" : ", ") + std::string(kStakeSorts[k].name) + " " + Euro(stakes[k]);
+    }
+    return "Poste: " + staked;
+}
+
 std::vector<std::string> PlaySummary(const PlayRun& run, const DrawArchive& archive, int drawCount) {
     std::vector<std::string> lines = {"Costo per colpo: " + Euro(run.cost)};
     if (run.colpi == 0) {

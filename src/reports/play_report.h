@@ -39,6 +39,10 @@ PlayRowTexts PlayRow(const Play& play, const PlayedWin& win, const DrawArchive& 
 std::vector<PlayRowTexts> PlayRows(const Play& play, const PlayRun& run, const DrawArchive& archive,
                                    int drawCount, Grouping grouping = Grouping::Thousands);
 
+// "Poste: estratto 0,50 €, ambo 1,00 €, 2° estratto 1,00 €, ambetto 1,00 €": every staked sort,
+// in the order of kStakeSorts.
+std::string StakesLine(const SortStakes& stakes);
+
 // The summary, one line each: the cost of a colpo, the colpi played and from which draw to which,
 // spesa, vincite lorde, ritenuta, vincite nette, saldo, the first winning colpo with its date, how
 // many colpi won, and how many lacked a played wheel.

@@ -118,6 +118,16 @@ TEST(PlayCsv, QuotesWhatWonOnSeveralWheelsAndLeavesThousandsUngrouped) {
               "12;3;17/01/2026;\"BA ambo; NA estratto\";1234,50;98,76;1135,74;-20,26\r\n");
 }
 
+// Every staked sort by the name "Vincite" gives it, the positions of the estratto determinato among them.
+TEST(StakesLine, NamesEveryStakedSort) {
+    SortStakes stakes{50, 100};
+    stakes[kDeterminatoStake + 1] = 100;
+    stakes[kAmbettoStake] = 1'250;
+    EXPECT_EQ(StakesLine(stakes), std::string("Poste: estratto 0,50") + kEuro + ", ambo 1,00" + kEuro +
+                                      ", 2\xC2\xB0 estratto 1,00" + kEuro + ", ambetto 12,50" + kEuro);
+    EXPECT_EQ(StakesLine(SortStakes{0, 0, 0, 0, 100}), std::string("Poste: cinquina 1,00") + kEuro);
+}
+
 TEST(PlaySummary, NoDrawAfterTheShownOne) {
     PlayRun run;
     run.cost = 250;

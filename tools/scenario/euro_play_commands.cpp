@@ -31,6 +31,17 @@ QString Shown(const EuroPlayModel& model, int row, int column) {
     return model.index(row, column).data().toString();
 }
 
+// {"estratto":50,"ambo":100,...,"determinato":[0,100,0,0,0],"ambetto":0}, in cents.
+std::string StakesJson(const SortStakes& stakes) {
+    std::string json = "{";
+    for (std::size_t k = 0; k < kSortCount; ++k)
+        json += '"' + std::string(kSortNames[k]) + "\":" + std::to_string(stakes[k]) + ',';
+    json += "\"determinato\":[";
+    for (std::size_t place = 0; place < kPositionCount; ++place)
+        json += (place > 0 ? "," : "") + std::to_string(stakes[kDeterminatoStake + place]);
+    return json + "],\"ambetto\":" + std::to_string(stakes[kAmbettoStake]) + '}';
+}
+
 }  // namespace
 
 bool PlayInEuro(CQuorvelaDlg& dialog, const QString& arguments, QString& error) {
@@ -90,16 +101,18 @@ std::string EuroPlayDump(const CQuorvelaDlg& dialog) {
 
     const PlayRun& run = window->Run();
     const EuroPlayModel& model = window->WinsModel();
-    json += ",\"cost\":" + std::to_string(run.cost) + ",\"colpi\":" + std::to_string(run.colpi) +
-            ",\"spent\":" + std::to_string(run.spent) + ",\"gross\":" + std::to_string(run.gross) +
-            ",\"tax\":" + std::to_string(run.tax) + ",\"net\":" + std::to_string(run.net) +
-            ",\"balance\":" + std::to_string(run.balance) + ",\"first_win\":" +
+    json += ",\"stakes\":" + StakesJson(form.play->stakes) + ",\"cost\":" + std::to_string(run.cost) +
+            ",\"colpi\":" + std::to_string(run.colpi) + ",\"spent\":" + std::to_string(run.spent) +
+            ",\"gross\":" + std::to_string(run.gross) + ",\"tax\":" + std::to_string(run.tax) +
+            ",\"net\":" + std::to_string(run.net) + ",\"balance\":" + std::to_string(run.balance) +
+            ",\"first_win\":" +
             (model.rowCount() > 0 ? Shown(model, 0, kPlayColpoColumn).toStdString() : std::string("null")) +
             ",\"wins\":[";
     for (int row = 0; row < model.rowCount(); ++row) {
         json += (row > 0 ? ",{\"colpo\":" : "{\"colpo\":") +
                 Shown(model, row, kPlayColpoColumn).toStdString() +
                 ",\"date\":" + JsonString(Shown(model, row, kPlayDateColumn)) +
+                ",\"what\":" + JsonString(Shown(model, row, kPlayWhatWonColumn)) +
                 ",\"gross\":" + JsonCents(Shown(model, row, kPlayGrossColumn)) +
                 ",\"tax\":" + JsonCents(Shown(model, row, kPlayTaxColumn)) + '}';
     }

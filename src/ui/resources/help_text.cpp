@@ -113,8 +113,8 @@ giocata, per un certo numero di estrazioni (colpi) a partire da quella che segue
 mostrata. Segue l'estrazione mostrata e la giocata, come le Statistiche; non cambia Vincite.</p>
 <ul>
 <li><b>Numeri</b>: da 1 a 10. Ogni sorte vuole almeno tanti numeri quanti ne indovina: l'ambo due,
-il terno tre, e cos&igrave; via; le caselle delle sorti che la giocata non pu&ograve; fare restano
-spente.</li>
+il terno tre, e cos&igrave; via, l'ambetto due; le caselle delle sorti che la giocata non pu&ograve;
+fare restano spente.</li>
 <li><b>Ruote</b>: quelle della giocata. TT vale le dieci ruote delle citt&agrave;, senza la
 Nazionale; RN insieme a TT aggiunge la Nazionale; le altre ruote insieme a TT non aggiungono nulla.
 Senza ruote non si calcola nulla.</li>
@@ -137,10 +137,27 @@ questo arrotondato al centesimo: restano le vincite nette. Una ruota giocata sen
 quell'estrazione (la Nazionale prima del 2005) non vince, ma la posta &egrave; spesa lo stesso.
 Una giocata che in una sola estrazione potrebbe vincere pi&ugrave; di 6.000.000,00 euro lordi
 &egrave; rifiutata.</p>
+<p><b>Estratto determinato e ambetto.</b> L'estratto determinato vince quando uno dei numeri esce
+sulla ruota nella posizione scelta, dal 1&deg; al 5&deg; estratto: ogni posizione ha la sua posta e se
+ne possono giocare pi&ugrave; insieme. Paga 55 euro per 1 euro, divisi per i numeri giocati e per le
+ruote: 1 euro sul 26 come 2&deg; estratto, a Bari esce 15 26 34 45 67, vince 55,00 lordi. Conta
+l'ordine di estrazione, come lo d&agrave; l'archivio ufficiale e come lo conserva l'aggiornamento.
+L'ambetto vuole da 2 a 10 numeri: vince quando esce uno dei numeri insieme a un vicino (il numero
+prima o dopo; il 90 &egrave; vicino dell'1) di un altro numero giocato, se quel vicino non &egrave;
+giocato anche lui. Paga 260 euro per 1 euro, divisi fra tutte le coppie cos&igrave; formate e per le
+ruote: con 20 e 30 le coppie sono 20-29, 20-31, 30-19 e 30-21, e una coppia uscita paga 65,00. Se
+escono i due numeri giocati &egrave; un ambo, non un ambetto. Dove il regolamento non lo dice,
+Quorvela conta cos&igrave;: una coppia che due numeri giocati formano entrambi conta una volta sola
+(20-23 con 20, 22 e 24 giocati), e un vicino di un numero giocato fa coppia con lui se &egrave;
+vicino anche di un altro numero giocato (20-21 con 20 e 22 giocati). Ogni posizione e l'ambetto si
+arrotondano ruota per ruota come le altre sorti, le loro poste entrano nel costo del colpo, e il
+limite dei 6.000.000,00 euro conta ogni sorte alla vincita pi&ugrave; alta che pu&ograve; fare
+insieme alle altre nella stessa estrazione.</p>
 <p>Il riepilogo dice il costo di un colpo, i colpi giocati e da quale estrazione a quale, la spesa,
 le vincite lorde, la ritenuta, le vincite nette, il saldo (vincite nette meno spesa), il primo colpo
 vincente e quanti colpi hanno vinto. La scheda <b>Colpi vincenti</b> ha una riga per ogni
-estrazione vincente, con che cosa ha vinto (per esempio <i>BA ambo &times;2; NA estratto</i>) e il
+estrazione vincente, con che cosa ha vinto (per esempio <i>BA ambo &times;2, 2&deg; estratto; NA
+ambetto &times;2</i>) e il
 saldo dopo quell'estrazione; la scheda <b>Grafico</b> disegna il saldo in euro dopo ogni colpo.
 <b>Salva rapporto...</b> salva in un file CSV che cosa si &egrave; giocato (numeri, ruote, poste,
 colpi, da quale estrazione a quale), le righe vincenti e i totali. Un valore sbagliato ha il suo
@@ -180,7 +197,10 @@ scheda <b>Grafico del saldo</b> ne disegna l'andamento. A destra ci&ograve; che 
 caso, calcolato esattamente e non simulato: la probabilit&agrave; che un colpo vinca, quella che un ciclo sia positivo, la resa
 attesa e quanti cicli positivi il puro caso d&agrave; 95 volte su 100 per quel numero di cicli.
 <b>Salva rapporto...</b> salva in un file CSV le impostazioni, tutte queste cifre e una riga per
-ogni ciclo: da quale estrazione a quale, i numeri, com'&egrave; finito, le vincite e il saldo.</p>
+ogni ciclo: da quale estrazione a quale, i numeri, com'&egrave; finito, le vincite e il saldo. Con una
+posta sull'ambetto la probabilit&agrave; dipende da quali numeri si giocano: per Numeri fissi
+&egrave; quella dei numeri della giocata, per gli altri metodi quella di numeri lontani fra loro
+(nessuno accanto a un altro o a due passi da esso), come sono quasi sempre.</p>
 <p><b>Cosa dicono e cosa non dicono le cifre.</b> Dicono come sarebbe andato il metodo nel passato,
 con i premi di oggi. Non dicono come andr&agrave; in futuro: le estrazioni non ricordano i ritardi,
 e ogni numero ha in ogni estrazione la stessa probabilit&agrave; di uscire. Fermarsi alla prima
