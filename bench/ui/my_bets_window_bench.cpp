@@ -14,7 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QSpinBox>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -61,7 +61,7 @@ void BM_OpenMyBetsWindow(benchmark::State& state) {
     for (auto _ : state) {
         dialog.DispatchSysCommand(ids::kMyBetsCommand);
         MyBetsWindow* window = dialog.MyBets();
-        window->ColpiField()->setValue(0);
+        window->ColpiField()->setText(QStringLiteral("tutti"));
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(window->grab());
         rows = window->Bets().rows.size();

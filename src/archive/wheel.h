@@ -20,6 +20,8 @@ enum class Wheel : int {
 
 inline constexpr int kWheelCount = 11;
 inline constexpr int kNumbersPerWheel = 5;
+// The places in the order drawn, 1st to 5th estratto: the estratto determinato stakes on one.
+inline constexpr int kPositionCount = kNumbersPerWheel;
 inline constexpr int kShownNumbers = kWheelCount * kNumbersPerWheel;
 
 // The numbers of the game.

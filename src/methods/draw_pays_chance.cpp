@@ -26,19 +26,21 @@ double DrawPaysChance(std::span<const std::int32_t> numbers, const SortStakes& s
 
     // The draws that pay nothing, set by set of the played numbers among them: fewer than the
     // smallest sort, none in a staked position, and the others none of the numbers they pair with.
-    double paysNothing = 0.0;
+    // Counted in tenths of a draw, whole numbers (C(5, played) divides 10), so that the chance is one
+    // division of exact counts: 2 numbers on ambo give 1 in 400.5 exactly.
+    constexpr std::int64_t kScale = 10;
+    std::int64_t paysNothing = 0;
     for (unsigned drawnSet = 0; drawnSet < (1U << count); ++drawnSet) {
         const int played = std::popcount(drawnSet);
         if (played >= smallestSort || played > kDrawn) continue;
         int partners = 0;
         for (const AmbettoPairs::Partners with : pairs.partners) partners += (with & drawnSet) != 0 ? 1 : 0;
-        const double others =
-            static_cast<double>(Combinations(kHighestNumber - count - partners, kDrawn - played));
-        const double positionsFree = static_cast<double>(Combinations(kDrawn - positions, played)) /
-                                     static_cast<double>(Combinations(kDrawn, played));
-        paysNothing += others * positionsFree;
+        const std::int64_t others = Combinations(kHighestNumber - count - partners, kDrawn - played);
+        paysNothing +=
+            others * Combinations(kDrawn - positions, played) * (kScale / Combinations(kDrawn, played));
     }
-    return 1.0 - paysNothing / static_cast<double>(Combinations(kHighestNumber, kDrawn));
+    const std::int64_t draws = kScale * Combinations(kHighestNumber, kDrawn);
+    return static_cast<double>(draws - paysNothing) / static_cast<double>(draws);
 }
 
 std::vector<std::int32_t> SpreadNumbers(int count) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "archive/wheel.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +19,6 @@ inline constexpr std::array<std::string_view, kSortCount> kSortNames = {"estratt
 // Beside them the slip has two more: the estratto determinato, a number drawn in one chosen position
 // (1° to 5°) of a wheel, with a stake of its own for each position; and the ambetto, a played number
 // drawn together with a neighbour of another played number.
-inline constexpr int kPositionCount = 5;
 inline constexpr std::size_t kDeterminatoStake = kSortCount;  // 1°; position j is kDeterminatoStake + j - 1
 inline constexpr std::size_t kAmbettoStake = kDeterminatoStake + kPositionCount;
 inline constexpr int kStakeCount = static_cast<int>(kAmbettoStake) + 1;

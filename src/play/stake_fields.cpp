@@ -30,7 +30,9 @@ StakeFieldsRead ReadStakeFields(const StakeTexts& texts, std::size_t numberCount
     StakeFieldsRead fields;
     for (std::size_t k = 0; k < kStakeFieldCount; ++k) {
         const StakeFieldKind& kind = kStakeFields[k];
-        fields.open[k] = numberCount >= static_cast<std::size_t>(kind.leastNumbers);
+        fields.open[k] =
+            numberCount >=
+            static_cast<std::size_t>(kStakeSorts[static_cast<std::size_t>(kind.sort - 1)].leastNumbers);
         if (!fields.open[k]) continue;
         StakeReading stake = ReadStakeText(texts[k]);
         fields.stakes[static_cast<std::size_t>(kind.sort - 1)] = stake.cents;

@@ -13,18 +13,28 @@ struct StakeFieldKind {
     int row = 0;
     std::u16string_view rowCaption;  // with & before its key; read from the row's first field
     std::u16string_view caption;     // the field's own, inside a shared row; empty when alone
-    std::u16string_view name;        // its accessible name, the key of scenarios and messages
-    int sort = 0;                    // 1-based, the stake's place in SortStakes
-    int leastNumbers = 0;            // a play with fewer numbers cannot stake here
+    std::u16string_view name;        // its accessible name, the subject of its messages
+    int sort = 0;                    // 1-based, the stake's place in SortStakes: kStakeSorts tells its
+                                     // scenario key and the fewest numbers it needs
 };
 
-// Captions are UTF-16 literals, so every compiler keeps their accented letters.
-inline constexpr std::array<StakeFieldKind, kSortCount> kStakeFields = {{
-    {0, u"&Estratto", u"", u"Estratto", 1, 1},
-    {1, u"A&mbo", u"", u"Ambo", 2, 2},
-    {2, u"&Terno", u"", u"Terno", 3, 3},
-    {3, u"&Quaterna", u"", u"Quaterna", 4, 4},
-    {4, u"C&inquina", u"", u"Cinquina", 5, 5},
+inline constexpr int kFirstDeterminatoSort = static_cast<int>(kDeterminatoStake) + 1;
+inline constexpr int kAmbettoSort = static_cast<int>(kAmbettoStake) + 1;
+
+// As on today's slip: the estratto, its five positions side by side, the ambetto, then ambo to
+// cinquina. Captions are UTF-16 literals, so every compiler keeps their accented letters.
+inline constexpr std::array<StakeFieldKind, kStakeCount> kStakeFields = {{
+    {0, u"&Estratto", u"", u"Estratto", 1},
+    {1, u"&Determinato", u"1\u00b0", u"Estratto determinato 1\u00b0", kFirstDeterminatoSort},
+    {1, u"&Determinato", u"2\u00b0", u"Estratto determinato 2\u00b0", kFirstDeterminatoSort + 1},
+    {1, u"&Determinato", u"3\u00b0", u"Estratto determinato 3\u00b0", kFirstDeterminatoSort + 2},
+    {1, u"&Determinato", u"4\u00b0", u"Estratto determinato 4\u00b0", kFirstDeterminatoSort + 3},
+    {1, u"&Determinato", u"5\u00b0", u"Estratto determinato 5\u00b0", kFirstDeterminatoSort + 4},
+    {2, u"Am&betto", u"", u"Ambetto", kAmbettoSort},
+    {3, u"A&mbo", u"", u"Ambo", 2},
+    {4, u"&Terno", u"", u"Terno", 3},
+    {5, u"&Quaterna", u"", u"Quaterna", 4},
+    {6, u"C&inquina", u"", u"Cinquina", 5},
 }};
 inline constexpr std::size_t kStakeFieldCount = kStakeFields.size();
 

@@ -44,11 +44,10 @@ SortStakes StakesOfBet(const SortStakes& set, int numberCount, unsigned& closedS
     const bool anySet = std::any_of(set.begin(), set.end(), [](Cents stake) { return stake > 0; });
     if (!anySet) return DefaultStakes(numberCount);
     SortStakes stakes = set;
-    for (int sort = 1; sort <= kSortCount; ++sort) {
-        Cents& stake = stakes[static_cast<std::size_t>(sort - 1)];
-        if (stake == 0 || numberCount >= sort) continue;
-        stake = 0;
-        closedSorts |= 1U << (sort - 1);
+    for (std::size_t k = 0; k < kStakeSorts.size(); ++k) {
+        if (stakes[k] == 0 || numberCount >= kStakeSorts[k].leastNumbers) continue;
+        stakes[k] = 0;
+        closedSorts |= 1U << k;
     }
     return stakes;
 }

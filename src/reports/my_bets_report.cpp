@@ -15,10 +15,10 @@ std::string Money(Cents cents, const MyBetRow& row, Grouping grouping) {
 std::string SortsText(const MyBetRow& row) {
     const auto names = [](const auto& chosen) {
         std::string text;
-        for (std::size_t k = 0; k < kSortCount; ++k) {
+        for (std::size_t k = 0; k < kStakeSorts.size(); ++k) {
             if (!chosen(k)) continue;
             text += text.empty() ? "" : ", ";
-            text += kSortNames[k];
+            text += kStakeSorts[k].name;
         }
         return text;
     };
@@ -103,10 +103,11 @@ MyBetRowTexts MyBetTotalTexts(const MyBets& bets, Grouping grouping) {
 
 std::string MyBetsStakesText(const MyBetsSettings& settings) {
     std::string text;
-    for (std::size_t k = 0; k < kSortCount; ++k) {
+    for (std::size_t k = 0; k < kStakeSorts.size(); ++k) {
         if (settings.stakes[k] == 0) continue;
         text += text.empty() ? "" : ", ";
-        text += ItalianMoney(settings.stakes[k]) + std::string(kEuro) + " su " + std::string(kSortNames[k]);
+        text +=
+            ItalianMoney(settings.stakes[k]) + std::string(kEuro) + " su " + std::string(kStakeSorts[k].name);
     }
     if (!text.empty()) return text;
     const std::string euro = ItalianMoney(kCentsPerEuro) + std::string(kEuro);

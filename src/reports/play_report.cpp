@@ -98,9 +98,9 @@ std::string PlayCsv(const Play& play, const PlayRun& run, const DrawArchive& arc
     std::string csv(kCsvByteOrderMark);
     AppendCsvPair(csv, "Numeri", PlayedNumbers(play));
     AppendCsvPair(csv, "Ruote", PlayedWheelsText(play.wheels));
-    for (std::size_t k = 0; k < kSortCount; ++k) {
+    for (std::size_t k = 0; k < kStakeSorts.size(); ++k) {
         if (play.stakes[k] > 0)
-            AppendCsvPair(csv, "Posta " + std::string(kSortNames[k]),
+            AppendCsvPair(csv, "Posta " + std::string(kStakeSorts[k].name),
                           ItalianMoney(play.stakes[k], Grouping::None));
     }
     AppendCsvPair(csv, "Colpi giocati", std::to_string(run.colpi));

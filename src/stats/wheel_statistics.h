@@ -30,8 +30,6 @@ struct Figures {
     friend bool operator==(const Figures&, const Figures&) = default;
 };
 
-inline constexpr int kPositionCount = kNumbersPerWheel;
-
 struct WheelStatistics {
     std::int32_t wheelDraws = 0;
     std::array<Figures, kHighestNumber> numbers{};  // number n at n - 1

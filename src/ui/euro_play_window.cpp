@@ -45,6 +45,9 @@ QString RulesNote() {
         payouts << ScreenText(kSortNames[k]) + QLatin1Char(' ') +
                        ScreenText(ItalianMoney(kPayoutPerEuro[k])) + kEuroSign;
     }
+    payouts << QStringLiteral("estratto determinato %1 \u20ac, ambetto %2 \u20ac diviso fra le sue coppie")
+                   .arg(ScreenText(ItalianMoney(kDeterminatoPayoutPerEuro)),
+                        ScreenText(ItalianMoney(kAmbettoPayoutPerEuro)));
     return QStringLiteral(
                "Calcolo con premi e ritenuta in vigore oggi, applicati a ogni estrazione: per 1 \u20ac su "
                "una ruota "

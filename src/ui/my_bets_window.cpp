@@ -1,17 +1,20 @@
 #include "ui/my_bets_window.h"
 
 #include "bets/journal.h"
+#include "play/play_form.h"
 #include "reports/my_bets_report.h"
 #include "ui/close_button.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/save_file.h"
+#include "ui/stake_form.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -25,11 +28,14 @@ constexpr int kWidth = 1260;
 constexpr int kHeight = 700;
 constexpr int kRowPadding = 6;
 constexpr int kUnreadRowsShown = 4;
+constexpr int kColpiFieldChars = 12;
 
 const QString kNoJournal =
     QStringLiteral("Nessuna giocata salvata: il giornale giocateLotto.txt non c'\u00e8 ancora.");
 const QString kNoDraws =
     QStringLiteral("L'archivio delle estrazioni \u00e8 vuoto: nessuna giocata si pu\u00f2 valutare.");
+
+const QString kFieldsToMend = QStringLiteral("Nessun calcolo: correggere i campi segnati.");
 
 QString ScreenText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -49,11 +55,14 @@ MyBetsWindow::MyBetsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     bold.setBold(true);
     m_headline->setFont(bold);
 
-    m_colpi = new QSpinBox(this);
+    // One set of stakes for every bet, read as "Giocata in euro" reads its own; blank, each bet is
+    // played on its default sort. A bet keeps the staked sorts its numbers can play.
+    m_stakeForm = new StakeForm(this);
+    m_colpi = new QLineEdit(QString::number(kMyBetsDefaultColpi), this);
     m_colpi->setAccessibleName(QStringLiteral("Colpi"));
-    m_colpi->setSpecialValueText(QStringLiteral("tutti"));
-    m_colpi->setRange(0, std::max(m_owner.DrawCount(), kMyBetsDefaultColpi));
-    m_colpi->setValue(kMyBetsDefaultColpi);
+    m_colpi->setPlaceholderText(QStringLiteral("tutti"));
+    m_colpi->setMaximumWidth(m_colpi->fontMetrics().horizontalAdvance(QLatin1Char('0')) * kColpiFieldChars);
+    m_colpiMessage = MakeMessageLabel(this, QStringLiteral("Messaggio dei colpi"));
     auto* colpiLabel = new QLabel(QStringLiteral("&Colpi"), this);
     colpiLabel->setBuddy(m_colpi);
     m_stakesNote = new QLabel(this);
@@ -62,11 +71,18 @@ MyBetsWindow::MyBetsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     m_onlyWinning = new QCheckBox(QStringLiteral("&Solo vincenti sull'ultima estrazione"), this);
     m_onlyWinning->setAccessibleName(QStringLiteral("Solo vincenti sull'ultima estrazione"));
 
+    auto* colpiRow = new QHBoxLayout;
+    colpiRow->addWidget(colpiLabel);
+    colpiRow->addWidget(m_colpi);
+    colpiRow->addWidget(m_colpiMessage, 1);
+    auto* notes = new QVBoxLayout;
+    notes->addLayout(colpiRow);
+    notes->addWidget(m_stakesNote);
+    notes->addWidget(m_onlyWinning);
+    notes->addStretch();
     auto* settings = new QHBoxLayout;
-    settings->addWidget(colpiLabel);
-    settings->addWidget(m_colpi);
-    settings->addWidget(m_stakesNote, 1);
-    settings->addWidget(m_onlyWinning);
+    settings->addWidget(m_stakeForm);
+    settings->addLayout(notes, 1);
 
     m_table = new QTableView(this);
     m_table->setAccessibleName(QStringLiteral("Giocate"));
@@ -109,7 +125,8 @@ MyBetsWindow::MyBetsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     layout->addWidget(m_unread);
     layout->addLayout(buttons);
 
-    connect(m_colpi, &QSpinBox::valueChanged, this, [this] { Recompute(); });
+    connect(m_colpi, &QLineEdit::textChanged, this, [this] { Recompute(); });
+    connect(m_stakeForm, &StakeForm::Changed, this, [this] { Recompute(); });
     connect(m_onlyWinning, &QCheckBox::toggled, this, [this] { ShowBets(); });
     connect(m_table, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { OnRowActivated(index.row()); });
@@ -125,8 +142,23 @@ void MyBetsWindow::ReadJournal() {
 }
 
 void MyBetsWindow::Recompute() {
-    m_settings.colpi = m_colpi->value();
+    // Every field is open: the stakes are for bets of every size, each keeps what its numbers play.
+    const StakeFieldsRead stakes = ReadStakeFields(m_stakeForm->Texts(), kMostPlayNumbers);
+    m_stakeForm->Show(stakes);
+    const ColpiReading colpi = ReadColpiText(m_colpi->text().toStdString());
+    m_colpiMessage->setText(ScreenText(colpi.error));
     m_model.SetBets(nullptr, nullptr, 0, false);
+    m_fieldsRead = stakes.read && colpi.error.empty();
+    if (!m_fieldsRead) {
+        m_bets = MyBets{};
+        m_stakesNote->clear();
+        m_headline->setText(kFieldsToMend);
+        ShowUnread();
+        ShowBets();
+        return;
+    }
+    m_settings.stakes = stakes.stakes;
+    m_settings.colpi = colpi.colpi;
     m_bets = m_journal ? PriceMyBets(*m_journal, m_owner.Draws(), m_owner.DrawCount(), m_settings) : MyBets{};
     m_stakesNote->setText(QStringLiteral("Poste: ") + ScreenText(MyBetsStakesText(m_settings)));
     if (!m_journal)
@@ -140,6 +172,12 @@ void MyBetsWindow::Recompute() {
 }
 
 void MyBetsWindow::ShowBets() {
+    // Fields that do not read leave nothing priced, not a total of nothing.
+    if (!m_fieldsRead) {
+        m_model.SetBets(nullptr, nullptr, 0, false);
+        m_saveReport->setEnabled(false);
+        return;
+    }
     m_model.SetBets(&m_bets, &m_owner.Draws(), m_owner.DrawCount(), m_onlyWinning->isChecked());
     m_saveReport->setEnabled(!m_bets.rows.empty());
 }

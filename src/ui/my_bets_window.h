@@ -12,7 +12,8 @@ class CQuorvelaDlg;
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QSpinBox;
+class QLineEdit;
+class StakeForm;
 class QTableView;
 class QTableWidget;
 
@@ -34,7 +35,8 @@ public:
     QTableView* Table() const { return m_table; }
     QTableWidget* UnreadTable() const { return m_unread; }
     QLabel* Headline() const { return m_headline; }
-    QSpinBox* ColpiField() const { return m_colpi; }
+    QLineEdit* ColpiField() const { return m_colpi; }
+    StakeForm& Stakes() const { return *m_stakeForm; }
     QCheckBox* OnlyWinningOnLast() const { return m_onlyWinning; }
 
     // The rows and the total as CSV, written whole or not at all; false after the message that says why.
@@ -54,10 +56,13 @@ private:
     std::optional<std::string> m_journal;  // nothing when there is no journal to read
     MyBetsSettings m_settings;
     MyBets m_bets;
+    bool m_fieldsRead = true;  // the stakes and colpi read: m_bets is priced with them
     MyBetsModel m_model;
 
     QLabel* m_headline = nullptr;
-    QSpinBox* m_colpi = nullptr;
+    QLineEdit* m_colpi = nullptr;
+    QLabel* m_colpiMessage = nullptr;
+    StakeForm* m_stakeForm = nullptr;
     QLabel* m_stakesNote = nullptr;
     QCheckBox* m_onlyWinning = nullptr;
     QTableView* m_table = nullptr;

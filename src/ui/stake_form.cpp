@@ -39,7 +39,9 @@ StakeForm::StakeForm(QWidget* parent) : QWidget(parent) {
         const QString name = FromUtf16(kind.name);
         field->setAccessibleName(name);
         field->setPlaceholderText(QStringLiteral("0,00"));
-        field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * kFieldChars * 2);
+        // Fields side by side in one row are half as wide, so the five positions fit where one stands.
+        const int chars = kind.caption.empty() ? kFieldChars * 2 : kFieldChars;
+        field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars);
         m_fields[k] = field;
         m_messages[k] = MakeMessageLabel(this, name + QStringLiteral(": messaggio"));
         m_messages[k]->hide();
@@ -83,8 +85,12 @@ void StakeForm::Show(const StakeFieldsRead& read) {
 }
 
 QLineEdit* StakeForm::FieldNamed(const QString& name) const {
-    for (QLineEdit* field : m_fields) {
-        if (field->accessibleName().compare(name, Qt::CaseInsensitive) == 0) return field;
+    for (std::size_t k = 0; k < kStakeFieldCount; ++k) {
+        const std::string_view key = kStakeSorts[static_cast<std::size_t>(kStakeFields[k].sort - 1)].key;
+        if (m_fields[k]->accessibleName().compare(name, Qt::CaseInsensitive) == 0 ||
+            name.compare(QLatin1String(key.data(), static_cast<qsizetype>(key.size())),
+                         Qt::CaseInsensitive) == 0)
+            return m_fields[k];
     }
     return nullptr;
 }

@@ -27,7 +27,8 @@ public:
     QLineEdit* Field(int sort) const { return m_fields[StakeFieldOf(sort)]; }
     QLabel* Message(int sort) const { return m_messages[StakeFieldOf(sort)]; }
     QLabel* CostMessage() const { return m_costMessage; }
-    // The field of that accessible name, whatever its case ("ambo"); nullptr for none.
+    // The field of that accessible name or scenario key ("ambo", "determinato2"), whatever its case;
+    // nullptr for none.
     QLineEdit* FieldNamed(const QString& name) const;
 
 Q_SIGNALS:

@@ -36,15 +36,23 @@ class ReadPlayFormCase : public testing::TestWithParam<FormRow> {};
 TEST_P(ReadPlayFormCase, PutsEachFaultBesideItsFieldAndGivesAPlayOnlyWithoutOne) {
     const FormRow& row = GetParam();
     PlayFormTexts texts{row.numbers, row.wheels, {}, {}};
-    // Stakes the row does not give are blank fields.
+    // The rows give the five sorts, estratto to cinquina, wherever the form puts their fields; the
+    // stakes the row does not give are blank fields.
+    const auto fieldOf = [](std::size_t k) { return StakeFieldOf(static_cast<int>(k) + 1); };
     for (std::size_t k = 0; k < kSortCount; ++k)
-        texts.stakes[k] = row.stakes[k] != nullptr ? row.stakes[k] : "";
+        texts.stakes[fieldOf(k)] = row.stakes[k] != nullptr ? row.stakes[k] : "";
     const PlayForm form = ReadPlayForm(texts);
+    std::array<bool, kSortCount> open{};
+    std::array<std::string, kSortCount> messages;
+    for (std::size_t k = 0; k < kSortCount; ++k) {
+        open[k] = form.stakeFields.open[fieldOf(k)];
+        messages[k] = form.stakeFields.messages[fieldOf(k)];
+    }
     EXPECT_EQ(form.numbers, row.numbersRead);
-    EXPECT_EQ(form.stakeFields.open, row.open);
+    EXPECT_EQ(open, row.open);
     EXPECT_EQ(form.numbersMessage, row.numbersMessage);
     EXPECT_EQ(form.wheelsMessage, row.wheelsMessage);
-    EXPECT_EQ(form.stakeFields.messages, row.stakeMessages);
+    EXPECT_EQ(messages, row.stakeMessages);
     EXPECT_EQ(form.stakeFields.costMessage, row.costMessage);
     const bool clean = row.numbersMessage.empty() && row.wheelsMessage.empty() && row.costMessage.empty() &&
                        std::all_of(row.stakeMessages.begin(), row.stakeMessages.end(),

@@ -21,13 +21,17 @@ constexpr int kScenarioTimeoutMs = 60000;
 
 // Every scenario of this folder: NAME.scn with its expected output NAME.expected.
 const char* const kScenarios[] = {
-    "about-help",      "balance-chart",   "browse",
-    "browse-empty-field", "close-box",    "close-chiudi",
-    "close-escape", "enter-in-draw-fields", "close-refused",
-    "close-space-at-start", "compose",    "euro-play",       "evaluate",
-    "highlight",       "journal",         "methods",         "missing-history",
-    "my-bets",
-    "statistics",      "statistics-pages", "updater",        "updater-missing",
+    "about-help",      "balance-chart",
+    "browse",          "browse-empty-field",
+    "close-box",       "close-chiudi",
+    "close-escape",    "enter-in-draw-fields",
+    "close-refused",   "close-space-at-start",
+    "compose",         "euro-play",
+    "evaluate",        "highlight",
+    "journal",         "methods",
+    "missing-history", "my-bets",
+    "statistics",      "statistics-pages",
+    "updater",         "updater-missing",
 };
 
 QString ScenarioFile(const std::string& name, const char* extension) {
@@ -109,8 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "5: no window command is named \"Abuot\""},
         FaultyScenario{"ControlBeforeStart", "before-start", "3: the window is not started"},
         FaultyScenario{"UnknownMethod", "unknown-method", "5: no method is named \"ritardatri\""},
-        FaultyScenario{"MyBetsColpiNotACount", "bad-giocate",
-                       "5: colpi takes a count or \"tutti\": colpi=molti"},
+        FaultyScenario{"MyBetsStakeOfNoSort", "bad-giocate", "5: no stake field is named \"pippo\""},
         FaultyScenario{"PositionPastTheFifth", "bad-position",
                        "5: \"posizione=6\" is not posizione=1 to posizione=5"}),
     RowName());

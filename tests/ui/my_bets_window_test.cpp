@@ -4,13 +4,14 @@
 
 #include "ui/euro_play_window.h"
 #include "ui/my_bets_window.h"
+#include "ui/stake_form.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
-#include <QSpinBox>
 #include <QTableWidget>
 
 #include <fstream>
@@ -115,15 +116,37 @@ TEST_F(LeMieGiocate, FilterLeavesTheBetsThatWonOnTheNewestDrawAndColpiTuttiPlays
     Settle();
     EXPECT_EQ(RowsShown(window), (QStringList{"1", "Totale"}));
 
-    window.ColpiField()->setValue(0);
+    window.ColpiField()->setText(QStringLiteral("tutti"));
     Settle();
-    EXPECT_EQ(window.ColpiField()->text(), QStringLiteral("tutti"));
     EXPECT_EQ(RowsShown(window), (QStringList{"1", "Totale"}));
 
     window.OnlyWinningOnLast()->click();
     Settle();
     EXPECT_EQ(RowsShown(window), (QStringList{"3", "1", "2", "Totale"}));
     EXPECT_EQ(window.Model().index(2, kMyBetColpiColumn).data().toString(), QString::number(newest - 10));
+}
+
+// One set of stakes for every bet, in the shared stake form: 2 euro on ambo and 1 on the 1st
+// estratto. The winner holds Bari's first number, drawn first: 500.00 for the ambo and 55 / 2 = 27.50
+// for the position. The one-number bet cannot make an ambo and is played on the position alone, 1 euro
+// a colpo for 18 colpi. A stake that does not read stops every figure and says why beside its field.
+TEST_F(LeMieGiocate, StakesTypedInTheFormPriceEveryBetOnTheSortsItCanPlay) {
+    MyBetsWindow& window = Open();
+    window.Stakes().FieldNamed(QStringLiteral("ambo"))->setText(QStringLiteral("2"));
+    window.Stakes().FieldNamed(QStringLiteral("determinato1"))->setText(QStringLiteral("1"));
+    Settle();
+    const MyBetsModel& model = window.Model();
+    ASSERT_EQ(RowsShown(window), (QStringList{"3", "1", "2", "Totale"}));
+    EXPECT_EQ(model.index(1, kMyBetSpentColumn).data().toString(), QStringLiteral("3,00"));
+    EXPECT_EQ(model.index(1, kMyBetGrossColumn).data().toString(), QStringLiteral("527,50"));
+    EXPECT_EQ(model.index(2, kMyBetSpentColumn).data().toString(), QStringLiteral("18,00"));
+
+    window.Stakes().FieldNamed(QStringLiteral("ambo"))->setText(QStringLiteral("x"));
+    Settle();
+    EXPECT_EQ(window.Stakes().Message(2)->text(),
+              QStringLiteral("Scrivere un importo in euro, per esempio 0,50."));
+    EXPECT_EQ(window.Headline()->text(), QStringLiteral("Nessun calcolo: correggere i campi segnati."));
+    EXPECT_TRUE(RowsShown(window).isEmpty());
 }
 
 // The bet comes back on its draw as "Previsione" recalls it: its texts, no toggle chosen; "Giocata in

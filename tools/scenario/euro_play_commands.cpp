@@ -1,6 +1,7 @@
 #include "euro_play_commands.h"
 
 #include "json_text.h"
+#include "stake_arguments.h"
 
 #include "play/played_wheels.h"
 #include "ui/euro_play_window.h"
@@ -71,16 +72,7 @@ bool PlayInEuro(CQuorvelaDlg& dialog, const QString& arguments, QString& error) 
         error = QStringLiteral("the window \"Giocata in euro\" did not open");
         return false;
     }
-    for (auto stake = stakes.cbegin(); stake != stakes.cend(); ++stake) {
-        if (window->Stakes().FieldNamed(stake.key()) == nullptr) {
-            error = QStringLiteral("not a stake or colpi: \"") + stake.key() + QLatin1Char('"');
-            return false;
-        }
-    }
-    for (QLineEdit* field : window->Stakes().findChildren<QLineEdit*>()) {
-        // A closed field keeps what it holds, as a player cannot type into it.
-        if (field->isEnabled()) TypeInto(field, stakes.value(field->accessibleName().toLower()));
-    }
+    if (!TypeStakes(window->Stakes(), stakes, error)) return false;
     if (colpi) TypeInto(window->ColpiField(), *colpi);
     if (page) window->findChild<QTabWidget*>()->setCurrentIndex(*page);
     QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 
 #include "archive/wheel.h"
 #include "methods/method_table.h"
+#include "play/payout.h"
 #include "ui/method_window.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/resources/control_ids.h"
@@ -20,20 +21,14 @@
 namespace {
 
 // The window's field for each key of the command; "ruota" chooses the wheel instead.
-constexpr std::array<std::pair<const char*, const char*>, 11> kFields = {{
+constexpr std::array<std::pair<const char*, const char*>, 6> kFields = {{
     {"numeri", "Numeri"},
     {"colpi", "Colpi"},
     {"finestra", "Finestra"},
     {"seme", "Seme"},
     {"fino", "Fino al concorso"},
     {"fino_anno", "Fino al concorso: anno"},
-    {"estratto", "Estratto"},
-    {"ambo", "Ambo"},
-    {"terno", "Terno"},
-    {"quaterna", "Quaterna"},
-    {"cinquina", "Cinquina"},
 }};
-constexpr std::size_t kFirstStake = 6;
 
 // The counts of a table's second column as it shows them ("1.234"), for the dump to catch a
 // display fault.
@@ -91,11 +86,14 @@ bool RunMethodCommand(CQuorvelaDlg& dialog, const QString& arguments, QString& e
         }
         window->ChooseWheel(static_cast<Wheel>(wheel - kWheelCodes.begin()));
     }
-    for (std::size_t i = 0; i < kFields.size(); ++i) {
-        const QString key = QLatin1String(kFields[i].first);
-        const bool given = values.contains(key);
-        // A sort that the command does not name stakes nothing; the other fields keep their text.
-        if (given || i >= kFirstStake) window->SetField(QLatin1String(kFields[i].second), values.take(key));
+    for (const auto& [key, field] : kFields) {
+        if (values.contains(QLatin1String(key)))
+            window->SetField(QLatin1String(field), values.take(QLatin1String(key)));
+    }
+    // A sort that the command does not name stakes nothing; the stake fields are found by their keys.
+    for (const StakeSort& sort : kStakeSorts) {
+        const QString key = QLatin1String(sort.key.data(), static_cast<qsizetype>(sort.key.size()));
+        window->SetField(key, values.take(key));
     }
     if (!values.isEmpty()) {
         error = QStringLiteral("unknown key: ") + values.firstKey();

@@ -1,16 +1,19 @@
 #include "my_bets_commands.h"
 
 #include "json_text.h"
+#include "stake_arguments.h"
 
 #include "reports/my_bets_report.h"
 #include "ui/my_bets_window.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/resources/control_ids.h"
+#include "ui/stake_form.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QSpinBox>
+#include <QLineEdit>
+#include <QMap>
 #include <QTableWidget>
 
 #include <optional>
@@ -55,7 +58,8 @@ int WinningOnLastShown(const QString& headline) { return headline.section(QLatin
 }  // namespace
 
 bool ShowMyBets(CQuorvelaDlg& dialog, const QString& arguments, QString& error) {
-    std::optional<int> colpi;
+    std::optional<QString> colpi;
+    QMap<QString, QString> stakes;  // by the field's key
     bool onlyWinning = false;
     for (const QString& argument : arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
@@ -64,12 +68,9 @@ bool ShowMyBets(CQuorvelaDlg& dialog, const QString& arguments, QString& error) 
         if (argument == QLatin1String("solo-vincenti")) {
             onlyWinning = true;
         } else if (key == QLatin1String("colpi") && equals > 0) {
-            bool ok = value == QLatin1String("tutti");
-            colpi = ok ? 0 : value.toInt(&ok);
-            if (!ok || *colpi < 0) {
-                error = QStringLiteral("colpi takes a count or \"tutti\": ") + argument;
-                return false;
-            }
+            colpi = value;  // typed as given: the window reads a count or "tutti" and tells the rest
+        } else if (equals > 0) {
+            stakes.insert(key.toLower(), value);
         } else {
             error = QStringLiteral("not a stake, colpi or solo-vincenti: \"") + argument + QLatin1Char('"');
             return false;
@@ -81,7 +82,9 @@ bool ShowMyBets(CQuorvelaDlg& dialog, const QString& arguments, QString& error) 
         error = QStringLiteral("the window \"Le mie giocate\" did not open");
         return false;
     }
-    if (colpi) window->ColpiField()->setValue(*colpi);
+    // No stake at all leaves each bet on its default.
+    if (!TypeStakes(window->Stakes(), stakes, error)) return false;
+    if (colpi) window->ColpiField()->setText(*colpi);
     if (window->OnlyWinningOnLast()->isChecked() != onlyWinning) window->OnlyWinningOnLast()->click();
     QCoreApplication::processEvents();
     return true;

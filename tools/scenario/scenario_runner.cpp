@@ -346,7 +346,9 @@ bool ScenarioRunner::Dump(const QString&, QString&) {
     json += ",\"windows\":" + JsonList(m_windows);
     m_windows.clear();
     json += ",\"focus\":" + focus;
-    if (m_dialog) json += StatisticsDump(*m_dialog) + EuroPlayDump(*m_dialog) + MethodDump(*m_dialog) + MyBetsDump(*m_dialog);
+    if (m_dialog)
+        json += StatisticsDump(*m_dialog) + EuroPlayDump(*m_dialog) + MethodDump(*m_dialog) +
+                MyBetsDump(*m_dialog);
     json += ChartDump() + '}';
     m_out << json << '\n';
     return true;

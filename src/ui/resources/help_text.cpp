@@ -218,7 +218,8 @@ colpo vincente e che cosa ha vinto nell'<b>ultima estrazione</b> dell'archivio. 
 conta solo se &egrave; fra i colpi giocati. Per prima cosa la finestra dice quante giocate vincono
 sull'ultima estrazione; <b>Solo vincenti sull'ultima estrazione</b> lascia solo quelle. L'ultima riga
 &egrave; il totale di tutte le giocate.</p>
-<p>Le poste e i <b>Colpi</b> valgono per tutte le giocate. Senza poste ogni giocata di due o
+<p>Le poste, scritte come in Giocata in euro (anche l'estratto determinato e l'ambetto), e i
+<b>Colpi</b> valgono per tutte le giocate. Senza poste ogni giocata di due o
 pi&ugrave; numeri gioca 1 euro sull'ambo, quella di un numero solo 1 euro sull'estratto, per 18
 colpi (o <i>tutti</i>). Con le poste scritte, una giocata gioca solo le sorti che i suoi numeri
 possono fare, e la colonna <b>Sorti</b> dice quali ha lasciato. Una giocata salvata sull'ultima
