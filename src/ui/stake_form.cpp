@@ -60,6 +60,11 @@ StakeForm::StakeForm(QWidget* parent) : QWidget(parent) {
         messages->addWidget(m_messages[k]);
         connect(field, &QLineEdit::textChanged, this, &StakeForm::Changed);
     }
+    // Each row's fields start under one another, at the left of the column, whatever its width.
+    for (int row = 0; row <= lastRow; ++row) {
+        if (auto* rowFields = qobject_cast<QHBoxLayout*>(grid->itemAtPosition(row, 1)->layout()))
+            rowFields->addStretch();
+    }
     m_costMessage = MakeMessageLabel(this, QStringLiteral("Messaggio del costo"));
     m_costMessage->hide();
     grid->addWidget(m_costMessage, lastRow + 1, 0, 1, 3);
