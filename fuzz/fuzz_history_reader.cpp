@@ -116,7 +116,7 @@ void FeedEuroPlay(const DrawArchive& archive, int current, int drawCount, const 
         Require(run.wins.size() <= static_cast<std::size_t>(run.colpi) && run.lackingDraws <= run.colpi);
         const std::vector<PlayRowTexts> rows = PlayRows(check.play, run, archive, drawCount, Grouping::None);
         Require(rows.size() == run.wins.size());
-        (void)PlayCsv(rows);
+        (void)PlayCsv(check.play, run, archive, drawCount);
         (void)PlaySummary(run, archive, drawCount);
     }
 }
