@@ -121,10 +121,10 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     chanceColumn->addLayout(chanceForm);
     chanceColumn->addWidget(m_note);
     chanceColumn->addStretch();
-    auto* record = new QVBoxLayout;
-    record->addWidget(cycles);
-    record->addWidget(money);
-    columns->addLayout(record, 3);
+    // The cycles and the money side by side: stacked, they alone would make the window taller than
+    // a laptop's screen once every sort of the slip has its stake row.
+    columns->addWidget(cycles, 3, Qt::AlignTop);
+    columns->addWidget(money, 3, Qt::AlignTop);
     columns->addWidget(m_perColpo, 2);
     columns->addWidget(chance, 4);
     m_tabs->addTab(m_results, QStringLiteral("&Cifre"));

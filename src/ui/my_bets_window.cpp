@@ -25,7 +25,7 @@ namespace {
 
 // Fits a 1366 x 768 screen with its task bar.
 constexpr int kWidth = 1260;
-constexpr int kHeight = 700;
+constexpr int kHeight = 660;
 constexpr int kRowPadding = 6;
 constexpr int kUnreadRowsShown = 4;
 constexpr int kColpiFieldChars = 12;

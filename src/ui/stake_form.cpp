@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kFieldChars = 9;
+constexpr int kFieldPadding = 12;  // the frame and margins of a line edit
 const QColor kMessageColour(170, 0, 0);
 
 QString FromUtf16(std::u16string_view text) {
@@ -42,6 +43,8 @@ StakeForm::StakeForm(QWidget* parent) : QWidget(parent) {
         // Fields side by side in one row are half as wide, so the five positions fit where one stands.
         const int chars = kind.caption.empty() ? kFieldChars * 2 : kFieldChars;
         field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars);
+        // Even where the window is narrow, a stake such as "10,50" stays readable whole.
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00,000")) + kFieldPadding);
         m_fields[k] = field;
         m_messages[k] = MakeMessageLabel(this, name + QStringLiteral(": messaggio"));
         m_messages[k]->hide();

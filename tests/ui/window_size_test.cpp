@@ -65,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Window, WindowSize,
                          testing::Values(WindowRow{"Statistiche", ids::kStatisticsCommand},
                                          WindowRow{"GiocataInEuro", ids::kEuroPlayCommand},
                                          WindowRow{"Metodi", ids::kMethodsCommand},
+                                         WindowRow{"LeMieGiocate", ids::kMyBetsCommand},
                                          WindowRow{"GraficoDelSaldo", ids::kBalanceChartCommand},
                                          WindowRow{"Informazioni", ids::kAboutCommand}),
                          RowName());
