@@ -21,6 +21,8 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+}  // namespace
+
 std::string LeftOutNote(const std::vector<std::string>& pieces) {
     if (pieces.empty()) return {};
     std::string note =
@@ -28,8 +30,6 @@ std::string LeftOutNote(const std::vector<std::string>& pieces) {
     for (std::size_t k = 0; k < pieces.size(); ++k) note += (k > 0 ? ", \"" : "\"") + pieces[k] + '"';
     return note + '.';
 }
-
-}  // namespace
 
 ColpiReading ReadColpiText(std::string_view text) {
     text = Trimmed(text);

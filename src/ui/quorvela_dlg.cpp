@@ -16,6 +16,7 @@
 #include "ui/resources/control_ids.h"
 #include "ui/resources/templates.h"
 #include "ui/statistics_window.h"
+#include "ui/systems_window.h"
 
 #include <QAbstractButton>
 
@@ -38,6 +39,7 @@ const QString kBalanceChartMenuText = QStringLiteral("&Grafico del saldo...");
 const QString kEuroPlayMenuText = QStringLiteral("Giocata in euro...");
 const QString kMethodsMenuText = QStringLiteral("&Metodi...");
 const QString kMyBetsMenuText = QStringLiteral("&Le mie giocate...");
+const QString kSystemsMenuText = QStringLiteral("&Sistemi...");
 const QString kSaveReportMenuText = QStringLiteral("&Salva rapporto...");
 
 // The controls look up the program's pictures while the dialog base builds them, so the pictures
@@ -98,6 +100,7 @@ bool CQuorvelaDlg::OnInitDialog() {
     AppendWindowMenuItem(ids::kEuroPlayCommand, kEuroPlayMenuText);
     AppendWindowMenuItem(ids::kMethodsCommand, kMethodsMenuText);
     AppendWindowMenuItem(ids::kMyBetsCommand, kMyBetsMenuText);
+    AppendWindowMenuItem(ids::kSystemsCommand, kSystemsMenuText);
     AppendControlMenuItem(ids::kReport, ids::kGraficoSaldo, kBalanceChartMenuText);
     AppendControlMenuItem(ids::kReport, ids::kSalvaRapporto, kSaveReportMenuText);
     setWindowIcon(m_hIcon);
@@ -187,6 +190,10 @@ void CQuorvelaDlg::OnSysCommand(int id) {
         OnLeMieGiocate();
         return;
     }
+    if (id == ids::kSystemsCommand) {
+        OnSistemi();
+        return;
+    }
     dk::Dialog::OnSysCommand(id);
 }
 
@@ -203,6 +210,10 @@ void CQuorvelaDlg::OnMetodi() { ShowOnlyOne(m_methods, *this); }
 MyBetsWindow* CQuorvelaDlg::MyBets() const { return m_myBets.data(); }
 
 void CQuorvelaDlg::OnLeMieGiocate() { ShowOnlyOne(m_myBets, *this); }
+
+SystemsWindow* CQuorvelaDlg::Systems() const { return m_systems.data(); }
+
+void CQuorvelaDlg::OnSistemi() { ShowOnlyOne(m_systems, *this); }
 
 EuroPlayWindow* CQuorvelaDlg::EuroPlay() const { return m_euroPlay.data(); }
 

@@ -29,6 +29,7 @@ class EuroPlayWindow;
 class MethodWindow;
 class MyBetsWindow;
 class StatisticsWindow;
+class SystemsWindow;
 
 class CQuorvelaDlg : public dk::Dialog {
     Q_OBJECT
@@ -55,6 +56,8 @@ public:
     MethodWindow* Methods() const;
     // The "Le mie giocate..." window while it is open.
     MyBetsWindow* MyBets() const;
+    // The "Sistemi..." window while it is open.
+    SystemsWindow* Systems() const;
     // The journal this window saves to and recalls from.
     std::filesystem::path JournalPath() const;
     // Shows a saved bet on the draw it was saved on, as "Previsione" recalls it there: its two texts
@@ -98,6 +101,7 @@ private:
     void OnGiocataInEuro();
     void OnMetodi();
     void OnLeMieGiocate();
+    void OnSistemi();
 
     void CreateFonts();
     void StartUp();
@@ -136,4 +140,5 @@ private:
     QPointer<EuroPlayWindow> m_euroPlay;
     QPointer<MethodWindow> m_methods;
     QPointer<MyBetsWindow> m_myBets;
+    QPointer<SystemsWindow> m_systems;
 };

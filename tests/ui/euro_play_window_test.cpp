@@ -33,13 +33,8 @@ protected:
     // seven draws the library's tests work out by hand from the file.
     void SetUp() override {
         QUORVELA_REQUIRE_SHARED_DATA();
-        std::ofstream(home.path() / "storico.txt", std::ios::binary)
-            << ConvertedHistoryText(kEditionAugust21, "2019/", "2020/");
-        Start();
-        Type(ids::kYear, QStringLiteral("2019"));
-        Type(ids::kDrawOfYear, QStringLiteral("48"));
-        Click(ids::kPrevDraw);
-        ASSERT_EQ(Text(ids::kDate), QStringLiteral("18/04/2019"));
+        StartOnTheEighteenthOfApril2019();
+        if (HasFatalFailure()) return;
         for (const int id : {NumberToggle(5), NumberToggle(65), NumberToggle(86), WheelToggle(kBari),
                              WheelToggle(kNapoli)}) {
             Click(id);
@@ -59,24 +54,6 @@ protected:
     }
 
     void TypeColpi(EuroPlayWindow& window, const QString& text) { TypeInto(window.ColpiField(), text); }
-
-    void TypeInto(QLineEdit* field, const QString& text) {
-        field->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-        Settle();
-    }
-
-    // A control of the window by its accessible name, as a screen reader finds it.
-    template <class Control>
-    static Control* Named(const EuroPlayWindow& window, const QString& name) {
-        for (Control* control : window.findChildren<Control*>()) {
-            if (control->accessibleName() == name) return control;
-        }
-        ADD_FAILURE() << "no control named " << name.toStdString();
-        return nullptr;
-    }
 
     static QStringList SummaryLines(const EuroPlayWindow& window) {
         return window.SummaryText().split(QLatin1Char('\n'));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "converted_archive.h"
 #include "history_builder.h"
 #include "temp_folder.h"
 
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -113,6 +115,19 @@ protected:
         return Start();
     }
 
+    // The updater's history of 2019 as a player has it, on the draw of 18/04/2019 (number 47 of
+    // 2019), whose next seven draws the play tests work out by hand from the file. The caller asks
+    // for the shared data first (QUORVELA_REQUIRE_SHARED_DATA), which skips the test without it.
+    void StartOnTheEighteenthOfApril2019() {
+        std::ofstream(home.path() / "storico.txt", std::ios::binary)
+            << ConvertedHistoryText(kEditionAugust21, "2019/", "2020/");
+        Start();
+        Type(ids::kYear, QStringLiteral("2019"));
+        Type(ids::kDrawOfYear, QStringLiteral("48"));
+        Click(ids::kPrevDraw);
+        ASSERT_EQ(Text(ids::kDate), QStringLiteral("18/04/2019"));
+    }
+
     void Settle() {
         QCoreApplication::processEvents();
         if (dialog && dialog->IsOpen() && QApplication::activeWindow() == nullptr) dialog->activateWindow();
@@ -146,6 +161,25 @@ protected:
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, text);
         Settle();
+    }
+
+    // The user replaces the whole text of a window's field by typing.
+    void TypeInto(QLineEdit* field, const QString& text) {
+        field->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+        Settle();
+    }
+
+    // A control of a window by its accessible name, as a screen reader finds it.
+    template <class Control>
+    static Control* Named(const QWidget& window, const QString& name) {
+        for (Control* control : window.findChildren<Control*>()) {
+            if (control->accessibleName() == name) return control;
+        }
+        ADD_FAILURE() << "no control named " << name.toStdString();
+        return nullptr;
     }
 
     void Key(int id, Qt::Key key) {

@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Window, WindowSize,
                                          WindowRow{"GiocataInEuro", ids::kEuroPlayCommand},
                                          WindowRow{"Metodi", ids::kMethodsCommand},
                                          WindowRow{"LeMieGiocate", ids::kMyBetsCommand},
+                                         WindowRow{"Sistemi", ids::kSystemsCommand},
                                          WindowRow{"GraficoDelSaldo", ids::kBalanceChartCommand},
                                          WindowRow{"Informazioni", ids::kAboutCommand}),
                          RowName());

@@ -5,6 +5,7 @@
 #include "method_commands.h"
 #include "my_bets_commands.h"
 #include "statistics_commands.h"
+#include "system_commands.h"
 
 #include "dialogkit/dialog_template.h"
 #include "platform/text_line_end.h"
@@ -39,13 +40,14 @@ constexpr int kWaitStepMs = 20;
 const QColor kRed(255, 0, 0);
 
 // Window-menu commands by name; any other is given by its number.
-constexpr std::array<std::pair<std::string_view, int>, 6> kWindowCommands = {{
+constexpr std::array<std::pair<std::string_view, int>, 7> kWindowCommands = {{
     {"About", ids::kAboutCommand},
     {"Statistiche", ids::kStatisticsCommand},
     {"BalanceChart", ids::kBalanceChartCommand},
     {"Giocata", ids::kEuroPlayCommand},
     {"Metodi", ids::kMethodsCommand},
     {"Giocate", ids::kMyBetsCommand},
+    {"Sistemi", ids::kSystemsCommand},
 }};
 
 QString EditText(const QWidget* edit) {
@@ -120,6 +122,7 @@ std::span<const ScenarioRunner::Command> ScenarioRunner::Commands() {
         {"giocata", &ScenarioRunner::Giocata},
         {"metodo", &ScenarioRunner::Method},
         {"giocate", &ScenarioRunner::MyBets},
+        {"sistema", &ScenarioRunner::System},
         {"chart", &ScenarioRunner::Chart},
         {"grab", &ScenarioRunner::Grab},
         {"export-report", &ScenarioRunner::ExportReport},
@@ -348,7 +351,7 @@ bool ScenarioRunner::Dump(const QString&, QString&) {
     json += ",\"focus\":" + focus;
     if (m_dialog)
         json += StatisticsDump(*m_dialog) + EuroPlayDump(*m_dialog) + MethodDump(*m_dialog) +
-                MyBetsDump(*m_dialog);
+                MyBetsDump(*m_dialog) + SystemDump(*m_dialog);
     json += ChartDump() + '}';
     m_out << json << '\n';
     return true;
@@ -386,6 +389,12 @@ bool ScenarioRunner::Method(const QString& arguments, QString& error) {
 
 bool ScenarioRunner::MyBets(const QString& arguments, QString& error) {
     if (!WindowStarted(error) || !ShowMyBets(*m_dialog, arguments, error)) return false;
+    Settle();
+    return true;
+}
+
+bool ScenarioRunner::System(const QString& arguments, QString& error) {
+    if (!WindowStarted(error) || !RunSystemCommand(*m_dialog, arguments, error)) return false;
     Settle();
     return true;
 }

@@ -230,6 +230,38 @@ giocata senza numeri o senza ruote, una riga guasta) sono elencate a parte con i
 e il motivo. La finestra legge <i>giocateLotto.txt</i> e non lo cambia mai. <b>Salva
 rapporto...</b> salva le righe e il totale in un file CSV, con in testa le poste e i colpi.</p>
 
+<h3>Sistemi</h3>
+<p><b>Sistemi...</b>, nel menu della finestra, taglia una <b>massa</b> di numeri (all'apertura
+quelli della giocata, da scrivere come il testo dei numeri: 3.17.42.) in <b>colonne</b> di 2-10
+numeri, ognuna giocata come una giocata a s&eacute;. <b>Integrale</b> d&agrave; tutte le colonne
+possibili (fino a 100.000). <b>Ridotto</b> ne d&agrave; meno, con una <b>garanzia</b>: <i>ambo se
+escono 3</i> vuol dire che ogni volta che escono 3 numeri della massa su una ruota giocata almeno una
+colonna ne ha 2. La garanzia va dall'ambo alla cinquina, i numeri usciti da quelli della sorte a 5
+(una ruota ne estrae cinque); un ridotto prende al massimo 40 numeri.</p>
+<p><b>Sviluppa</b> costruisce il sistema e lo <b>verifica</b>: prova una per una tutte le
+combinazioni di numeri della massa che possono uscire (<i>Garanzia verificata su 120
+combinazioni</i>); un sistema che non passa la prova non viene mai mostrato. Accanto al numero delle
+colonne ci sono quelle dell'integrale e il <b>minimo possibile</b> dimostrato (il limite di
+Sch&ouml;nheim, o quello di Tur&aacute;n per l'ambo con pi&ugrave; numeri usciti; negli altri casi
+<i>limite inferiore non calcolato</i>). Sotto, per ogni quantit&agrave; di numeri della massa che
+escono su una ruota, quante colonne vincono almeno e in media e la vincita minima con le poste
+scritte (<i>se escono 3 numeri: almeno 1 ambo, in media 1,0; vincita minima 25,00 &euro;</i>).
+Le colonne si possono copiare, o salvare con <b>Salva colonne...</b> in un file di testo.
+<b>Migliora</b> cerca ancora un sistema pi&ugrave; piccolo e lo tiene solo se passa la prova. La
+ricerca &egrave; sempre la stessa: gli stessi numeri danno le stesse colonne su ogni computer.</p>
+<p>Le poste sono quelle di <b>una colonna</b>, con le regole di Giocata in euro; il costo di un colpo
+&egrave; le colonne per le poste. <b>Verifica storica</b> gioca il sistema dall'estrazione dopo
+quella mostrata, per <b>Colpi</b> estrazioni (o <i>tutti</i>), ogni colonna con la sua ritenuta
+dell'8 %: spesa, vincite lorde, ritenuta, nette, saldo, colpi vincenti, quante volte sono usciti
+abbastanza numeri della massa su una ruota giocata perch&eacute; la garanzia scattasse, le
+estrazioni vincenti e il grafico del saldo. <b>Salva rapporto...</b> ne fa un file CSV con in testa il
+sistema e le poste.</p>
+<p><b>Cosa un sistema non fa.</b> Un sistema cambia il modo in cui una vincita si distribuisce fra
+le colonne (una vincita garantita se escono abbastanza numeri della massa), non la resa attesa di
+ogni euro giocato: ogni colonna &egrave; una giocata come le altre, e alla lunga restituisce in media
+la stessa parte della spesa. Un ridotto costa meno di un integrale e vince meno quando escono i
+numeri; nessun sistema fa uscire i numeri della massa.</p>
+
 <h3>I file</h3>
 <p><i>storico.txt</i>, l'archivio delle estrazioni, viene letto all'avvio; <i>giocateLotto.txt</i>
 tiene le giocate salvate. Il programma in una cartella scompattata li tiene nella sua cartella e

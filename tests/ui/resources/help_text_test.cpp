@@ -91,4 +91,16 @@ TEST(HelpGuide, DescribesLeMieGiocateAndItsDefaultStakes) {
     }
 }
 
+// The window's words, and what a system does not do, said plainly.
+TEST(HelpGuide, DescribesSistemiAndWhatASystemCannotChange) {
+    const QString guide = ShownGuide();
+    for (const QString& words :
+         {QStringLiteral("Sistemi..."), QStringLiteral("Sviluppa"), QStringLiteral("Migliora"),
+          QStringLiteral("Verifica storica"), QStringLiteral("Garanzia verificata su 120 combinazioni"),
+          QStringLiteral("limite inferiore non calcolato"), QStringLiteral("Salva colonne..."),
+          QStringLiteral("non la resa attesa di ogni euro giocato")}) {
+        EXPECT_TRUE(guide.contains(words)) << words.toStdString();
+    }
+}
+
 }  // namespace

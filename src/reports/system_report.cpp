@@ -1,0 +1,162 @@
+#include "reports/system_report.h"
+
+#include "browse/draw_cursor.h"
+#include "play/played_wheels.h"
+#include "reports/csv_text.h"
+#include "reports/draw_name.h"
+
+namespace {
+
+constexpr std::string_view kEuro = " \xE2\x82\xAC";
+
+std::string Euro(Cents cents) { return ItalianMoney(cents) + std::string(kEuro); }
+
+void AppendCsvPair(std::string& csv, std::string_view caption, const std::string& value) {
+    AppendCsvRow(csv, std::array<std::string, 2>{std::string(caption), value});
+}
+
+std::string SpacedNumbers(const std::vector<int>& numbers) {
+    std::string text;
+    for (const int number : numbers) text += (text.empty() ? "" : " ") + std::to_string(number);
+    return text;
+}
+
+}  // namespace
+
+std::string ColumnText(const std::vector<int>& column) {
+    std::string text;
+    for (const int number : column) text += std::to_string(number) + '.';
+    return text;
+}
+
+std::string ColumnsText(const std::vector<std::vector<int>>& columns, std::string_view lineEnd) {
+    std::string text;
+    for (const auto& column : columns) text += ColumnText(column) + std::string(lineEnd);
+    return text;
+}
+
+std::string SystemKindText(const SystemRequest& request) {
+    if (request.kind == SystemKind::Integral) return "Integrale";
+    return "Ridotto, " + SortName(request.guarantee.sort) + " se escono " +
+           std::to_string(request.guarantee.drawn);
+}
+
+std::vector<std::string> SystemSummary(const DevelopedSystem& system) {
+    if (!system.error.empty()) return {};
+    const SystemRequest& request = system.request;
+    const auto columns = static_cast<std::int64_t>(system.columns.size());
+    std::vector<std::string> lines;
+    lines.push_back(CountOf(columns, "colonna", "colonne") + " di " + std::to_string(request.k) +
+                    " numeri su " + GroupedCount(static_cast<std::int64_t>(request.massa.size())) + " (" +
+                    SystemKindText(request) + ")");
+    lines.push_back("Sviluppo integrale: " + CountOf(system.integralCount, "colonna", "colonne"));
+    if (request.kind == SystemKind::Integral) {
+        lines.push_back("Verificato: ogni colonna di " + std::to_string(request.k) +
+                        " numeri della massa una volta");
+        return lines;
+    }
+    const LowerBound& bound = system.lowerBound;
+    lines.push_back(bound.columns ? "Minimo possibile: " + CountOf(*bound.columns, "colonna", "colonne") +
+                                        " (" + bound.name + ")"
+                                  : "Minimo possibile: " + bound.name);
+    if (system.verified) {
+        lines.push_back("Garanzia verificata su " + CountOf(system.checked, "combinazione", "combinazioni"));
+    } else {
+        lines.push_back("Garanzia non verificata: se escono " + ColumnText(system.failing) +
+                        " nessuna colonna fa " + SortName(request.guarantee.sort));
+    }
+    return lines;
+}
+
+std::vector<std::string> SystemPriceLines(const SystemPlays& plays, const std::vector<GuaranteeRow>& rows) {
+    if (plays.plays.empty()) return {};
+    std::vector<std::string> lines = {
+        "Costo per colpo: " + Euro(plays.cost) + " (" +
+            CountOf(static_cast<std::int64_t>(plays.plays.size()), "colonna", "colonne") + " \xC3\x97 " +
+            Euro(plays.plays.front().cost) + ")",
+        "Su una ruota giocata:"};
+    for (std::string& line : GuaranteeLines(rows)) lines.push_back(std::move(line));
+    return lines;
+}
+
+std::vector<std::string> SystemHistorySummary(const DevelopedSystem& system, const SystemHistory& history,
+                                              int asked, const DrawArchive& archive, int drawCount) {
+    std::vector<std::string> lines = {
+        "Costo per colpo: " + Euro(history.cost) + " (" +
+        CountOf(static_cast<std::int64_t>(system.columns.size()), "colonna", "colonne") + ")"};
+    if (history.colpi == 0) {
+        lines.push_back(std::string(kNoDrawAfterShown));
+        return lines;
+    }
+    const std::string ofAsked = asked > history.colpi ? " dei " + GroupedCount(asked) + " chiesti" : "";
+    lines.push_back("Colpi giocati: " + GroupedCount(history.colpi) + ofAsked + ", dal " +
+                    DrawName(archive, drawCount, history.indices.front()) + " al " +
+                    DrawName(archive, drawCount, history.indices.back()));
+    lines.push_back("Spesa: " + Euro(history.spent));
+    lines.push_back("Vincite lorde: " + Euro(history.gross));
+    lines.push_back("Ritenuta: " + Euro(history.tax));
+    lines.push_back("Vincite nette: " + Euro(history.net));
+    lines.push_back("Saldo: " + Euro(history.balance));
+    lines.push_back("Colpi vincenti: " + GroupedCount(history.winningColpi));
+    const int drawn =
+        system.request.kind == SystemKind::Reduced ? system.request.guarantee.drawn : kLeastGuaranteedSort;
+    lines.push_back(
+        "Uscite di " + std::to_string(drawn) +
+        " o pi\xC3\xB9 numeri della massa su una ruota giocata: " + GroupedCount(history.guaranteeEvents));
+    return lines;
+}
+
+std::vector<SystemWinTexts> SystemWinRows(const SystemHistory& history, const DrawArchive& archive,
+                                          int drawCount, Grouping grouping) {
+    std::vector<SystemWinTexts> rows;
+    rows.reserve(history.wins.size());
+    std::int32_t cachedYear = 0;
+    int cachedFirst = 0;
+    for (const SystemWin& win : history.wins) {
+        const int firstOfYear =
+            FirstDrawOfYear(archive, drawCount, archive[win.index].year, cachedYear, cachedFirst);
+        rows.push_back({std::to_string(win.colpo), std::to_string(win.index - firstOfYear + 1),
+                        DrawDateText(win.date), GroupedCount(win.winningColumns),
+                        ItalianMoney(win.gross, grouping), ItalianMoney(win.tax, grouping),
+                        ItalianMoney(win.net, grouping), ItalianMoney(win.balance, grouping)});
+    }
+    return rows;
+}
+
+std::string SystemCsv(const DevelopedSystem& system, const Play& column, const SystemHistory& history,
+                      int asked, const DrawArchive& archive, int drawCount) {
+    const SystemRequest& request = system.request;
+    std::string csv(kCsvByteOrderMark);
+    AppendCsvPair(csv, "Massa", SpacedNumbers(request.massa));
+    AppendCsvPair(csv, "Colonne di", std::to_string(request.k));
+    AppendCsvPair(csv, "Tipo", SystemKindText(request));
+    AppendCsvPair(csv, "Colonne", std::to_string(system.columns.size()));
+    AppendCsvPair(csv, "Ruote", PlayedWheelsText(column.wheels));
+    for (std::size_t k = 0; k < kStakeSorts.size(); ++k) {
+        if (column.stakes[k] > 0)
+            AppendCsvPair(csv, "Posta " + std::string(kStakeSorts[k].name) + " per colonna",
+                          ItalianMoney(column.stakes[k], Grouping::None));
+    }
+    AppendCsvPair(csv, "Costo per colpo", ItalianMoney(history.cost, Grouping::None));
+    AppendCsvPair(csv, "Colpi giocati", std::to_string(history.colpi));
+    if (asked > history.colpi) AppendCsvPair(csv, "Colpi chiesti", std::to_string(asked));
+    if (history.colpi > 0) {
+        AppendCsvPair(csv, "Dal", DrawName(archive, drawCount, history.indices.front()));
+        AppendCsvPair(csv, "Al", DrawName(archive, drawCount, history.indices.back()));
+    }
+    csv += kCsvLineEnd;
+    AppendCsvRow(csv, std::array<std::string_view, 2>{"Colonna", "Numeri"});
+    for (std::size_t c = 0; c < system.columns.size(); ++c)
+        AppendCsvRow(csv, std::array<std::string, 2>{std::to_string(c + 1), ColumnText(system.columns[c])});
+    csv += kCsvLineEnd;
+    AppendCsvRow(csv, kSystemWinColumns);
+    for (const SystemWinTexts& row : SystemWinRows(history, archive, drawCount, Grouping::None))
+        AppendCsvRow(csv, row);
+    csv += kCsvLineEnd;
+    AppendCsvPair(csv, "Spesa", ItalianMoney(history.spent, Grouping::None));
+    AppendCsvPair(csv, "Vincite lorde", ItalianMoney(history.gross, Grouping::None));
+    AppendCsvPair(csv, "Ritenuta", ItalianMoney(history.tax, Grouping::None));
+    AppendCsvPair(csv, "Vincite nette", ItalianMoney(history.net, Grouping::None));
+    AppendCsvPair(csv, "Saldo", ItalianMoney(history.balance, Grouping::None));
+    return csv;
+}

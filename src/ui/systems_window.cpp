@@ -1,0 +1,400 @@
+#include "ui/systems_window.h"
+
+#include "archive/draw_date.h"
+#include "bets/bet_numbers.h"
+#include "platform/text_line_end.h"
+#include "play/play_form.h"
+#include "play/played_wheels.h"
+#include "reports/system_report.h"
+#include "text/italian_format.h"
+#include "ui/close_button.h"
+#include "ui/quorvela_dlg.h"
+#include "ui/saldo_chart_view.h"
+#include "ui/save_file.h"
+#include "ui/stake_form.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+constexpr int kWidth = 1180;
+constexpr int kHeight = 680;
+constexpr int kColpiFieldChars = 12;
+constexpr int kRowPadding = 6;
+constexpr int kColumnsFieldChars = 34;
+// Wide ranges, so that a count out of place gets the development's own message, not a silent clamp.
+constexpr int kMostTyped = 90;
+const QString kPressDevelop = QStringLiteral("Premere \"Sviluppa\" per costruire il sistema.");
+
+QString Screen(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Lines(const std::vector<std::string>& lines) {
+    QStringList texts;
+    for (const std::string& line : lines) texts << Screen(line);
+    return texts.join(u'\n');
+}
+
+QLabel* FigureLabel(QWidget* parent, const QString& name) {
+    auto* label = new QLabel(parent);
+    label->setAccessibleName(name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QPushButton* Button(QWidget* parent, const QString& caption, const QString& name) {
+    auto* button = new QPushButton(caption, parent);
+    button->setAccessibleName(name);
+    return button;
+}
+
+// A development or a search of seconds shows the wait cursor, and says what it does, until done.
+class WaitCursor {
+public:
+    WaitCursor(QLabel* note, const QString& doing) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        note->setText(doing);
+        note->repaint();
+    }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m_owner(owner) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Title());
+    setAccessibleName(Title());
+    resize(kWidth, kHeight);
+
+    auto* fields = new QGridLayout;
+    int row = 0;
+    const auto addRow = [&](const QString& caption, QWidget* field, QWidget* message) {
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(field);
+        fields->addWidget(label, row, 0);
+        fields->addWidget(field, row, 1,
+                          qobject_cast<QLineEdit*>(field) != nullptr ? Qt::Alignment() : Qt::AlignLeft);
+        // A message goes under its field, so that the fields keep the width of a long massa.
+        if (message != nullptr) fields->addWidget(message, ++row, 1);
+        ++row;
+    };
+    m_massa = new QLineEdit(m_owner.NumbersText(), this);
+    m_massa->setAccessibleName(QStringLiteral("Massa"));
+    m_massaMessage = MakeMessageLabel(this, QStringLiteral("Messaggio della massa"));
+    addRow(QStringLiteral("&Massa"), m_massa, m_massaMessage);
+    m_k = new QSpinBox(this);
+    m_k->setAccessibleName(QStringLiteral("Colonne di"));
+    m_k->setRange(1, kMostTyped);
+    m_k->setValue(kLeastColumnNumbers);
+    addRow(QStringLiteral("Colonne &di"), m_k, nullptr);
+    m_kind = new QComboBox(this);
+    m_kind->setAccessibleName(QStringLiteral("Tipo"));
+    m_kind->addItems({QStringLiteral("Integrale"), QStringLiteral("Ridotto")});
+    addRow(QStringLiteral("&Tipo"), m_kind, nullptr);
+    m_sort = new QComboBox(this);
+    m_sort->setAccessibleName(QStringLiteral("Garanzia"));
+    for (int sort = kLeastGuaranteedSort; sort <= kMostDrawnOnWheel; ++sort)
+        m_sort->addItem(Screen(SortName(sort)));
+    m_drawn = new QSpinBox(this);
+    m_drawn->setAccessibleName(QStringLiteral("Se escono"));
+    m_drawn->setRange(1, kMostTyped);
+    m_drawn->setValue(kLeastGuaranteedSort + 1);
+    auto* guarantee = new QHBoxLayout;
+    guarantee->addWidget(m_sort);
+    auto* drawnLabel = new QLabel(QStringLiteral("se &escono"), this);
+    drawnLabel->setBuddy(m_drawn);
+    guarantee->addWidget(drawnLabel);
+    guarantee->addWidget(m_drawn);
+    guarantee->addStretch();
+    auto* guaranteeLabel = new QLabel(QStringLiteral("&Garanzia"), this);
+    guaranteeLabel->setBuddy(m_sort);
+    fields->addWidget(guaranteeLabel, row, 0);
+    fields->addLayout(guarantee, row++, 1);
+    m_wheels = new QLineEdit(m_owner.WheelsText(), this);
+    m_wheels->setAccessibleName(QStringLiteral("Ruote"));
+    m_wheelsMessage = MakeMessageLabel(this, QStringLiteral("Messaggio delle ruote"));
+    addRow(QStringLiteral("&Ruote"), m_wheels, m_wheelsMessage);
+    m_stakeForm = new StakeForm(this);
+    fields->addWidget(m_stakeForm, row++, 0, 1, 2);
+    m_colpi = new QLineEdit(QStringLiteral("tutti"), this);
+    m_colpi->setAccessibleName(QStringLiteral("Colpi"));
+    m_colpi->setPlaceholderText(QStringLiteral("tutti"));
+    m_colpi->setMaximumWidth(m_colpi->fontMetrics().horizontalAdvance(QLatin1Char('0')) * kColpiFieldChars);
+    m_colpiMessage = MakeMessageLabel(this, QStringLiteral("Messaggio dei colpi"));
+    addRow(QStringLiteral("C&olpi"), m_colpi, m_colpiMessage);
+    fields->setColumnStretch(1, 1);
+
+    m_develop = Button(this, QStringLiteral("&Sviluppa"), QStringLiteral("Sviluppa"));
+    m_improve = Button(this, QStringLiteral("M&igliora"), QStringLiteral("Migliora"));
+    m_saveColumns = Button(this, QStringLiteral("Salva &colonne..."), QStringLiteral("Salva colonne"));
+    m_playHistory = Button(this, QStringLiteral("&Verifica storica"), QStringLiteral("Verifica storica"));
+    m_saveReport = Button(this, QStringLiteral("Salva r&apporto..."), QStringLiteral("Salva rapporto"));
+    auto* systemButtons = new QHBoxLayout;
+    for (QPushButton* button : {m_develop, m_improve, m_saveColumns, m_playHistory})
+        systemButtons->addWidget(button);
+    systemButtons->addStretch();
+
+    m_message = MakeMessageLabel(this, QStringLiteral("Messaggio del sistema"));
+    m_summary = FigureLabel(this, QStringLiteral("Sistema"));
+    m_guarantee = FigureLabel(this, QStringLiteral("Garanzia in euro"));
+    m_columns = new QPlainTextEdit(this);
+    m_columns->setAccessibleName(QStringLiteral("Colonne"));
+    m_columns->setReadOnly(true);
+    m_columns->setMaximumWidth(m_columns->fontMetrics().horizontalAdvance(QLatin1Char('0')) *
+                               kColumnsFieldChars);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(fields);
+    left->addLayout(systemButtons);
+    left->addStretch();
+    auto* figures = new QVBoxLayout;
+    figures->addWidget(m_message);
+    figures->addWidget(m_summary);
+    figures->addWidget(m_guarantee);
+    figures->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 4);
+    top->addLayout(figures, 4);
+    top->addWidget(m_columns, 2);
+
+    m_historySummary = FigureLabel(this, QStringLiteral("Riepilogo"));
+    m_wins = new QTableWidget(0, static_cast<int>(kSystemWinColumns.size()), this);
+    m_wins->setAccessibleName(QStringLiteral("Colpi vincenti"));
+    QStringList headers;
+    for (const std::string_view header : kSystemWinColumns) headers << Screen(header);
+    m_wins->setHorizontalHeaderLabels(headers);
+    m_wins->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_wins->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_wins->verticalHeader()->hide();
+    m_wins->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_wins->verticalHeader()->setDefaultSectionSize(m_wins->fontMetrics().height() + kRowPadding);
+    m_wins->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_wins->horizontalHeader()->setStretchLastSection(true);
+    m_chart = new SaldoChartView(this);
+    m_chart->setAccessibleName(QStringLiteral("Grafico"));
+    m_tabs = new QTabWidget(this);
+    m_tabs->addTab(m_wins, QStringLiteral("Colpi vincenti"));
+    m_tabs->addTab(m_chart, QStringLiteral("Grafico"));
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_historySummary, 1);
+    bottom->addWidget(m_tabs, 2);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_saveReport);
+    buttons->addStretch();
+    buttons->addWidget(MakeCloseButton(*this));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 3);
+    layout->addLayout(bottom, 2);
+    layout->addLayout(buttons);
+
+    // The stakes are a column's: each column opens with 1 euro on the ambo.
+    m_stakeForm->Field(kLeastGuaranteedSort)->setText(QStringLiteral("1,00"));
+
+    const auto forgetSystem = [this] {
+        m_system = {};
+        ShowSystem();
+    };
+    connect(m_massa, &QLineEdit::textChanged, this, forgetSystem);
+    connect(m_k, &QSpinBox::valueChanged, this, forgetSystem);
+    connect(m_kind, &QComboBox::currentIndexChanged, this, forgetSystem);
+    connect(m_sort, &QComboBox::currentIndexChanged, this, forgetSystem);
+    connect(m_drawn, &QSpinBox::valueChanged, this, forgetSystem);
+    connect(m_stakeForm, &StakeForm::Changed, this, [this] { PriceSystem(); });
+    connect(m_wheels, &QLineEdit::textChanged, this, [this] { PriceSystem(); });
+    connect(m_colpi, &QLineEdit::textChanged, this, [this] { ForgetHistory(); });
+    connect(&m_owner, &CQuorvelaDlg::ShownDrawOrBetChanged, this, [this] { ForgetHistory(); });
+    connect(m_develop, &QPushButton::clicked, this, [this] { Develop(); });
+    connect(m_improve, &QPushButton::clicked, this, [this] { Improve(); });
+    connect(m_playHistory, &QPushButton::clicked, this, [this] { PlayHistory(); });
+    connect(m_saveColumns, &QPushButton::clicked, this, [this] {
+        const QString path = AskSavePath(this, QStringLiteral("Salva colonne"), QStringLiteral("sistema.txt"),
+                                         QStringLiteral("Testo (*.txt)"));
+        if (!path.isEmpty()) SaveColumns(path);
+    });
+    connect(m_saveReport, &QPushButton::clicked, this, [this] {
+        const QString path = AskSavePath(this, QStringLiteral("Salva rapporto"),
+                                         QStringLiteral("sistema.csv"), QStringLiteral("CSV (*.csv)"));
+        if (!path.isEmpty()) SaveReport(path);
+    });
+    ShowSystem();
+}
+
+SystemRequest SystemsWindow::ReadRequest() {
+    const BetNumbers massa = ReadBetNumbers(m_massa->text().toStdString());
+    m_massaMessage->setText(Screen(LeftOutNote(massa.leftOut)));
+    const SystemKind kind = m_kind->currentIndex() == 0 ? SystemKind::Integral : SystemKind::Reduced;
+    return {
+        massa.numbers, m_k->value(), kind, {kLeastGuaranteedSort + m_sort->currentIndex(), m_drawn->value()}};
+}
+
+void SystemsWindow::Develop() {
+    const SystemRequest request = ReadRequest();
+    const WaitCursor wait(m_message, QStringLiteral("Sviluppo e verifica del sistema in corso..."));
+    m_system = DevelopSystem(request);
+    ShowSystem();
+}
+
+void SystemsWindow::Improve() {
+    const WaitCursor wait(m_message, QStringLiteral("Ricerca di un sistema pi\u00f9 piccolo in corso..."));
+    const std::size_t before = m_system.columns.size();
+    m_system = ImproveSystem(m_system);
+    ShowSystem();
+    if (m_system.columns.size() == before)
+        m_message->setText(
+            QStringLiteral("Nessun sistema pi\u00f9 piccolo trovato: resta quello di %1.")
+                .arg(Screen(CountOf(static_cast<std::int64_t>(before), "colonna", "colonne"))));
+}
+
+void SystemsWindow::ShowSystem() {
+    const bool reduced = m_kind->currentIndex() == 1;
+    m_sort->setEnabled(reduced);
+    m_drawn->setEnabled(reduced);
+    m_message->setText(m_system.request.massa.empty() && m_system.error.empty() ? kPressDevelop
+                                                                                : Screen(m_system.error));
+    m_summary->setText(Lines(SystemSummary(m_system)));
+    m_columns->setPlainText(Screen(::ColumnsText(m_system.columns, "\n")));
+    PriceSystem();
+}
+
+// The stakes are judged as a column's: every column has k numbers and the same stakes.
+void SystemsWindow::PriceSystem() {
+    ForgetHistory();
+    const int k = m_system.columns.empty() ? m_k->value() : m_system.request.k;
+    StakeFieldsRead stakes = ReadStakeFields(m_stakeForm->Texts(), static_cast<std::size_t>(std::max(k, 0)));
+    const PlayedWheels wheels = ReadPlayedWheels(m_wheels->text().toStdString());
+    m_wheelsMessage->setText(Screen(wheels.error));
+    m_plays = {};
+    m_guaranteeRows.clear();
+    if (!m_system.columns.empty() && stakes.read && wheels.ok()) {
+        PlayCheck check = MakePlay(m_system.columns.front(), wheels.wheels, stakes.stakes);
+        for (PlayProblem& problem : check.problems) {
+            if (problem.field == PlayField::Stake) stakes.TellStake(problem.sort, std::move(problem.message));
+            if (problem.field == PlayField::Cost || problem.field == PlayField::Cap)
+                stakes.TellCost(std::move(problem.message));
+        }
+        if (check.ok()) {
+            m_plays = MakeSystemPlays(m_system.columns, wheels.wheels, stakes.stakes);
+            m_guaranteeRows = BuildGuaranteeTable(m_system, m_plays.plays);
+        }
+    }
+    m_stakeForm->Show(stakes);
+    m_guarantee->setText(Lines(SystemPriceLines(m_plays, m_guaranteeRows)));
+    EnableButtons();
+}
+
+void SystemsWindow::ForgetHistory() {
+    m_hasHistory = false;
+    m_history = {};
+    m_historySummary->clear();
+    m_wins->setRowCount(0);
+    m_chart->Show(QString(), {}, nullptr);
+    EnableButtons();
+}
+
+void SystemsWindow::PlayHistory() {
+    const ColpiReading colpi = ReadColpiText(m_colpi->text().toStdString());
+    m_colpiMessage->setText(Screen(colpi.error));
+    if (m_plays.plays.empty() || !colpi.error.empty()) return;
+    const int drawn = m_system.request.kind == SystemKind::Reduced ? m_system.request.guarantee.drawn
+                                                                   : kLeastGuaranteedSort;
+    const WaitCursor wait(m_historySummary, QStringLiteral("Verifica storica in corso..."));
+    m_history = EvaluateSystem(m_plays.plays, m_system.request.massa, drawn, m_owner.Draws(),
+                               m_owner.CurrentDraw(), m_owner.DrawCount(), colpi.colpi);
+    m_askedColpi = colpi.colpi;
+    m_hasHistory = true;
+    ShowHistory();
+}
+
+void SystemsWindow::ShowHistory() {
+    m_historySummary->setText(
+        Lines(SystemHistorySummary(m_system, m_history, m_askedColpi, m_owner.Draws(), m_owner.DrawCount())));
+    const std::vector<SystemWinTexts> rows = SystemWinRows(m_history, m_owner.Draws(), m_owner.DrawCount());
+    m_wins->setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            auto* item = new QTableWidgetItem(Screen(rows[r][c]));
+            if (c != 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_wins->setItem(static_cast<int>(r), static_cast<int>(c), item);
+        }
+    }
+    FillChart();
+    EnableButtons();
+}
+
+void SystemsWindow::FillChart() {
+    std::set<std::int32_t> winning;
+    for (const SystemWin& win : m_history.wins) winning.insert(win.index);
+    std::vector<SaldoPoint> points;
+    std::vector<std::size_t> colpi;
+    for (std::size_t k = 0; k < m_history.indices.size(); ++k) {
+        const std::int32_t index = m_history.indices[k];
+        // A draw whose date does not read has no place on the time axis.
+        const auto date = ReadDrawDate(m_owner.Draws()[index].Date());
+        if (!date) continue;
+        points.push_back(
+            {*date, static_cast<double>(m_history.balances[k]) / kCentsPerEuro, winning.contains(index)});
+        colpi.push_back(k);
+    }
+    const QString title =
+        points.empty() ? QString()
+                       : QStringLiteral("Saldo del sistema dopo ogni colpo: %1, saldo finale %2 \u20ac")
+                             .arg(Screen(CountOf(m_history.colpi, "colpo", "colpi")),
+                                  Screen(ItalianMoney(m_history.balance)));
+    const std::vector<Cents> balances = m_history.balances;
+    m_chart->Show(title, points, [points, colpi, balances](std::size_t k) {
+        return QStringLiteral("%1 \u00b7 colpo %2 \u00b7 saldo %3 \u20ac")
+            .arg(Screen(ItalianDate(points[k].date)))
+            .arg(colpi[k] + 1)
+            .arg(Screen(ItalianMoney(balances[colpi[k]])));
+    });
+}
+
+void SystemsWindow::EnableButtons() {
+    const bool shown = !m_system.columns.empty();
+    m_improve->setEnabled(shown && m_system.request.kind == SystemKind::Reduced);
+    m_saveColumns->setEnabled(shown);
+    m_playHistory->setEnabled(!m_plays.plays.empty());
+    m_saveReport->setEnabled(m_hasHistory && m_history.colpi > 0);
+}
+
+bool SystemsWindow::SaveColumns(const QString& path) {
+    if (m_system.columns.empty()) return false;
+    return SaveWholeFile(this, path, ::ColumnsText(m_system.columns, kTextLineEnd),
+                         QStringLiteral("Le colonne non sono state salvate"));
+}
+
+bool SystemsWindow::SaveReport(const QString& path) {
+    if (!m_hasHistory || m_plays.plays.empty()) return false;
+    return SaveReportFile(this, path,
+                          SystemCsv(m_system, m_plays.plays.front(), m_history, m_askedColpi, m_owner.Draws(),
+                                    m_owner.DrawCount()));
+}
+
+QString SystemsWindow::MessageText() const { return m_message->text(); }
+QString SystemsWindow::SummaryText() const { return m_summary->text(); }
+QString SystemsWindow::GuaranteeText() const { return m_guarantee->text(); }
+QString SystemsWindow::ColumnsText() const { return m_columns->toPlainText(); }
+QString SystemsWindow::HistoryText() const { return m_historySummary->text(); }

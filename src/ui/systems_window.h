@@ -1,0 +1,92 @@
+#pragma once
+
+#include "systems/guarantee_table.h"
+#include "systems/system_builder.h"
+#include "systems/system_history.h"
+#include "systems/system_plays.h"
+
+#include <QWidget>
+
+class CQuorvelaDlg;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class SaldoChartView;
+class StakeForm;
+
+// "Sistemi": a massa of numbers cut into columns, the integral development or a reduced system with
+// a guarantee proven on every way the drawn numbers can fall, priced in euros with the stakes of a
+// column, then played over the history from the draw after the one shown.
+class SystemsWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit SystemsWindow(CQuorvelaDlg& owner);
+
+    static QString Title() { return QStringLiteral("Sistemi"); }
+
+    // What the window shows, for its tests and the scenario runner.
+    const DevelopedSystem& System() const { return m_system; }
+    const std::vector<GuaranteeRow>& GuaranteeRows() const { return m_guaranteeRows; }
+    const SystemHistory& History() const { return m_history; }
+    bool HasHistory() const { return m_hasHistory; }
+    QString MessageText() const;
+    QString SummaryText() const;
+    QString GuaranteeText() const;
+    QString ColumnsText() const;
+    QString HistoryText() const;
+    StakeForm& Stakes() const { return *m_stakeForm; }
+
+    // Runs the buttons' work without their dialogs; the saves answer false after saying why.
+    void Develop();
+    void Improve();
+    void PlayHistory();
+    bool SaveColumns(const QString& path);
+    bool SaveReport(const QString& path);
+
+private:
+    SystemRequest ReadRequest();
+    void ShowSystem();
+    void PriceSystem();
+    void ForgetHistory();
+    void ShowHistory();
+    void FillChart();
+    void EnableButtons();
+
+    CQuorvelaDlg& m_owner;
+    DevelopedSystem m_system;
+    SystemPlays m_plays;
+    std::vector<GuaranteeRow> m_guaranteeRows;
+    SystemHistory m_history;
+    bool m_hasHistory = false;
+    int m_askedColpi = 0;
+
+    QLineEdit* m_massa = nullptr;
+    QLabel* m_massaMessage = nullptr;
+    QSpinBox* m_k = nullptr;
+    QComboBox* m_kind = nullptr;
+    QComboBox* m_sort = nullptr;
+    QSpinBox* m_drawn = nullptr;
+    QLineEdit* m_wheels = nullptr;
+    QLabel* m_wheelsMessage = nullptr;
+    StakeForm* m_stakeForm = nullptr;
+    QLineEdit* m_colpi = nullptr;
+    QLabel* m_colpiMessage = nullptr;
+    QLabel* m_message = nullptr;
+    QLabel* m_summary = nullptr;
+    QLabel* m_guarantee = nullptr;
+    QPlainTextEdit* m_columns = nullptr;
+    QLabel* m_historySummary = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    QTableWidget* m_wins = nullptr;
+    SaldoChartView* m_chart = nullptr;
+    QPushButton* m_develop = nullptr;
+    QPushButton* m_improve = nullptr;
+    QPushButton* m_saveColumns = nullptr;
+    QPushButton* m_playHistory = nullptr;
+    QPushButton* m_saveReport = nullptr;
+};

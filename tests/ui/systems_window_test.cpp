@@ -1,0 +1,228 @@
+#include "main_window_fixture.h"
+
+#include "converted_archive.h"
+#include "row_name.h"
+
+#include "platform/text_line_end.h"
+#include "ui/saldo_chart_view.h"
+#include "ui/stake_form.h"
+#include "ui/systems_window.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <fstream>
+
+// "Sistemi..." over the real main window, offscreen, on 2019 as the updater writes it.
+namespace {
+
+using ids::kSystemsCommand;
+using row_name::PrintTo;
+constexpr int kBari = 0;
+const QString kEuro = QStringLiteral(" \u20ac");
+
+// What the player sets before "Sviluppa".
+struct SystemFields {
+    QString massa;
+    int k = 2;
+    bool reduced = false;
+    int sortIndex = 0;  // ambo, terno, quaterna, cinquina
+    int drawn = 3;
+};
+
+// "1.2.3...." up to n, as a numbers text.
+QString Massa(int n) {
+    QString text;
+    for (int number = 1; number <= n; ++number) text += QString::number(number) + QLatin1Char('.');
+    return text;
+}
+
+class Systems : public MainWindowTest {
+protected:
+    // 5, 65 and 86 on Bari from the draw of 18/04/2019, whose next seven draws the library's tests
+    // work out by hand from the file.
+    void SetUp() override {
+        QUORVELA_REQUIRE_SHARED_DATA();
+        StartOnTheEighteenthOfApril2019();
+        if (HasFatalFailure()) return;
+        for (const int id : {NumberToggle(5), NumberToggle(65), NumberToggle(86), WheelToggle(kBari)})
+            Click(id);
+    }
+
+    SystemsWindow& Open() {
+        dialog->DispatchSysCommand(kSystemsCommand);
+        Settle();
+        SystemsWindow* window = dialog->Systems();
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+
+    void Press(const SystemsWindow& window, const QString& name) {
+        QTest::mouseClick(Named<QPushButton>(window, name), Qt::LeftButton);
+        Settle();
+    }
+
+    void Develop(SystemsWindow& window, const SystemFields& fields) {
+        TypeInto(Named<QLineEdit>(window, QStringLiteral("Massa")), fields.massa);
+        Named<QSpinBox>(window, QStringLiteral("Colonne di"))->setValue(fields.k);
+        Named<QComboBox>(window, QStringLiteral("Tipo"))->setCurrentIndex(fields.reduced ? 1 : 0);
+        Named<QComboBox>(window, QStringLiteral("Garanzia"))->setCurrentIndex(fields.sortIndex);
+        Named<QSpinBox>(window, QStringLiteral("Se escono"))->setValue(fields.drawn);
+        Press(window, QStringLiteral("Sviluppa"));
+    }
+};
+
+TEST_F(Systems, OpensFromTheWindowMenuOnceWithTheBetsNumbersAndWheels) {
+    const auto& menu = dialog->windowMenuItems();
+    EXPECT_NE(std::find(menu.begin(), menu.end(), std::pair{kSystemsCommand, QStringLiteral("&Sistemi...")}),
+              menu.end());
+    SystemsWindow& window = Open();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Sistemi"));
+    EXPECT_EQ(&Open(), &window);
+    EXPECT_EQ(Named<QLineEdit>(window, QStringLiteral("Massa"))->text(), Text(ids::kNumbersText));
+    EXPECT_EQ(Named<QLineEdit>(window, QStringLiteral("Ruote"))->text(), Text(ids::kWheelsText));
+    EXPECT_EQ(window.MessageText(), QStringLiteral("Premere \"Sviluppa\" per costruire il sistema."));
+    EXPECT_FALSE(Named<QPushButton>(window, QStringLiteral("Verifica storica"))->isEnabled());
+}
+
+// Ten numbers in two cinquine give "ambo se escono 3": three numbers put two in one column, never
+// in both. Of the 120 ways three can fall, 20 put all three in one column (a terno: 0,2 on
+// average). 1,00 on the ambo of a cinquina on Bari alone pays 250,00 / 10 = 25,00 an ambo.
+TEST_F(Systems, DevelopsProvesAndPricesAReducedSystem) {
+    SystemsWindow& window = Open();
+    Develop(window, {Massa(10), 5, true, 0, 3});
+    EXPECT_EQ(window.MessageText(), QString());
+    EXPECT_EQ(window.SummaryText(), QStringLiteral("2 colonne di 5 numeri su 10 (Ridotto, ambo se escono 3)\n"
+                                                   "Sviluppo integrale: 252 colonne\n"
+                                                   "Minimo possibile: 2 colonne (limite di Tur\u00e1n)\n"
+                                                   "Garanzia verificata su 120 combinazioni"));
+    const QStringList columns = window.ColumnsText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(columns.size(), 2);
+    EXPECT_EQ(columns[0].count(QLatin1Char('.')), 5);
+    const QStringList guarantee = window.GuaranteeText().split(QLatin1Char('\n'));
+    ASSERT_GE(guarantee.size(), 4);
+    EXPECT_EQ(guarantee.mid(0, 2),
+              (QStringList{QStringLiteral("Costo per colpo: 2,00 \u20ac (2 colonne \u00d7 1,00 \u20ac)"),
+                           QStringLiteral("Su una ruota giocata:")}));
+    // Two numbers may fall one in each column; three never do.
+    EXPECT_TRUE(guarantee[2].startsWith(QStringLiteral("se escono 2 numeri: almeno 0 ambi")));
+    EXPECT_EQ(guarantee[3],
+              QStringLiteral("se escono 3 numeri: almeno 1 ambo, in media 1,0; almeno 0 terni, in media "
+                             "0,2; vincita minima 25,00") +
+                  kEuro);
+
+    // Two columns are the least possible: a further search keeps them and says so.
+    Press(window, QStringLiteral("Migliora"));
+    EXPECT_EQ(window.System().columns.size(), 2U);
+    EXPECT_EQ(window.MessageText(),
+              QStringLiteral("Nessun sistema pi\u00f9 piccolo trovato: resta quello di 2 colonne."));
+
+    // A stake the columns' numbers cannot play is told beside its field, and nothing is priced.
+    TypeInto(window.Stakes().Field(2), QStringLiteral("0,33"));
+    EXPECT_FALSE(window.Stakes().Message(2)->text().isEmpty());
+    EXPECT_EQ(window.GuaranteeText(), QString());
+    EXPECT_FALSE(Named<QPushButton>(window, QStringLiteral("Verifica storica"))->isEnabled());
+
+    // Changing what is asked puts the system away until "Sviluppa" again.
+    Named<QSpinBox>(window, QStringLiteral("Colonne di"))->setValue(4);
+    EXPECT_EQ(window.ColumnsText(), QString());
+    EXPECT_EQ(window.MessageText(), QStringLiteral("Premere \"Sviluppa\" per costruire il sistema."));
+}
+
+struct RefusalRow {
+    const char* name;
+    SystemFields fields;
+    QString message;
+};
+
+class SystemRefusal : public Systems, public testing::WithParamInterface<RefusalRow> {};
+
+TEST_P(SystemRefusal, SaysWhyAndShowsNoColumns) {
+    SystemsWindow& window = Open();
+    Develop(window, GetParam().fields);
+    EXPECT_EQ(window.MessageText(), GetParam().message);
+    EXPECT_EQ(window.ColumnsText(), QString());
+    EXPECT_EQ(window.SummaryText(), QString());
+    EXPECT_FALSE(Named<QPushButton>(window, QStringLiteral("Verifica storica"))->isEnabled());
+    EXPECT_FALSE(Named<QPushButton>(window, QStringLiteral("Salva colonne"))->isEnabled());
+}
+
+const RefusalRow kRefusalRows[] = {
+    {"ColumnsAsLargeAsTheMassa",
+     {QStringLiteral("5.65.86."), 3},
+     QStringLiteral("Le colonne devono avere meno numeri della massa: colonne di 3 su 3 numeri.")},
+    {"SixDrawnOnAWheel",
+     {Massa(10), 5, true, 0, 6},
+     QStringLiteral("Su una ruota escono al massimo 5 numeri: la garanzia non pu\u00f2 chiederne 6.")},
+    {"CinquinaInAmbate",
+     {Massa(10), 2, true, 3, 5},
+     QStringLiteral("Per garantire la sorte cinquina le colonne devono avere almeno 5 numeri.")},
+    {"ReducedOverFortyNumbers",
+     {Massa(41), 5, true, 0, 3},
+     QStringLiteral("Un sistema ridotto prende al massimo 40 numeri: la massa ne ha 41.")},
+    {"IntegralOverAHundredThousandColumns",
+     {Massa(30), 5},
+     QStringLiteral("Lo sviluppo integrale di 30 numeri in colonne di 5 ha 142.506 colonne: se ne sviluppano "
+                    "al massimo 100.000.")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Systems, SystemRefusal, testing::ValuesIn(kRefusalRows), RowName());
+
+// 5, 65 and 86 in ambate, 0,50 on estratto and on ambo a column, seven colpi: the figures the
+// library's test works out by hand from the file.
+TEST_F(Systems, PlaysTheSystemOverTheHistoryAndSavesIt) {
+    SystemsWindow& window = Open();
+    Develop(window, {QStringLiteral("5.65.86."), 2});
+    EXPECT_EQ(window.ColumnsText(), QStringLiteral("5.65.\n5.86.\n65.86.\n"));
+    TypeInto(window.Stakes().Field(1), QStringLiteral("0,50"));
+    TypeInto(window.Stakes().Field(2), QStringLiteral("0,50"));
+    TypeInto(Named<QLineEdit>(window, QStringLiteral("Colpi")), QStringLiteral("7"));
+    Press(window, QStringLiteral("Verifica storica"));
+    const QStringList summary = window.HistoryText().split(QLatin1Char('\n'));
+    ASSERT_EQ(summary.size(), 9);
+    EXPECT_EQ(summary[0], QStringLiteral("Costo per colpo: 3,00") + kEuro + QStringLiteral(" (3 colonne)"));
+    EXPECT_EQ(summary[6], QStringLiteral("Saldo: 475,22") + kEuro);
+    auto* wins = Named<QTableWidget>(window, QStringLiteral("Colpi vincenti"));
+    ASSERT_EQ(wins->rowCount(), 4);
+    EXPECT_EQ(wins->item(2, 2)->text(), QStringLiteral("26/04/2019"));
+    EXPECT_EQ(wins->item(2, 4)->text(), QStringLiteral("391,86"));
+    EXPECT_EQ(Named<SaldoChartView>(window, QStringLiteral("Grafico"))->Points().size(), 7U);
+
+    const QString columnsPath = ToQString(cwd.path() / "sistema.txt");
+    ASSERT_TRUE(window.SaveColumns(columnsPath));
+    QFile columns(columnsPath);
+    ASSERT_TRUE(columns.open(QIODevice::ReadOnly));
+    const QByteArray end(kTextLineEnd.data(), static_cast<qsizetype>(kTextLineEnd.size()));
+    EXPECT_EQ(columns.readAll(), "5.65." + end + "5.86." + end + "65.86." + end);
+
+    const QString reportPath = ToQString(cwd.path() / "sistema.csv");
+    ASSERT_TRUE(window.SaveReport(reportPath));
+    QFile report(reportPath);
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        report.readAll().startsWith("\xEF\xBB\xBFMassa;5 65 86\r\nColonne di;2\r\nTipo;Integrale\r\n"));
+    EXPECT_TRUE(messages.texts.isEmpty());
+
+    // Another draw shown in the main window: the figures played from the old one go.
+    Click(ids::kNextDraw);
+    EXPECT_EQ(window.HistoryText(), QString());
+    EXPECT_EQ(wins->rowCount(), 0);
+    EXPECT_FALSE(Named<QPushButton>(window, QStringLiteral("Salva rapporto"))->isEnabled());
+}
+
+TEST_F(Systems, ClosesWithChiudi) {
+    QPointer<SystemsWindow> window = &Open();
+    ASSERT_NE(ChiudiButton(*window), nullptr);
+    ChiudiButton(*window)->click();
+    Settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(dialog->IsOpen());
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+class CQuorvelaDlg;
+
+// The scenario command of the "Sistemi..." window, apart from the runner's own commands.
+
+// "sistema massa=1.2.3.4.5.6.7. colonne=3 (integrale | garanzia=ambo su=2) [ruote=BA.NA.] [STAKES]
+// [colpi=N|tutti]": opens the window (or takes the open one), fills its fields as given (the massa
+// and the wheels as the bet's texts; without ruote= the wheels stay as they are), presses
+// "Sviluppa", types the stakes of a column as "giocata" does, and presses "Verifica storica".
+bool RunSystemCommand(CQuorvelaDlg& dialog, const QString& arguments, QString& error);
+
+// The dump's "sistema" member (with its leading comma) while the window is open; empty otherwise.
+std::string SystemDump(const CQuorvelaDlg& dialog);
