@@ -2,6 +2,7 @@
 
 #include "json_text.h"
 #include "stake_arguments.h"
+#include "typing.h"
 
 #include "play/played_wheels.h"
 #include "ui/euro_play_window.h"
@@ -20,13 +21,6 @@
 #include <optional>
 
 namespace {
-
-void TypeInto(QLineEdit* field, const QString& text) {
-    field->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-}
 
 QString Shown(const EuroPlayModel& model, int row, int column) {
     return model.index(row, column).data().toString();

@@ -2,6 +2,7 @@
 
 #include "json_text.h"
 #include "stake_arguments.h"
+#include "typing.h"
 
 #include "systems/system_request.h"
 #include "ui/quorvela_dlg.h"
@@ -19,13 +20,6 @@
 #include <optional>
 
 namespace {
-
-void TypeInto(QLineEdit* field, const QString& text) {
-    field->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-}
 
 template <class Control>
 Control* Named(const QWidget& window, const QString& name) {
