@@ -20,23 +20,24 @@ struct Tally {
     Count longest = 0;
     Count frequency = 0;
 
-    // Once in one of the row's draws.
-    void Appear(std::int32_t ordinal) {
-        Wait(ordinal);
+    // Once in one of the row's draws: `ordinal`, and `before` = ordinal - 1, worked out once for all
+    // the figures of the draw.
+    void Appear(std::int32_t ordinal, std::int32_t before) {
+        Wait(before);
         last = static_cast<Count>(ordinal);
         ++frequency;
     }
-    // On Tutte a number, pair or position can come out on several city wheels of one of its draws:
+    // On Tutte a pair or a position can come out on several city wheels of one of its draws:
     // a second time in the same draw changes nothing, without a branch the processor would guess.
-    void AppearAgain(std::int32_t ordinal) {
+    void AppearAgain(std::int32_t ordinal, std::int32_t before) {
         frequency = static_cast<Count>(frequency + static_cast<Count>(last != ordinal));
-        Wait(ordinal);
+        Wait(before);
         last = static_cast<Count>(ordinal);
     }
 
 private:
-    void Wait(std::int32_t ordinal) {
-        longest = static_cast<Count>(std::max<std::int32_t>(longest, ordinal - last - 1));
+    void Wait(std::int32_t before) {
+        longest = static_cast<Count>(std::max<std::int32_t>(longest, before - last));
     }
 };
 
@@ -50,6 +51,16 @@ constexpr std::size_t NumberAt(int n) { return static_cast<std::size_t>(n - kLow
 constexpr std::size_t PositionAt(std::size_t position, int n) {
     return kPositionsAt + position * kHighestNumber + NumberAt(n);
 }
+
+// The pairs (a, b) with a given stand in a row by b: the place of (a, b) is kPairRows[a] + b. The
+// row of 90, which has no pairs, is there to be read.
+constexpr auto kPairRows = [] {
+    std::array<std::size_t, kHighestNumber + 1> rows{};
+    for (int a = kLowestNumber; a < kHighestNumber; ++a)
+        rows[static_cast<std::size_t>(a)] =
+            kPairsAt + static_cast<std::size_t>(PairIndex(a, a + 1) - (a + 1));
+    return rows;
+}();
 
 // A row's draws, ordinal by ordinal, kept as runs of consecutive draws: a wheel of the real history
 // has ten at most, the Nazionale one from 2005, so the pass writes no list of every draw and the
@@ -83,20 +94,34 @@ private:
 };
 
 // Every figure of one wheel's draw, from its distinct numbers ascending and its numbers in the order
-// drawn: `appear(place of the figure's tallies)`.
-template <class Appear>
-void TallyWheelDraw(std::span<const std::int32_t> numbers,
-                    const std::array<std::int32_t, kNumbersPerWheel>& drawnInOrder, Appear appear) {
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
+// drawn: appearNumber(place) for its numbers, appear(place) for its pairs and positions. Nearly every
+// row holds five numbers of the range, all different: that row has its loops of fixed length, which
+// the compiler lays out in full, and every position holds a number.
+template <std::size_t Fixed, class AppearNumber, class Appear>
+void TallyRow(std::span<const std::int32_t> numbers,
+              const std::array<std::int32_t, kNumbersPerWheel>& drawnInOrder, AppearNumber& appearNumber,
+              Appear& appear) {
+    const std::size_t count = Fixed != 0 ? Fixed : numbers.size();
+    for (std::size_t i = 0; i < count; ++i) {
         const int a = numbers[i];
-        appear(NumberAt(a));
-        for (std::size_t j = i + 1; j < numbers.size(); ++j)
-            appear(kPairsAt + static_cast<std::size_t>(PairIndex(a, numbers[j])));
+        appearNumber(NumberAt(a));
+        const std::size_t row = kPairRows[static_cast<std::size_t>(a)];
+        for (std::size_t j = i + 1; j < count; ++j) appear(row + static_cast<std::size_t>(numbers[j]));
     }
     for (std::size_t position = 0; position < drawnInOrder.size(); ++position) {
         const std::int32_t n = drawnInOrder[position];
-        if (n >= kLowestNumber && n <= kHighestNumber) appear(PositionAt(position, n));
+        if (Fixed != 0 || (n >= kLowestNumber && n <= kHighestNumber)) appear(PositionAt(position, n));
     }
+}
+
+template <class AppearNumber, class Appear>
+void TallyWheelDraw(std::span<const std::int32_t> numbers,
+                    const std::array<std::int32_t, kNumbersPerWheel>& drawnInOrder, AppearNumber appearNumber,
+                    Appear appear) {
+    if (numbers.size() == kNumbersPerWheel)
+        TallyRow<kNumbersPerWheel>(numbers, drawnInOrder, appearNumber, appear);
+    else
+        TallyRow<0>(numbers, drawnInOrder, appearNumber, appear);
 }
 
 template <class Count>
@@ -149,6 +174,42 @@ private:
     std::vector<Tally<Count>> m_nazionale = std::vector<Tally<Count>>(kTalliesPerRow);
 };
 
+// Tutte's numbers, counted a draw at a time: the city wheels mark the numbers they drew, and at the
+// draw's end every number's tally moves on together, in loops over plain arrays that the compiler
+// turns into vector instructions. A number drawn on several wheels is one mark, and the ninety
+// updates side by side cost less than the fifty scattered ones they replace.
+template <class Count>
+class TutteNumbers {
+public:
+    void Mark(std::size_t at) { m_drawn[at] = 1; }  // at: the number's place, NumberAt
+
+    // The numbers marked came out in Tutte's draw `ordinal`.
+    void EndDraw(std::int32_t ordinal) {
+        const auto now = static_cast<Count>(ordinal);
+        const auto before = static_cast<Count>(ordinal - 1);
+        for (std::size_t n = 0; n < kLanes; ++n) {
+            // In masks, not branches, so that the loop is one of vector instructions.
+            const Count drawn = m_drawn[n];
+            const auto keep = static_cast<Count>(drawn - 1);  // every bit set when not drawn
+            const auto wait = static_cast<Count>(before - m_last[n]);
+            const Count longer = std::max(wait, m_longest[n]);
+            m_longest[n] = static_cast<Count>((m_longest[n] & keep) | (longer & ~keep));
+            m_last[n] = static_cast<Count>((m_last[n] & keep) | (now & ~keep));
+            m_frequency[n] = static_cast<Count>(m_frequency[n] + drawn);
+            m_drawn[n] = 0;
+        }
+    }
+
+    Tally<Count> TallyOf(std::size_t at) const { return {m_last[at], m_longest[at], m_frequency[at]}; }
+
+private:
+    static constexpr std::size_t kLanes = 96;  // the ninety numbers, to whole vectors
+    alignas(64) std::array<Count, kLanes> m_drawn{};
+    alignas(64) std::array<Count, kLanes> m_last{};
+    alignas(64) std::array<Count, kLanes> m_longest{};
+    alignas(64) std::array<Count, kLanes> m_frequency{};
+};
+
 template <class Count>
 AllWheelStatistics Compute(const DrawArchive& draws, int last) {
     Tallies<Count> tallies;
@@ -156,25 +217,40 @@ AllWheelStatistics Compute(const DrawArchive& draws, int last) {
     typename Tallies<Count>::CityFigure* const city = tallies.City();
     Tally<Count>* const tutteTallies = tallies.Tutte();
     Tally<Count>* const nazionale = tallies.Nazionale();
+    TutteNumbers<Count> tutteNumbers;
     std::array<RowDraws, kRows> rowDraws;
+    RowDraws& tutte = rowDraws[kTutte];
     ForEachWheelDraw(
         draws, last, [&](int w, std::int32_t ordinal, int drawIndex, std::span<const std::int32_t> numbers) {
             const auto wheel = static_cast<std::size_t>(w);
             rowDraws[wheel].Add(drawIndex);
+            const std::int32_t before = ordinal - 1;
             const auto& drawnInOrder = draws[drawIndex].numbers[wheel];
             if (w >= kCityWheelCount) {
-                TallyWheelDraw(numbers, drawnInOrder, [&](std::size_t at) { nazionale[at].Appear(ordinal); });
+                const auto appear = [&](std::size_t at) { nazionale[at].Appear(ordinal, before); };
+                TallyWheelDraw(numbers, drawnInOrder, appear, appear);
                 return;
             }
             // A draw is one of Tutte's from its first city wheel with numbers.
-            RowDraws& tutte = rowDraws[kTutte];
-            const std::int32_t tutteOrdinal =
-                tutte.LastDraw() == drawIndex ? tutte.Count() : tutte.Add(drawIndex);
-            TallyWheelDraw(numbers, drawnInOrder, [&](std::size_t at) {
-                city[at].wheels[wheel].Appear(ordinal);
-                tutteTallies[at].AppearAgain(tutteOrdinal);
-            });
+            if (tutte.LastDraw() != drawIndex) {
+                if (tutte.Count() > 0) tutteNumbers.EndDraw(tutte.Count());
+                tutte.Add(drawIndex);
+            }
+            const std::int32_t tutteOrdinal = tutte.Count();
+            const std::int32_t tutteBefore = tutteOrdinal - 1;
+            TallyWheelDraw(
+                numbers, drawnInOrder,
+                [&](std::size_t at) {
+                    city[at].wheels[wheel].Appear(ordinal, before);
+                    tutteNumbers.Mark(at);
+                },
+                [&](std::size_t at) {
+                    city[at].wheels[wheel].Appear(ordinal, before);
+                    tutteTallies[at].AppearAgain(tutteOrdinal, tutteBefore);
+                });
         });
+    if (tutte.Count() > 0) tutteNumbers.EndDraw(tutte.Count());
+    for (std::size_t at = 0; at < kHighestNumber; ++at) tutteTallies[at] = tutteNumbers.TallyOf(at);
     AllWheelStatistics all;
     for (std::size_t row = 0; row < kRows; ++row) {
         all[row].wheelDraws = rowDraws[row].Count();

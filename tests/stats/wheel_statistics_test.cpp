@@ -198,74 +198,114 @@ TEST(PairIndex, NumbersTheFourThousandFivePairsInOrder) {
     EXPECT_EQ(expected, kPairCount);
 }
 
-// The definitions taken literally: the delay of every number and pair after each of the wheel's
-// draws, its largest value, and the counts. Checked against the one-pass tally on a random archive
-// with repeats, numbers out of range and wheels missing from some draws.
+// The definitions taken literally: the delay of every number, pair and position after each of the
+// row's draws, its largest value, and the counts. A row is one wheel, or the ten city wheels for
+// Tutte: a draw is the row's when one of its wheels has numbers, and a figure comes out in it when
+// it comes out on one of them, a pair on one wheel. Checked against the one-pass tally on a random
+// archive with repeats, numbers out of range and wheels missing from some draws.
+constexpr int kPositionsAt = kHighestNumber + kPairCount;
+
 struct SlowFigures {
     std::int32_t wheelDraws = 0;
-    std::vector<Figures> items = std::vector<Figures>(kHighestNumber + kPairCount);
+    std::vector<Figures> items = std::vector<Figures>(kPositionsAt + kPositionCount * kHighestNumber);
 };
 
-SlowFigures FiguresByDefinition(const DrawArchive& archive, int current, int wheel) {
+SlowFigures FiguresByDefinition(const DrawArchive& archive, int current, const std::vector<int>& wheels) {
     SlowFigures slow;
     std::vector<int> delay(slow.items.size(), 0);
     for (int draw = 1; draw <= current; ++draw) {
-        const Row& row = archive[draw].numbers[static_cast<std::size_t>(wheel)];
-        if (row == kMissing) continue;
-        ++slow.wheelDraws;
-        std::vector<bool> out(kHighestNumber + 1, false);
-        for (const std::int32_t n : row) {
-            if (n >= kLowestNumber && n <= kHighestNumber) out[static_cast<std::size_t>(n)] = true;
+        std::vector<int> times(slow.items.size(), 0);  // the wheels it came out on in this draw
+        bool rowDraw = false;
+        for (const int wheel : wheels) {
+            const Row& row = archive[draw].numbers[static_cast<std::size_t>(wheel)];
+            if (row == kMissing) continue;
+            rowDraw = true;
+            std::vector<bool> out(kHighestNumber + 1, false);
+            for (std::size_t position = 0; position < row.size(); ++position) {
+                const std::int32_t n = row[position];
+                if (n < kLowestNumber || n > kHighestNumber) continue;
+                out[static_cast<std::size_t>(n)] = true;
+                ++times[static_cast<std::size_t>(kPositionsAt) + position * kHighestNumber +
+                        static_cast<std::size_t>(n - 1)];
+            }
+            for (int a = kLowestNumber; a <= kHighestNumber; ++a) {
+                if (!out[static_cast<std::size_t>(a)]) continue;
+                ++times[static_cast<std::size_t>(a - 1)];
+                for (int b = a + 1; b <= kHighestNumber; ++b) {
+                    if (out[static_cast<std::size_t>(b)])
+                        ++times[static_cast<std::size_t>(kHighestNumber + PairIndex(a, b))];
+                }
+            }
         }
-        const auto update = [&](std::size_t item, bool cameOut) {
+        if (!rowDraw) continue;
+        ++slow.wheelDraws;
+        for (std::size_t item = 0; item < slow.items.size(); ++item) {
             Figures& f = slow.items[item];
-            delay[item] = cameOut ? 0 : delay[item] + 1;
+            delay[item] = times[item] > 0 ? 0 : delay[item] + 1;
             f.delay = delay[item];
             f.longestDelay = std::max(f.longestDelay, f.delay);
-            if (cameOut) {
+            if (times[item] > 0) {
                 ++f.frequency;
                 f.lastDraw = draw;
-            }
-        };
-        for (int a = kLowestNumber; a <= kHighestNumber; ++a) {
-            update(static_cast<std::size_t>(a - 1), out[static_cast<std::size_t>(a)]);
-            for (int b = a + 1; b <= kHighestNumber; ++b) {
-                update(static_cast<std::size_t>(kHighestNumber + PairIndex(a, b)),
-                       out[static_cast<std::size_t>(a)] && out[static_cast<std::size_t>(b)]);
+                if (wheels.size() > 1) f.appearances += times[item];
             }
         }
     }
     return slow;
 }
 
-TEST(WheelStatistics, OnePassAgreesWithTheDefinitionsOnARandomArchive) {
-    constexpr int kDraws = 150;
+// Rows of five different numbers of 1..15, as nearly every real row but with pairs that come back
+// often, and rows with repeats, numbers out of range or none.
+DrawArchive RandomArchive(int draws) {
     std::mt19937 random(20260821);
     std::uniform_int_distribution<std::int32_t> number(-2, 95);
     std::uniform_int_distribution<int> percent(0, 99);
     DrawArchive archive;
-    for (int draw = 1; draw <= kDraws; ++draw) {
+    for (int draw = 1; draw <= draws; ++draw) {
         DrawRecord& record = archive.SlotForWriting(draw);
         record.index = draw;
         for (Row& row : record.numbers) {
-            if (percent(random) < 15) continue;  // the wheel is missing from this draw
+            const int kind = percent(random);
+            if (kind < 15) continue;  // the wheel is missing from this draw
+            if (kind < 60) {
+                std::vector<std::int32_t> pool(15);
+                for (std::size_t i = 0; i < pool.size(); ++i) pool[i] = static_cast<std::int32_t>(i + 1);
+                std::shuffle(pool.begin(), pool.end(), random);
+                std::copy_n(pool.begin(), row.size(), row.begin());
+                continue;
+            }
             for (std::int32_t& n : row) n = percent(random) < 60 ? 1 + number(random) % 12 : number(random);
         }
     }
+    return archive;
+}
+
+const char* FigureKind(std::size_t item) {
+    if (item < kHighestNumber) return "number";
+    return item < static_cast<std::size_t>(kPositionsAt) ? "pair" : "position";
+}
+
+TEST(WheelStatistics, OnePassAgreesWithTheDefinitionsOnARandomArchive) {
+    constexpr int kDraws = 150;
+    const DrawArchive archive = RandomArchive(kDraws);
+    std::vector<std::vector<int>> rows;
+    for (int w = 0; w < kWheelCount; ++w) rows.push_back({w});
+    rows.emplace_back();
+    for (int w = 0; w < kCityWheelCount; ++w) rows.back().push_back(w);  // Tutte, at kTutte
     for (const int current : {kDraws, kDraws / 3}) {
         const AllWheelStatistics all = ComputeWheelStatistics(archive, current);
-        for (int w = 0; w < kWheelCount; ++w) {
-            const SlowFigures slow = FiguresByDefinition(archive, current, w);
-            const WheelStatistics& fast = all[static_cast<std::size_t>(w)];
-            ASSERT_EQ(fast.wheelDraws, slow.wheelDraws) << "wheel " << w;
-            for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
-                ASSERT_EQ(fast.Number(n), slow.items[static_cast<std::size_t>(n - 1)])
-                    << "wheel " << w << " number " << n;
-            }
-            for (int p = 0; p < kPairCount; ++p) {
-                ASSERT_EQ(fast.pairs[static_cast<std::size_t>(p)],
-                          slow.items[static_cast<std::size_t>(kHighestNumber + p)])
-                    << "wheel " << w << " pair " << PairAt(p).first << '-' << PairAt(p).second;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const SlowFigures slow = FiguresByDefinition(archive, current, rows[r]);
+            const WheelStatistics& fast = all[r];
+            ASSERT_EQ(fast.wheelDraws, slow.wheelDraws) << "row " << r;
+            for (std::size_t item = 0; item < slow.items.size(); ++item) {
+                const Figures& figures = item < kHighestNumber ? fast.numbers[item]
+                                         : item < static_cast<std::size_t>(kPositionsAt)
+                                             ? fast.pairs[item - kHighestNumber]
+                                             : fast.positions[(item - kPositionsAt) / kHighestNumber]
+                                                             [(item - kPositionsAt) % kHighestNumber];
+                ASSERT_EQ(figures, slow.items[item])
+                    << "row " << r << ' ' << FigureKind(item) << " at " << item;
             }
         }
     }
