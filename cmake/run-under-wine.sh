@@ -48,8 +48,24 @@ mkdir -p "$prefix"
 output=$(mktemp)
 errors=$(mktemp)
 trap 'rm -f "$output" "$errors"' EXIT
-status=0
-wine "$@" </dev/null >"$output" 2>"$errors" || status=$?
+run() {
+  status=0
+  wine "$@" </dev/null >"$output" 2>"$errors" || status=$?
+}
+run "$@"
+# A test program of GoogleTest writes its first line before any test runs: one that ends in failure
+# having written nothing, not even to its errors, never ran. Now and then Wine fails so to start one
+# of many programs starting together: such a start is tried once more, and says so.
+case " $* " in
+  *" --gtest_"*)
+    if [ "$status" -ne 0 ] && [ ! -s "$output" ] && [ ! -s "$errors" ]; then
+      echo "run-under-wine: $1 ended with status $status before writing anything; starting it again" >"$errors.first"
+      run "$@"
+      cat "$errors.first" >>"$errors"
+      rm -f "$errors.first"
+    fi
+    ;;
+esac
 cat "$errors" >&2
 cat "$output"
 exit "$status"
