@@ -1,12 +1,6 @@
 #include "ui/euro_play_model.h"
 
-namespace {
-
-QString ScreenText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+#include "dialogkit/controls.h"
 
 void EuroPlayModel::SetRun(std::shared_ptr<const PlayShown> shown, const DrawArchive* archive,
                            int drawCount) {
@@ -39,7 +33,7 @@ int EuroPlayModel::columnCount(const QModelIndex& parent) const {
 QVariant EuroPlayModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role == Qt::DisplayRole) {
-        return ScreenText(RowTexts(index.row())[static_cast<std::size_t>(index.column())]);
+        return dk::FromUtf8(RowTexts(index.row())[static_cast<std::size_t>(index.column())]);
     }
     // Figures line up on the right; what won reads from the left.
     if (role == Qt::TextAlignmentRole) {
@@ -54,5 +48,5 @@ QVariant EuroPlayModel::headerData(int section, Qt::Orientation orientation, int
         section >= static_cast<int>(kPlayColumns.size())) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return ScreenText(kPlayColumns[static_cast<std::size_t>(section)]);
+    return dk::FromUtf8(kPlayColumns[static_cast<std::size_t>(section)]);
 }

@@ -2,6 +2,7 @@
 
 #include "archive/draw_date.h"
 #include "bets/bet_numbers.h"
+#include "dialogkit/controls.h"
 #include "play/payout.h"
 #include "play/played_wheels.h"
 #include "reports/play_report.h"
@@ -34,20 +35,16 @@ constexpr int kColpiFieldChars = 12;
 const QString kNoResult = QStringLiteral("Nessun calcolo: correggere i campi segnati.");
 const QString kEuroSign = QStringLiteral(" \u20ac");
 
-QString ScreenText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // What the figures rest on, from the table itself.
 QString RulesNote() {
     QStringList payouts;
     for (std::size_t k = 0; k < kSortCount; ++k) {
-        payouts << ScreenText(kSortNames[k]) + QLatin1Char(' ') +
-                       ScreenText(ItalianMoney(kPayoutPerEuro[k])) + kEuroSign;
+        payouts << dk::FromUtf8(kSortNames[k]) + QLatin1Char(' ') +
+                       dk::FromUtf8(ItalianMoney(kPayoutPerEuro[k])) + kEuroSign;
     }
     payouts << QStringLiteral("estratto determinato %1 \u20ac, ambetto %2 \u20ac diviso fra le sue coppie")
-                   .arg(ScreenText(ItalianMoney(kDeterminatoPayoutPerEuro)),
-                        ScreenText(ItalianMoney(kAmbettoPayoutPerEuro)));
+                   .arg(dk::FromUtf8(ItalianMoney(kDeterminatoPayoutPerEuro)),
+                        dk::FromUtf8(ItalianMoney(kAmbettoPayoutPerEuro)));
     return QStringLiteral(
                "Calcolo con premi e ritenuta in vigore oggi, applicati a ogni estrazione: per 1 \u20ac su "
                "una ruota "
@@ -73,7 +70,7 @@ QString NumbersShown(const std::vector<std::int32_t>& numbers) {
 QString WheelsShown(WheelSet wheels) {
     const int count = std::popcount(wheels);
     if (count == 0) return {};
-    return ScreenText(PlayedWheelsText(wheels)) +
+    return dk::FromUtf8(PlayedWheelsText(wheels)) +
            (count == 1 ? QStringLiteral(" (1 ruota)") : QStringLiteral(" (%1 ruote)").arg(count));
 }
 
@@ -195,10 +192,10 @@ void EuroPlayWindow::ShowMessages() {
     m_numbers->setText(NumbersShown(form.numbers));
     m_wheels->setText(WheelsShown(form.wheels));
     m_numbersMessage->setText(
-        ScreenText(form.numbersMessage.empty() ? form.numbersNote : form.numbersMessage));
-    m_wheelsMessage->setText(ScreenText(form.wheelsMessage));
+        dk::FromUtf8(form.numbersMessage.empty() ? form.numbersNote : form.numbersMessage));
+    m_wheelsMessage->setText(dk::FromUtf8(form.wheelsMessage));
     m_stakeForm->Show(form.stakeFields);
-    m_colpiMessage->setText(ScreenText(form.colpiMessage));
+    m_colpiMessage->setText(dk::FromUtf8(form.colpiMessage));
 }
 
 void EuroPlayWindow::ShowResult() {
@@ -206,7 +203,7 @@ void EuroPlayWindow::ShowResult() {
     QStringList summary;
     if (result) {
         for (const std::string& line : PlaySummary(m_shown->run, m_owner.Draws(), m_owner.DrawCount()))
-            summary << ScreenText(line);
+            summary << dk::FromUtf8(line);
     } else {
         summary << kNoResult;
     }
@@ -246,13 +243,13 @@ void EuroPlayWindow::FillChart() {
     const QString title = points.empty()
                               ? QString()
                               : QStringLiteral("Saldo in euro dopo ogni colpo: %1, saldo finale %2 \u20ac")
-                                    .arg(ScreenText(CountOf(run.colpi, "colpo", "colpi")),
-                                         ScreenText(ItalianMoney(run.balance)));
+                                    .arg(dk::FromUtf8(CountOf(run.colpi, "colpo", "colpi")),
+                                         dk::FromUtf8(ItalianMoney(run.balance)));
     m_chart->Show(title, points, [shown, points, colpi](std::size_t k) {
         return QStringLiteral("%1 \u00b7 colpo %2 \u00b7 saldo %3 \u20ac")
-            .arg(ScreenText(ItalianDate(points[k].date)))
+            .arg(dk::FromUtf8(ItalianDate(points[k].date)))
             .arg(colpi[k])
-            .arg(ScreenText(ItalianMoney(shown->run.balances[static_cast<std::size_t>(colpi[k] - 1)])));
+            .arg(dk::FromUtf8(ItalianMoney(shown->run.balances[static_cast<std::size_t>(colpi[k] - 1)])));
     });
 }
 

@@ -1,11 +1,13 @@
 #include "ui/method_window.h"
 
 #include "archive/wheel.h"
+#include "dialogkit/controls.h"
 #include "methods/method_table.h"
 #include "ui/close_button.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/saldo_chart_view.h"
 #include "ui/stake_form.h"
+#include "ui/wheel_names.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -36,15 +38,6 @@ const QString kNote = QStringLiteral(
     "ci\u00f2 che il puro caso consente su molti cicli: una percentuale di positivi che rientra "
     "nell'intervallo al 95 % non dice nulla a suo favore, e il passato non garantisce il futuro.");
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString WheelName(Wheel wheel) {
-    const QString upper = FromUtf8(kWheelCaptions[static_cast<std::size_t>(wheel)]);
-    return upper.left(1) + upper.mid(1).toLower();
-}
-
 }  // namespace
 
 MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m_owner(owner) {
@@ -59,12 +52,12 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     m_method = new QComboBox(this);
     m_method->setAccessibleName(QStringLiteral("Metodo"));
     for (const MethodInfo& method : kMethods) {
-        m_method->addItem(FromUtf8(method.caption), static_cast<int>(method.kind));
+        m_method->addItem(dk::FromUtf8(method.caption), static_cast<int>(method.kind));
     }
     AddChooser(*m_settingsForm, QStringLiteral("&Metodo"), m_method);
     m_wheel = new QComboBox(this);
     m_wheel->setAccessibleName(QStringLiteral("Ruota"));
-    for (int wheel = 0; wheel < kWheelCount; ++wheel) m_wheel->addItem(WheelName(static_cast<Wheel>(wheel)));
+    for (int wheel = 0; wheel < kWheelCount; ++wheel) m_wheel->addItem(WheelName(wheel));
     AddChooser(*m_settingsForm, QStringLiteral("&Ruota"), m_wheel);
     m_pickCount = AddField(*m_settingsForm, QStringLiteral("Numeri"), QStringLiteral("2"));
     m_fixedNumbers = new QLabel(this);
@@ -98,7 +91,7 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     auto* moneyForm = new QFormLayout(money);
     for (std::size_t row = 0; row < m_record.size(); ++row) {
         const bool isMoney = row >= kRecordSpent && row <= kRecordReturn;
-        m_record[row] = AddFigure(isMoney ? *moneyForm : *cyclesForm, FromUtf8(kRecordCaptions[row]));
+        m_record[row] = AddFigure(isMoney ? *moneyForm : *cyclesForm, dk::FromUtf8(kRecordCaptions[row]));
     }
     m_perColpo = new QTableWidget(0, 2, m_results);
     m_perColpo->setAccessibleName(QStringLiteral("Vinti per colpo"));
@@ -113,7 +106,7 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     auto* chanceColumn = new QVBoxLayout(chance);
     auto* chanceForm = new QFormLayout;
     for (std::size_t row = 0; row < m_chance.size(); ++row) {
-        m_chance[row] = AddFigure(*chanceForm, FromUtf8(kChanceCaptions[row]));
+        m_chance[row] = AddFigure(*chanceForm, dk::FromUtf8(kChanceCaptions[row]));
     }
     m_note = new QLabel(kNote, chance);
     m_note->setAccessibleName(QStringLiteral("Nota"));

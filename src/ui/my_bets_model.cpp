@@ -1,12 +1,10 @@
 #include "ui/my_bets_model.h"
 
+#include "dialogkit/controls.h"
+
 #include <QFont>
 
 namespace {
-
-QString ScreenText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 bool ReadsFromTheLeft(int column) {
     return column == kMyBetSavedColumn || column == kMyBetNumbersColumn || column == kMyBetWheelsColumn ||
@@ -53,7 +51,7 @@ int MyBetsModel::columnCount(const QModelIndex& parent) const {
 QVariant MyBetsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role == Qt::DisplayRole) {
-        return ScreenText(
+        return dk::FromUtf8(
             m_texts[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())]);
     }
     if (role == Qt::TextAlignmentRole) {
@@ -74,5 +72,5 @@ QVariant MyBetsModel::headerData(int section, Qt::Orientation orientation, int r
         section >= static_cast<int>(kMyBetColumns.size())) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return ScreenText(kMyBetColumns[static_cast<std::size_t>(section)]);
+    return dk::FromUtf8(kMyBetColumns[static_cast<std::size_t>(section)]);
 }

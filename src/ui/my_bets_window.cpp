@@ -1,6 +1,7 @@
 #include "ui/my_bets_window.h"
 
 #include "bets/journal.h"
+#include "dialogkit/controls.h"
 #include "play/play_form.h"
 #include "reports/my_bets_report.h"
 #include "ui/close_button.h"
@@ -36,10 +37,6 @@ const QString kNoDraws =
     QStringLiteral("L'archivio delle estrazioni \u00e8 vuoto: nessuna giocata si pu\u00f2 valutare.");
 
 const QString kFieldsToMend = QStringLiteral("Nessun calcolo: correggere i campi segnati.");
-
-QString ScreenText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -146,7 +143,7 @@ void MyBetsWindow::Recompute() {
     const StakeFieldsRead stakes = ReadStakeFields(m_stakeForm->Texts(), kMostPlayNumbers);
     m_stakeForm->Show(stakes);
     const ColpiReading colpi = ReadColpiText(m_colpi->text().toStdString());
-    m_colpiMessage->setText(ScreenText(colpi.error));
+    m_colpiMessage->setText(dk::FromUtf8(colpi.error));
     m_model.SetBets(nullptr, nullptr, 0, false);
     m_fieldsRead = stakes.read && colpi.error.empty();
     if (!m_fieldsRead) {
@@ -160,13 +157,13 @@ void MyBetsWindow::Recompute() {
     m_settings.stakes = stakes.stakes;
     m_settings.colpi = colpi.colpi;
     m_bets = m_journal ? PriceMyBets(*m_journal, m_owner.Draws(), m_owner.DrawCount(), m_settings) : MyBets{};
-    m_stakesNote->setText(QStringLiteral("Poste: ") + ScreenText(MyBetsStakesText(m_settings)));
+    m_stakesNote->setText(QStringLiteral("Poste: ") + dk::FromUtf8(MyBetsStakesText(m_settings)));
     if (!m_journal)
         m_headline->setText(kNoJournal);
     else if (m_owner.DrawCount() < 1)
         m_headline->setText(kNoDraws);
     else
-        m_headline->setText(ScreenText(MyBetsHeadline(m_bets, m_owner.Draws(), m_owner.DrawCount())));
+        m_headline->setText(dk::FromUtf8(MyBetsHeadline(m_bets, m_owner.Draws(), m_owner.DrawCount())));
     ShowUnread();
     ShowBets();
 }
@@ -195,7 +192,7 @@ void MyBetsWindow::ShowUnread() {
         auto* number = new QTableWidgetItem(QString::number(line.line));
         number->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_unread->setItem(k, 0, number);
-        m_unread->setItem(k, 1, new QTableWidgetItem(ScreenText(line.reason)));
+        m_unread->setItem(k, 1, new QTableWidgetItem(dk::FromUtf8(line.reason)));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "archive/draw_date.h"
 #include "bets/bet_numbers.h"
+#include "dialogkit/controls.h"
 #include "platform/text_line_end.h"
 #include "play/play_form.h"
 #include "play/played_wheels.h"
@@ -41,13 +42,9 @@ constexpr int kColumnsFieldChars = 34;
 constexpr int kMostTyped = 90;
 const QString kPressDevelop = QStringLiteral("Premere \"Sviluppa\" per costruire il sistema.");
 
-QString Screen(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString Lines(const std::vector<std::string>& lines) {
     QStringList texts;
-    for (const std::string& line : lines) texts << Screen(line);
+    for (const std::string& line : lines) texts << dk::FromUtf8(line);
     return texts.join(u'\n');
 }
 
@@ -115,7 +112,7 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     m_sort = new QComboBox(this);
     m_sort->setAccessibleName(QStringLiteral("Garanzia"));
     for (int sort = kLeastGuaranteedSort; sort <= kMostDrawnOnWheel; ++sort)
-        m_sort->addItem(Screen(SortName(sort)));
+        m_sort->addItem(dk::FromUtf8(SortName(sort)));
     m_drawn = new QSpinBox(this);
     m_drawn->setAccessibleName(QStringLiteral("Se escono"));
     m_drawn->setRange(1, kMostTyped);
@@ -182,7 +179,7 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     m_wins = new QTableWidget(0, static_cast<int>(kSystemWinColumns.size()), this);
     m_wins->setAccessibleName(QStringLiteral("Colpi vincenti"));
     QStringList headers;
-    for (const std::string_view header : kSystemWinColumns) headers << Screen(header);
+    for (const std::string_view header : kSystemWinColumns) headers << dk::FromUtf8(header);
     m_wins->setHorizontalHeaderLabels(headers);
     m_wins->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_wins->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -244,7 +241,7 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
 
 SystemRequest SystemsWindow::ReadRequest() {
     const BetNumbers massa = ReadBetNumbers(m_massa->text().toStdString());
-    m_massaMessage->setText(Screen(LeftOutNote(massa.leftOut)));
+    m_massaMessage->setText(dk::FromUtf8(LeftOutNote(massa.leftOut)));
     const SystemKind kind = m_kind->currentIndex() == 0 ? SystemKind::Integral : SystemKind::Reduced;
     return {
         massa.numbers, m_k->value(), kind, {kLeastGuaranteedSort + m_sort->currentIndex(), m_drawn->value()}};
@@ -265,17 +262,18 @@ void SystemsWindow::Improve() {
     if (m_system.columns.size() == before)
         m_message->setText(
             QStringLiteral("Nessun sistema pi\u00f9 piccolo trovato: resta quello di %1.")
-                .arg(Screen(CountOf(static_cast<std::int64_t>(before), "colonna", "colonne"))));
+                .arg(dk::FromUtf8(CountOf(static_cast<std::int64_t>(before), "colonna", "colonne"))));
 }
 
 void SystemsWindow::ShowSystem() {
     const bool reduced = m_kind->currentIndex() == 1;
     m_sort->setEnabled(reduced);
     m_drawn->setEnabled(reduced);
-    m_message->setText(m_system.request.massa.empty() && m_system.error.empty() ? kPressDevelop
-                                                                                : Screen(m_system.error));
+    m_message->setText(m_system.request.massa.empty() && m_system.error.empty()
+                           ? kPressDevelop
+                           : dk::FromUtf8(m_system.error));
     m_summary->setText(Lines(SystemSummary(m_system)));
-    m_columns->setPlainText(Screen(::ColumnsText(m_system.columns, "\n")));
+    m_columns->setPlainText(dk::FromUtf8(::ColumnsText(m_system.columns, "\n")));
     PriceSystem();
 }
 
@@ -285,7 +283,7 @@ void SystemsWindow::PriceSystem() {
     const int k = m_system.columns.empty() ? m_k->value() : m_system.request.k;
     StakeFieldsRead stakes = ReadStakeFields(m_stakeForm->Texts(), static_cast<std::size_t>(std::max(k, 0)));
     const PlayedWheels wheels = ReadPlayedWheels(m_wheels->text().toStdString());
-    m_wheelsMessage->setText(Screen(wheels.error));
+    m_wheelsMessage->setText(dk::FromUtf8(wheels.error));
     m_plays = {};
     m_guaranteeRows.clear();
     if (!m_system.columns.empty() && stakes.read && wheels.ok()) {
@@ -316,7 +314,7 @@ void SystemsWindow::ForgetHistory() {
 
 void SystemsWindow::PlayHistory() {
     const ColpiReading colpi = ReadColpiText(m_colpi->text().toStdString());
-    m_colpiMessage->setText(Screen(colpi.error));
+    m_colpiMessage->setText(dk::FromUtf8(colpi.error));
     if (m_plays.plays.empty() || !colpi.error.empty()) return;
     const int drawn = m_system.request.kind == SystemKind::Reduced ? m_system.request.guarantee.drawn
                                                                    : kLeastGuaranteedSort;
@@ -335,7 +333,7 @@ void SystemsWindow::ShowHistory() {
     m_wins->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            auto* item = new QTableWidgetItem(Screen(rows[r][c]));
+            auto* item = new QTableWidgetItem(dk::FromUtf8(rows[r][c]));
             if (c != 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_wins->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
@@ -361,14 +359,14 @@ void SystemsWindow::FillChart() {
     const QString title =
         points.empty() ? QString()
                        : QStringLiteral("Saldo del sistema dopo ogni colpo: %1, saldo finale %2 \u20ac")
-                             .arg(Screen(CountOf(m_history.colpi, "colpo", "colpi")),
-                                  Screen(ItalianMoney(m_history.balance)));
+                             .arg(dk::FromUtf8(CountOf(m_history.colpi, "colpo", "colpi")),
+                                  dk::FromUtf8(ItalianMoney(m_history.balance)));
     const std::vector<Cents> balances = m_history.balances;
     m_chart->Show(title, points, [points, colpi, balances](std::size_t k) {
         return QStringLiteral("%1 \u00b7 colpo %2 \u00b7 saldo %3 \u20ac")
-            .arg(Screen(ItalianDate(points[k].date)))
+            .arg(dk::FromUtf8(ItalianDate(points[k].date)))
             .arg(colpi[k] + 1)
-            .arg(Screen(ItalianMoney(balances[colpi[k]])));
+            .arg(dk::FromUtf8(ItalianMoney(balances[colpi[k]])));
     });
 }
 
