@@ -2,9 +2,9 @@
 
 #include "bets/bet_numbers.h"
 #include "play/played_wheels.h"
+#include "text/trimmed.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <limits>
 
@@ -13,13 +13,6 @@ namespace {
 constexpr std::string_view kNotACount = "Scrivere un numero intero, o \"tutti\".";
 constexpr std::string_view kNoColpi =
     "I colpi vanno da 1 in su, o \"tutti\" per ogni estrazione dopo quella mostrata.";
-
-std::string_view Trimmed(std::string_view text) {
-    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "play/stake_text.h"
 
+#include "text/trimmed.h"
+
 #include <cctype>
 
 namespace {
@@ -14,12 +16,6 @@ constexpr std::string_view kNegative = "La posta non pu\xC3\xB2 essere negativa.
 constexpr std::string_view kOffStep = "La posta deve essere un multiplo di 0,05 \xE2\x82\xAC.";
 
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
 
 // Digits only, at most `longest` of them; false for anything else. Empty reads as 0.
 bool ReadDigits(std::string_view digits, std::size_t longest, Cents& value) {

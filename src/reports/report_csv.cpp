@@ -3,6 +3,7 @@
 #include "browse/draw_cursor.h"
 #include "reports/csv_text.h"
 #include "text/italian_format.h"
+#include "text/trimmed.h"
 
 #include <string_view>
 
@@ -10,11 +11,6 @@ namespace {
 
 // The amounts are the units of "Vincite", 2 a draw, not euros: the header says so.
 constexpr std::string_view kHeader = "Concorso;Data;Dopo;Categoria;Ruote;Vincita (punti);Saldo (punti)";
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
 
 }  // namespace
 
