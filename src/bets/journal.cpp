@@ -78,7 +78,7 @@ int AppendBet(std::int32_t drawIndex, std::string numbersText, std::string wheel
     line += kFieldSeparator;
     line += kTextLineEnd;  // the reader takes either ending
 
-    switch (AppendAtomically(journal, line)) {
+    switch (AppendLineAtomically(journal, line)) {
         case AppendResult::Written:
             return 1;
         case AppendResult::OpenFailed:

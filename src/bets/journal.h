@@ -19,9 +19,10 @@ inline constexpr std::string_view kBetSavedMessage = "Giocata Salvata..";
 inline constexpr std::string_view kJournalNotReadMessage = "File giocateLotto.txt non aperto";
 
 // Appends "<draw>\t<numbers>\t<wheels>\t\n" to the journal with one write, so concurrent writers
-// never interleave and a failed write leaves the file as it was. Returns 1 when saved, 0 when a
-// text is empty, -1 when the file could not be opened or written; every case but 1 has shown its
-// message.
+// never interleave and a failed write leaves the file as it was; a last line left without its line
+// end gets one first, in the same write, and the line is on disk before the save is reported.
+// Returns 1 when saved, 0 when a text is empty, -1 when the file could not be opened or written;
+// every case but 1 has shown its message.
 int AppendBet(std::int32_t drawIndex, std::string numbersText, std::string wheelsText, MessageSink& messages,
               const std::filesystem::path& journal = std::filesystem::path(kJournalFileName));
 

@@ -1,9 +1,11 @@
 #include "platform/atomic_append.h"
 
+#include "platform/folder_sync.h"
 #include "platform/windows_api.h"
 
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -88,18 +90,38 @@ void TakeBack(const std::filesystem::path& file, LONGLONG begin, LONGLONG end) {
     ::SetFileInformationByHandle(writer.Get(), FileEndOfFileInfo, &endOfFile, sizeof endOfFile);
 }
 
+// The file's last byte, none when it is empty or cannot be read. A read at an offset of a
+// synchronous handle moves its pointer, which an appending write does not use.
+std::optional<char> LastByte(HANDLE file) {
+    LARGE_INTEGER size{};
+    if (::GetFileSizeEx(file, &size) == FALSE || size.QuadPart <= 0) return std::nullopt;
+    OVERLAPPED at{};
+    const ULONGLONG offset = static_cast<ULONGLONG>(size.QuadPart) - 1;
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    char byte = 0;
+    DWORD read = 0;
+    if (::ReadFile(file, &byte, 1, &read, &at) == FALSE || read != 1) return std::nullopt;
+    return byte;
+}
+
 }  // namespace
 
-AppendResult AppendAtomically(const std::filesystem::path& file, std::string_view bytes) {
+AppendResult AppendLineAtomically(const std::filesystem::path& file, std::string_view line) {
     // FILE_APPEND_DATA without FILE_WRITE_DATA: the system puts every write at the end of the file
-    // in one piece, whatever other handles do meanwhile. Reading is asked for only because a lock
-    // needs it; nothing is read.
+    // in one piece, whatever other handles do meanwhile. Reading is asked for by the lock, and to
+    // look at the last byte.
     Handle appender(::CreateFileW(file.c_str(), FILE_APPEND_DATA | FILE_READ_DATA | SYNCHRONIZE, kShareAll,
                                   nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!appender.Valid()) return AppendResult::OpenFailed;
-    if (bytes.size() > std::numeric_limits<DWORD>::max()) return AppendResult::WriteFailed;
     // Without the lock (a file system that has none) the write still goes in whole on NTFS.
     std::optional<WritersTurn> turn(std::in_place, appender.Get());
+
+    // Within the turn no writer of this program appends between the look and the write.
+    const std::optional<char> last = LastByte(appender.Get());
+    std::string bytes(atomic_append_detail::LineEndBefore(last));
+    bytes += line;
+    if (bytes.size() > std::numeric_limits<DWORD>::max()) return AppendResult::WriteFailed;
 
     DWORD written = 0;
     const bool wrote =
@@ -111,10 +133,14 @@ AppendResult AppendAtomically(const std::filesystem::path& file, std::string_vie
         written > 0 && ::SetFilePointerEx(appender.Get(), LARGE_INTEGER{}, &end, FILE_CURRENT) != FALSE;
     const LONGLONG begin = end.QuadPart - static_cast<LONGLONG>(written);
 
-    const bool complete = wrote && written == bytes.size();
+    const bool complete = wrote && written == bytes.size() && ::FlushFileBuffers(appender.Get()) != FALSE;
     turn.reset();
     const bool closed = appender.Close();
-    if (complete && closed) return AppendResult::Written;
+    if (complete && closed) {
+        // A journal the save has just made needs its folder's entry on disk as well.
+        if (!last) SyncFolder(file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path());
+        return AppendResult::Written;
+    }
     if (located) TakeBack(file, begin, end.QuadPart);
     return AppendResult::WriteFailed;
 }

@@ -38,4 +38,31 @@ TEST(AppendBetConcurrency, TwoProcessesNeverInterleaveTheirLines) {
     EXPECT_EQ(next[2], kLinesEach);
 }
 
+// A hand edit left the last line without its line end: the first save of either writer puts one
+// before its line, and no line of either joins the player's.
+TEST(AppendBetConcurrency, TwoProcessesAfterALineWithoutLineEnd) {
+    constexpr int kLinesEach = 200;
+    constexpr int kWriters = 2;
+    RecallDesk desk;
+    WriteBytes(desk.journal, "12\t1.2.\tBA.\t");
+    ASSERT_TRUE(RunWriterProcesses(desk.journal, kWriters, kLinesEach));
+
+    const std::string bytes = ReadBytes(desk.journal);
+    JournalLines lines(bytes);
+    JournalLine line;
+    ASSERT_TRUE(lines.Next(line));
+    EXPECT_EQ(line.draw, "12");
+    EXPECT_EQ(line.wheels, "BA.");
+    std::vector<int> next(kWriters + 1, 0);
+    while (lines.Next(line)) {
+        ASSERT_EQ(line.fault, JournalLineFault::None) << "line " << line.number;
+        const int writer = line.drawIndex;
+        ASSERT_TRUE(writer >= 1 && writer <= kWriters) << "line " << line.number;
+        EXPECT_EQ(line.numbers, WriterNumbers(next[writer]));
+        ++next[writer];
+    }
+    EXPECT_EQ(next[1], kLinesEach);
+    EXPECT_EQ(next[2], kLinesEach);
+}
+
 }  // namespace

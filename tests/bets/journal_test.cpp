@@ -54,6 +54,57 @@ TEST(AppendBet, LinesAreOnlyAppended) {
     EXPECT_TRUE(desk.messages.shown.empty());
 }
 
+// A journal as a hand edit may leave it, then one save: the saved bet is a line of its own, and the
+// line the player wrote is still read as it was.
+struct HandEditCase {
+    const char* name;
+    std::string before;
+    std::string after;  // the journal after saving 57, "5.", "RO."
+    JournalLineFault handLine = JournalLineFault::None;
+};
+
+class AppendBetAfterHandEdit : public testing::TestWithParam<HandEditCase> {};
+
+TEST_P(AppendBetAfterHandEdit, SavedBetIsALineOfItsOwn) {
+    RecallDesk desk;
+    WriteBytes(desk.journal, GetParam().before);
+    ASSERT_EQ(AppendBet(57, "5.", "RO.", desk.messages, desk.journal), 1);
+    EXPECT_TRUE(desk.messages.shown.empty());
+    const std::string bytes = ReadBytes(desk.journal);
+    EXPECT_EQ(bytes, GetParam().after);
+
+    EXPECT_EQ(desk.Click(57), (RecalledBet{"5.", "RO."}));
+    EXPECT_EQ(desk.Click(57), kNothing);
+    if (!GetParam().before.empty()) {
+        EXPECT_EQ(desk.Click(12), (RecalledBet{"1.2.", "BA."}));
+    }
+    JournalLines lines(bytes);
+    JournalLine line;
+    std::vector<std::int32_t> draws;
+    while (lines.Next(line)) {
+        EXPECT_EQ(line.fault, line.drawIndex == 12 ? GetParam().handLine : JournalLineFault::None)
+            << "line " << line.number;
+        draws.push_back(line.drawIndex);
+    }
+    const std::vector<std::int32_t> expected =
+        GetParam().before.empty() ? std::vector<std::int32_t>{57} : std::vector<std::int32_t>{12, 57};
+    EXPECT_EQ(draws, expected);
+}
+
+const std::string kSaved = Line("57", "5.", "RO.");
+
+const HandEditCase kHandEdits[] = {
+    {"NoJournalYet", "", kSaved},
+    {"LastLineEnded", "12\t1.2.\tBA.\t\n", "12\t1.2.\tBA.\t\n" + kSaved},
+    {"LastLineWithoutLineEnd", "12\t1.2.\tBA.\t", "12\t1.2.\tBA.\t" + std::string(kTextLineEnd) + kSaved},
+    {"LastLineWithoutItsThirdTab", "12\t1.2.\tBA.", "12\t1.2.\tBA." + std::string(kTextLineEnd) + kSaved,
+     JournalLineFault::MissingFields},
+    {"LastLineEndingInBareCarriageReturn", "12\t1.2.\tBA.\t\r", "12\t1.2.\tBA.\t\r\n" + kSaved},
+    {"CarriageReturnLineFeed", "12\t1.2.\tBA.\t\r\n", "12\t1.2.\tBA.\t\r\n" + kSaved},
+};
+
+INSTANTIATE_TEST_SUITE_P(Journals, AppendBetAfterHandEdit, testing::ValuesIn(kHandEdits), RowName());
+
 struct RefusalCase {
     const char* name;
     const char* numbers;
