@@ -33,6 +33,14 @@ TEST(UpdateOptions, SeedsTheSettingsFileWithTheOfficialSourcesInOrder) {
     ASSERT_TRUE(QFile::exists(settings));
     EXPECT_TRUE(QFile::permissions(settings) & QFileDevice::WriteOwner);
     EXPECT_EQ(SourcesFromSettings({settings}), kOfficialSources);
+    // The player who opens it reads, in Italian, what the list is and how to change it.
+    QFile seeded(settings);
+    ASSERT_TRUE(seeded.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(seeded.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral(
+        "; Caricavo: gli indirizzi da cui scaricare l'archivio ufficiale delle estrazioni, nell'ordine")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("gli indirizzi si separano con una virgola.")));
 }
 
 TEST(UpdateOptions, TakesTheSourcesTheUserWroteInTheFirstFileThatExists) {

@@ -1,5 +1,7 @@
 #include "update_window.h"
 
+#include "ui/resources/artwork.h"
+
 #include "archive/draw_archive.h"
 #include "archive/history_reader.h"
 #include "updater/core/history_text.h"
@@ -63,6 +65,18 @@ TEST_F(UpdaterTest, WindowShowsTheOutcomeOfASuccessfulUpdate) {
 
     close->click();
     EXPECT_FALSE(window.isVisible());
+}
+
+// Started from the program, the window carries the program's icon in its frame and on the taskbar.
+TEST_F(UpdaterTest, WindowHasTheProgramsIcon) {
+    UpdateWindow window(OptionsFor(QPath(SharedDataFile(kEditionAugust21))));
+    const QIcon program = MakeProgramIcon();
+    const QIcon shown = window.windowIcon();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.availableSizes(), program.availableSizes());
+    for (const int size : {16, 32, 256}) {
+        EXPECT_EQ(shown.pixmap(size, size).toImage(), program.pixmap(size, size).toImage()) << size << " px";
+    }
 }
 
 // After a failure the bar does not stand full: the outcome, each source with what went wrong, and

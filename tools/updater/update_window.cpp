@@ -1,5 +1,7 @@
 #include "update_window.h"
 
+#include "ui/resources/artwork.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -69,6 +71,8 @@ UpdateWindow::UpdateWindow(UpdateOptions options, QWidget* parent)
       m_retry(new QPushButton(QStringLiteral("Riprova"), this)),
       m_close(new QPushButton(QStringLiteral("Chiudi"), this)) {
     setWindowTitle(QStringLiteral("Aggiorna Estrazioni"));
+    // The player starts it from the program, and the taskbar shows it as part of it.
+    setWindowIcon(MakeProgramIcon());
     setMinimumWidth(kMinimumWidth);
 
     m_step->setAccessibleName(QStringLiteral("Fase"));
