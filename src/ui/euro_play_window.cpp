@@ -8,6 +8,7 @@
 #include "reports/play_report.h"
 #include "text/italian_format.h"
 #include "ui/close_button.h"
+#include "ui/compact_table.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/saldo_chart_view.h"
 #include "ui/save_file.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr int kWidth = 900;
 constexpr int kHeight = 680;
-constexpr int kRowPadding = 6;
 constexpr int kColpiFieldChars = 12;
 const QString kNoResult = QStringLiteral("Nessun calcolo: correggere i campi segnati.");
 const QString kEuroSign = QStringLiteral(" \u20ac");
@@ -117,10 +117,7 @@ EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window
     m_table->setAccessibleName(QStringLiteral("Colpi vincenti"));
     m_table->setModel(&m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + kRowPadding);
+    ShowCompactRows(*m_table);
     // What won takes the room the figures leave.
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // Measuring every row of a run of thousands would cost more than the rest of the window: the

@@ -4,6 +4,7 @@
 #include "dialogkit/controls.h"
 #include "methods/method_table.h"
 #include "ui/close_button.h"
+#include "ui/compact_table.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/saldo_chart_view.h"
 #include "ui/stake_form.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr int kWidth = 1180;
 constexpr int kHeight = 640;
 constexpr int kEditPadding = 12;
-constexpr int kRowPadding = 6;
 constexpr int kPerColpoWidth = 190;
 
 const QString kBetNumbers = QStringLiteral("Numeri della giocata");
@@ -96,11 +96,8 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     m_perColpo = new QTableWidget(0, 2, m_results);
     m_perColpo->setAccessibleName(QStringLiteral("Vinti per colpo"));
     m_perColpo->setHorizontalHeaderLabels({QStringLiteral("Colpo"), QStringLiteral("Cicli vinti")});
-    m_perColpo->verticalHeader()->hide();
-    m_perColpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ShowCompactRows(*m_perColpo);
     m_perColpo->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_perColpo->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_perColpo->verticalHeader()->setDefaultSectionSize(m_perColpo->fontMetrics().height() + kRowPadding);
     m_perColpo->setMinimumWidth(kPerColpoWidth);
     auto* chance = new QGroupBox(QStringLiteral("Il puro caso, calcolato esattamente"), m_results);
     auto* chanceColumn = new QVBoxLayout(chance);

@@ -5,6 +5,7 @@
 #include "play/play_form.h"
 #include "reports/my_bets_report.h"
 #include "ui/close_button.h"
+#include "ui/compact_table.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/save_file.h"
 #include "ui/stake_form.h"
@@ -27,7 +28,6 @@ namespace {
 // Fits a 1366 x 768 screen with its task bar.
 constexpr int kWidth = 1260;
 constexpr int kHeight = 660;
-constexpr int kRowPadding = 6;
 constexpr int kUnreadRowsShown = 4;
 constexpr int kColpiFieldChars = 12;
 
@@ -86,10 +86,7 @@ MyBetsWindow::MyBetsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     m_table->setModel(&m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + kRowPadding);
+    ShowCompactRows(*m_table);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // A thousand bets would take longer to measure than to price: the columns fit the rows in view.
     m_table->horizontalHeader()->setResizeContentsPrecision(0);
@@ -100,12 +97,11 @@ MyBetsWindow::MyBetsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     m_unread = new QTableWidget(0, 2, this);
     m_unread->setAccessibleName(QStringLiteral("Motivi delle righe non lette"));
     m_unread->setHorizontalHeaderLabels({QStringLiteral("Riga"), QStringLiteral("Motivo")});
-    m_unread->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_unread->verticalHeader()->hide();
+    ShowCompactRows(*m_unread);
     m_unread->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_unread->horizontalHeader()->setStretchLastSection(true);
     m_unread->setMaximumHeight(m_unread->horizontalHeader()->sizeHint().height() +
-                               kUnreadRowsShown * (m_unread->fontMetrics().height() + kRowPadding));
+                               kUnreadRowsShown * CompactRowHeight(*m_unread));
 
     m_saveReport = new QPushButton(QStringLiteral("Salva rapporto..."), this);
     m_saveReport->setAccessibleName(QStringLiteral("Salva rapporto"));

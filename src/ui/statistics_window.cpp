@@ -6,6 +6,7 @@
 #include "methods/method_chance.h"
 #include "text/italian_format.h"
 #include "ui/close_button.h"
+#include "ui/compact_table.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/wheel_names.h"
 
@@ -30,7 +31,6 @@ namespace {
 // Wide enough for three sorts of a group side by side, within a 1366-pixel screen.
 constexpr int kWindowWidth = 1040;
 constexpr int kWindowHeight = 560;
-constexpr int kRowPadding = 6;
 
 const QString kWindowTitle = QStringLiteral("Statistiche");
 const QString kNoHistory = QStringLiteral("Nessuna estrazione in archivio.");
@@ -46,13 +46,6 @@ constexpr int kTenths = 10;
 // The chooser and the title name the wheels in full, and Tutte with its count of wheels.
 QString ChooserName(int wheel) {
     return wheel == kTutte ? QStringLiteral("Tutte (10 ruote)") : WheelName(wheel);
-}
-
-// Rows as high as a line of text, so a screen shows many of them, without the rows' numbers.
-void ShowCompactRows(QTableView& view) {
-    view.verticalHeader()->hide();
-    view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + kRowPadding);
 }
 
 // A control after its label, on a row of its own; the label's shortcut focuses it. A chooser keeps
@@ -153,7 +146,6 @@ QTableView* StatisticsWindow::MakeTable(StatisticsModel& model, const QString& n
     view->setModel(&model);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ShowCompactRows(*view);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     // It opens on the longest-missing first.
@@ -190,7 +182,6 @@ QWidget* StatisticsWindow::MakeGroupPage() {
     auto* view = new QTableView(page);
     view->setAccessibleName(QStringLiteral("Gruppo"));
     view->setModel(&m_groupModel);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ShowCompactRows(*view);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(view);

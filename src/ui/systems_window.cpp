@@ -9,6 +9,7 @@
 #include "reports/system_report.h"
 #include "text/italian_format.h"
 #include "ui/close_button.h"
+#include "ui/compact_table.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/saldo_chart_view.h"
 #include "ui/save_file.h"
@@ -36,7 +37,6 @@ namespace {
 constexpr int kWidth = 1180;
 constexpr int kHeight = 680;
 constexpr int kColpiFieldChars = 12;
-constexpr int kRowPadding = 6;
 constexpr int kColumnsFieldChars = 34;
 // Wide ranges, so that a count out of place gets the development's own message, not a silent clamp.
 constexpr int kMostTyped = 90;
@@ -181,11 +181,8 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     QStringList headers;
     for (const std::string_view header : kSystemWinColumns) headers << dk::FromUtf8(header);
     m_wins->setHorizontalHeaderLabels(headers);
-    m_wins->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_wins->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_wins->verticalHeader()->hide();
-    m_wins->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_wins->verticalHeader()->setDefaultSectionSize(m_wins->fontMetrics().height() + kRowPadding);
+    ShowCompactRows(*m_wins);
     m_wins->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_wins->horizontalHeader()->setStretchLastSection(true);
     m_chart = new SaldoChartView(this);
