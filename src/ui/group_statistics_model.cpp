@@ -1,5 +1,7 @@
 #include "ui/group_statistics_model.h"
 
+#include "dialogkit/controls.h"
+#include "play/payout.h"
 #include "text/italian_format.h"
 #include "ui/wheel_names.h"
 
@@ -7,8 +9,7 @@
 
 namespace {
 
-constexpr std::array<const char*, kSortsOfAWheel> kSortNames = {"Estratto", "Ambo", "Terno", "Quaterna",
-                                                                "Cinquina"};
+static_assert(kSortsOfAWheel == kSortCount, "a group's columns are the sorts a play stakes on");
 constexpr std::array<const char*, GroupStatisticsModel::kFiguresPerSort> kFigureNames = {
     "Ritardo", "Massimo", "Medio", "Frequenza", "Ultima"};
 const QString kNoWait = QStringLiteral("-");
@@ -59,7 +60,9 @@ QVariant GroupStatisticsModel::headerData(int section, Qt::Orientation orientati
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
         return {};
     if (section == 0) return QStringLiteral("Ruota");
+    // A header starts with a capital: "Ambo".
+    QString sort = dk::FromUtf8(kSortNames[static_cast<std::size_t>((section - 1) / kFiguresPerSort)]);
+    sort[0] = sort[0].toUpper();
     return QStringLiteral("%1\n%2").arg(
-        QString::fromUtf8(kSortNames[static_cast<std::size_t>((section - 1) / kFiguresPerSort)]),
-        QString::fromUtf8(kFigureNames[static_cast<std::size_t>((section - 1) % kFiguresPerSort)]));
+        sort, QString::fromUtf8(kFigureNames[static_cast<std::size_t>((section - 1) % kFiguresPerSort)]));
 }

@@ -3,7 +3,9 @@
 #include "archive/wheel.h"
 #include "bets/bet_numbers.h"
 #include "browse/draw_cursor.h"
+#include "dialogkit/controls.h"
 #include "methods/method_chance.h"
+#include "play/payout.h"
 #include "text/italian_format.h"
 #include "ui/close_button.h"
 #include "ui/compact_table.h"
@@ -39,8 +41,7 @@ const QString kNoGroup =
     QStringLiteral("Nessun numero: scrivi qui i numeri del gruppo, oppure componi la giocata.");
 const QString kTooManyInGroup = QStringLiteral("Un gruppo ha al massimo 20 numeri.");
 
-constexpr std::array<const char*, kSortsOfAWheel> kSortNames = {"estratto", "ambo", "terno", "quaterna",
-                                                                "cinquina"};
+static_assert(kSortsOfAWheel == kSortCount, "a group's waits are those of the sorts a play stakes on");
 constexpr int kTenths = 10;
 
 // The chooser and the title name the wheels in full, and Tutte with its count of wheels.
@@ -77,7 +78,7 @@ QString ChanceText(int groupSize, int sorts) {
             return QString::fromStdString(ItalianTenths(std::llround(wait * kTenths)));
         };
         parts << QStringLiteral("%1 %2 e %3")
-                     .arg(QString::fromUtf8(kSortNames[static_cast<std::size_t>(sort - 1)]), tenths(1),
+                     .arg(dk::FromUtf8(kSortNames[static_cast<std::size_t>(sort - 1)]), tenths(1),
                           tenths(kCityWheelCount));
     }
     return QStringLiteral("Attesa per caso, in estrazioni, su una ruota e su Tutte: ") +

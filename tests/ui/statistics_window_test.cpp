@@ -375,6 +375,24 @@ TEST_F(StatisticsPages, GroupShowsEverySortOfItsNumbersOnEveryWheel) {
     EXPECT_EQ(Row(model, kBari).mid(0, 6), QStringList({"Bari", "2", "2", "-", "1", "15/01/2020"}));
 }
 
+// Five numbers show the five sorts, each heading its figures with its name; chance's waits name
+// them in the sentence's lower case.
+TEST_F(StatisticsPages, GroupOfFiveNamesEverySort) {
+    StatisticsWindow& window = Open();
+    Named<QLineEdit>(window, "Numeri del gruppo")->setText(QStringLiteral("1 2 3 4 5"));
+    window.findChild<QTabWidget*>()->setCurrentIndex(3);
+    const QAbstractItemModel& model = *Named<QTableView>(window, "Gruppo")->model();
+    ASSERT_EQ(model.columnCount(), 26);
+    QStringList sortHeaders;
+    for (int column = 1; column < model.columnCount(); column += 5)
+        sortHeaders << model.headerData(column, Qt::Horizontal).toString();
+    EXPECT_EQ(sortHeaders, QStringList({"Estratto\nRitardo", "Ambo\nRitardo", "Terno\nRitardo",
+                                        "Quaterna\nRitardo", "Cinquina\nRitardo"}));
+    const QString chance = Named<QLabel>(window, "Attesa")->text();
+    for (const char* sort : {": estratto ", "; ambo ", "; terno ", "; quaterna ", "; cinquina "})
+        EXPECT_TRUE(chance.contains(QLatin1String(sort))) << sort << " in " << chance.toStdString();
+}
+
 // An empty field takes the bet's numbers; no numbers, or more than twenty, leave the table empty.
 TEST_F(StatisticsPages, GroupFollowsTheBetUnlessTyped) {
     StatisticsWindow& window = Open();
