@@ -67,8 +67,8 @@ DrawArchive MakeDraw(std::string_view bytes) {
     return archive;
 }
 
-// Over a history of one draw, every line is either a bet waiting for its first colpo or a line
-// listed apart with its reason.
+// Over a history of one draw, every line is a bet waiting for its first colpo, a bet with the note
+// that says why it is not played, or a line the reader refuses, listed apart with its reason.
 void CheckMyBets(std::string_view journal, std::string_view bytes) {
     const MyBets bets = PriceMyBets(journal, MakeDraw(bytes), 1, {});
     std::size_t lines = 0;
@@ -76,7 +76,8 @@ void CheckMyBets(std::string_view journal, std::string_view bytes) {
     JournalLine line;
     while (reader.Next(line)) ++lines;
     Require(bets.rows.size() + bets.unreadable.size() == lines);
-    for (const MyBetRow& row : bets.rows) Require(row.pending && row.draw == 1 && row.money.spent == 0);
+    for (const MyBetRow& row : bets.rows)
+        Require(row.money.spent == 0 && (row.note.empty() ? row.pending && row.draw == 1 : !row.pending));
     for (const UnreadLine& unread : bets.unreadable) Require(!unread.reason.empty());
 }
 

@@ -26,16 +26,12 @@ std::string LineFaultReason(JournalLineFault fault) {
     return {};
 }
 
-std::string BeyondArchive(std::int32_t draw, int drawCount) {
-    return "Il concorso " + std::to_string(draw) + " non \xC3\xA8 nell'archivio, che ne ha " +
-           GroupedCount(drawCount) + ".";
-}
-
-// Why the line gives no bet to price, or nothing when it gives one.
-std::string DrawProblem(const JournalLine& line, int drawCount) {
-    if (line.fault != JournalLineFault::None) return LineFaultReason(line.fault);
-    if (line.drawIndex < 1) return LineFaultReason(JournalLineFault::BadDrawField);
-    if (line.drawIndex > drawCount) return BeyondArchive(line.drawIndex, drawCount);
+// A line the reader takes whose draw the archive cannot show: saved on a draw newer than the
+// archive (an archive not yet updated), or on an index no draw has.
+std::string DrawNote(std::int32_t draw, int drawCount) {
+    const std::string index = "(indice " + std::to_string(draw) + " del giornale)";
+    if (draw < 1) return "salvata su un indice che non \xC3\xA8 di un'estrazione " + index;
+    if (draw > drawCount) return "salvata su un'estrazione che l'archivio non ha ancora " + index;
     return {};
 }
 
@@ -61,13 +57,28 @@ void AddMoney(MyBetMoney& total, const MyBetMoney& money) {
     total.balance += money.balance;
 }
 
-// The bet of one line played from the draw after the saved one; a problem of the play is the reason.
+// Why the stakes and the bet's numbers make no play, before the play's own checks, which would
+// speak of a cost of 0,00 or of the slip's numbers.
+std::string UnplayableNote(const SortStakes& stakes, int numberCount) {
+    if (numberCount > kMostPlayNumbers) {
+        return std::to_string(numberCount) + " numeri: la schedina ne gioca al pi\xC3\xB9 " +
+               std::to_string(kMostPlayNumbers);
+    }
+    if (numberCount > 0 && std::all_of(stakes.begin(), stakes.end(), [](Cents stake) { return stake == 0; }))
+        return "nessuna sorte in gioco con queste poste";
+    return {};
+}
+
+// The bet of one line played from the draw after the saved one; a problem of the play is the note.
 std::string PriceLine(const JournalLine& line, const DrawArchive& archive, int drawCount,
                       const MyBetsSettings& settings, MyBetRow& row) {
     const BetNumbers read = ReadBetNumbers(line.numbers);
     const std::vector<std::int32_t> numbers(read.numbers.begin(), read.numbers.end());
     const PlayedWheels wheels = ReadPlayedWheels(line.wheels);
-    row.stakes = StakesOfBet(settings.stakes, static_cast<int>(numbers.size()), row.closedSorts);
+    const int numberCount = static_cast<int>(numbers.size());
+    row.stakes = StakesOfBet(settings.stakes, numberCount, row.closedSorts);
+    std::string note = UnplayableNote(row.stakes, numberCount);
+    if (!note.empty()) return note;
     const PlayCheck check = MakePlay(numbers, wheels.wheels, row.stakes);
     if (!check.ok()) return check.FirstMessage();
 
@@ -97,12 +108,18 @@ MyBets PriceMyBets(std::string_view journalBytes, const DrawArchive& archive, in
     JournalLines lines(journalBytes);
     JournalLine line;
     while (lines.Next(line)) {
-        MyBetRow row;
-        std::string reason = DrawProblem(line, drawCount);
-        if (reason.empty()) reason = PriceLine(line, archive, drawCount, settings, row);
-        if (!reason.empty()) {
-            bets.unreadable.push_back({line.number, std::move(reason)});
+        if (line.fault != JournalLineFault::None) {
+            bets.unreadable.push_back({line.number, LineFaultReason(line.fault)});
             continue;
+        }
+        MyBetRow row;
+        row.note = DrawNote(line.drawIndex, drawCount);
+        if (row.note.empty()) row.note = PriceLine(line, archive, drawCount, settings, row);
+        // A bet not played keeps its row, with no money and no sort.
+        if (!row.note.empty()) {
+            MyBetRow unplayed;
+            unplayed.note = std::move(row.note);
+            row = std::move(unplayed);
         }
         row.line = line.number;
         row.draw = line.drawIndex;
@@ -116,4 +133,17 @@ MyBets PriceMyBets(std::string_view journalBytes, const DrawArchive& archive, in
         return a.draw != b.draw ? a.draw > b.draw : a.line > b.line;
     });
     return bets;
+}
+
+MyBetsShown ShownMyBets(const MyBets& bets, bool onlyWinningOnLast) {
+    MyBetsShown shown;
+    shown.onlyWinningOnLast = onlyWinningOnLast;
+    shown.betCount = static_cast<int>(bets.rows.size());
+    for (const MyBetRow& row : bets.rows) {
+        if (onlyWinningOnLast && row.lastDrawWin.empty()) continue;
+        shown.rows.push_back(&row);
+        AddMoney(shown.total, row.money);
+        shown.winningOnLast += row.lastDrawWin.empty() ? 0 : 1;
+    }
+    return shown;
 }

@@ -47,17 +47,20 @@ struct MyBetRow {
     int firstWinColpo = 0;  // 0 when no colpo won
     std::int32_t firstWinDraw = 0;
     std::string lastDrawWin;  // what won on the newest draw, "BA ambo"; empty when nothing did
+    // Why the bet is not played, with no money: its draw is not in the archive, or the stakes and
+    // its numbers make no play. Empty for a priced bet.
+    std::string note;
 };
 
-// A line that gives no priced bet, and why, as the window lists it.
+// A line the journal's reader refuses, and why, as the window lists it.
 struct UnreadLine {
     int line = 0;
     std::string reason;
 };
 
 struct MyBets {
-    std::vector<MyBetRow> rows;  // the newest saved draw first; the later line first within a draw
-    MyBetMoney total;
+    std::vector<MyBetRow> rows;          // the newest saved draw first; the later line first within a draw
+    MyBetMoney total;                    // of every row
     std::vector<UnreadLine> unreadable;  // in file order
     int winningOnLast = 0;
 };
@@ -65,3 +68,15 @@ struct MyBets {
 // Every line of the journal's bytes priced through the play in euros.
 MyBets PriceMyBets(std::string_view journalBytes, const DrawArchive& archive, int drawCount,
                    const MyBetsSettings& settings);
+
+// The rows a table shows, in the bets' order, and the total of those rows alone.
+struct MyBetsShown {
+    std::vector<const MyBetRow*> rows;
+    MyBetMoney total;
+    int winningOnLast = 0;
+    bool onlyWinningOnLast = false;
+    int betCount = 0;  // every bet, shown or not
+};
+
+// Every bet, or only those that won on the newest draw; `bets` outlives the result.
+MyBetsShown ShownMyBets(const MyBets& bets, bool onlyWinningOnLast);

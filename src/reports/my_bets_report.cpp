@@ -7,8 +7,11 @@ namespace {
 
 constexpr std::string_view kEuro = " \xE2\x82\xAC";
 
+// A bet waiting for its first colpo, or not played, has no figures yet.
+bool HasMoney(const MyBetRow& row) { return !row.pending && row.note.empty(); }
+
 std::string Money(Cents cents, const MyBetRow& row, Grouping grouping) {
-    return row.pending ? std::string() : ItalianMoney(cents, grouping);
+    return HasMoney(row) ? ItalianMoney(cents, grouping) : std::string();
 }
 
 // "estratto, ambo", and the staked sorts the numbers leave out: "ambo (senza terno)".
@@ -30,7 +33,7 @@ std::string SortsText(const MyBetRow& row) {
 }
 
 std::string FirstWinText(const MyBetRow& row, const DrawArchive& archive) {
-    if (row.pending) return {};
+    if (!HasMoney(row)) return {};
     if (row.firstWinColpo == 0) return std::string(kNoWin);
     return std::to_string(row.firstWinColpo) + " (" + DrawDateText(archive[row.firstWinDraw].Date()) + ")";
 }
@@ -70,35 +73,82 @@ std::string MyBetsHeadline(const MyBets& bets, const DrawArchive& archive, int d
 
 MyBetRowTexts MyBetTexts(const MyBetRow& row, const DrawArchive& archive, int drawCount, Grouping grouping,
                          YearOfDraws& year) {
-    std::string lastDraw = row.pending ? std::string(kAwaitingDraw) : row.lastDrawWin;
-    return {SavedDrawText(archive, drawCount, row.draw, year),
-            JournalTextAsUtf8(row.numbers),
-            JournalTextAsUtf8(row.wheels),
-            SortsText(row),
-            std::to_string(row.money.colpi),
-            Money(row.money.spent, row, grouping),
-            Money(row.money.gross, row, grouping),
-            Money(row.money.tax, row, grouping),
-            Money(row.money.net, row, grouping),
-            Money(row.money.balance, row, grouping),
-            FirstWinText(row, archive),
-            std::move(lastDraw)};
+    const bool inArchive = row.draw >= 1 && row.draw <= drawCount;
+    const auto cell = [&](MyBetColumn column) -> std::string {
+        switch (column) {
+            case MyBetColumn::Saved:
+                return inArchive ? SavedDrawText(archive, drawCount, row.draw, year) : std::string();
+            case MyBetColumn::Numbers:
+                return JournalTextAsUtf8(row.numbers);
+            case MyBetColumn::Wheels:
+                return JournalTextAsUtf8(row.wheels);
+            case MyBetColumn::Sorts:
+                return SortsText(row);
+            case MyBetColumn::Colpi:
+                return row.note.empty() ? std::to_string(row.money.colpi) : std::string();
+            case MyBetColumn::Spent:
+                return Money(row.money.spent, row, grouping);
+            case MyBetColumn::Gross:
+                return Money(row.money.gross, row, grouping);
+            case MyBetColumn::Tax:
+                return Money(row.money.tax, row, grouping);
+            case MyBetColumn::Net:
+                return Money(row.money.net, row, grouping);
+            case MyBetColumn::Balance:
+                return Money(row.money.balance, row, grouping);
+            case MyBetColumn::FirstWin:
+                return FirstWinText(row, archive);
+            case MyBetColumn::LastDraw:
+                return row.pending ? std::string(kAwaitingDraw) : row.lastDrawWin;
+            case MyBetColumn::Note:
+                return row.note;
+        }
+        return {};
+    };
+    MyBetRowTexts texts;
+    for (const MyBetColumnInfo& info : kMyBetColumns)
+        texts[static_cast<std::size_t>(info.column)] = cell(info.column);
+    return texts;
 }
 
-MyBetRowTexts MyBetTotalTexts(const MyBets& bets, Grouping grouping) {
-    const std::size_t count = bets.rows.size();
-    return {std::string(kTotalCaption),
-            GroupedCount(static_cast<std::int64_t>(count)) + (count == 1 ? " giocata" : " giocate"),
-            {},
-            {},
-            std::to_string(bets.total.colpi),
-            ItalianMoney(bets.total.spent, grouping),
-            ItalianMoney(bets.total.gross, grouping),
-            ItalianMoney(bets.total.tax, grouping),
-            ItalianMoney(bets.total.net, grouping),
-            ItalianMoney(bets.total.balance, grouping),
-            {},
-            bets.winningOnLast == 0 ? std::string() : "vincenti: " + std::to_string(bets.winningOnLast)};
+MyBetRowTexts MyBetTotalTexts(const MyBetsShown& shown, Grouping grouping) {
+    const auto count = static_cast<std::int64_t>(shown.rows.size());
+    const std::string bets = shown.onlyWinningOnLast ? CountOf(count, "vincente", "vincenti") + " su " +
+                                                           CountOf(shown.betCount, "giocata", "giocate")
+                                                     : CountOf(count, "giocata", "giocate");
+    const auto cell = [&](MyBetColumn column) -> std::string {
+        switch (column) {
+            case MyBetColumn::Saved:
+                return std::string(kTotalCaption);
+            case MyBetColumn::Numbers:
+                return bets;
+            case MyBetColumn::Colpi:
+                return std::to_string(shown.total.colpi);
+            case MyBetColumn::Spent:
+                return ItalianMoney(shown.total.spent, grouping);
+            case MyBetColumn::Gross:
+                return ItalianMoney(shown.total.gross, grouping);
+            case MyBetColumn::Tax:
+                return ItalianMoney(shown.total.tax, grouping);
+            case MyBetColumn::Net:
+                return ItalianMoney(shown.total.net, grouping);
+            case MyBetColumn::Balance:
+                return ItalianMoney(shown.total.balance, grouping);
+            case MyBetColumn::LastDraw:
+                return shown.winningOnLast == 0 ? std::string()
+                                                : "vincenti: " + std::to_string(shown.winningOnLast);
+            case MyBetColumn::Wheels:
+            case MyBetColumn::Sorts:
+            case MyBetColumn::FirstWin:
+            case MyBetColumn::Note:
+                break;
+        }
+        return {};
+    };
+    MyBetRowTexts texts;
+    for (const MyBetColumnInfo& info : kMyBetColumns)
+        texts[static_cast<std::size_t>(info.column)] = cell(info.column);
+    return texts;
 }
 
 std::string MyBetsStakesText(const MyBetsSettings& settings) {
@@ -118,15 +168,18 @@ std::string MyBetsColpiText(const MyBetsSettings& settings) {
     return settings.colpi > 0 ? std::to_string(settings.colpi) : "tutti";
 }
 
-std::string MyBetsCsv(const MyBets& bets, const MyBetsSettings& settings, const DrawArchive& archive,
+std::string MyBetsCsv(const MyBetsShown& shown, const MyBetsSettings& settings, const DrawArchive& archive,
                       int drawCount) {
     std::string csv(kCsvByteOrderMark);
     AppendCsvRow(csv, std::array<std::string, 2>{"Poste", MyBetsStakesText(settings)});
     AppendCsvRow(csv, std::array<std::string, 2>{"Colpi", MyBetsColpiText(settings)});
-    AppendCsvRow(csv, kMyBetColumns);
+    std::array<std::string_view, kMyBetColumnCount> headers;
+    for (const MyBetColumnInfo& info : kMyBetColumns)
+        headers[static_cast<std::size_t>(info.column)] = info.header;
+    AppendCsvRow(csv, headers);
     YearOfDraws year;
-    for (const MyBetRow& row : bets.rows)
-        AppendCsvRow(csv, MyBetTexts(row, archive, drawCount, Grouping::None, year));
-    AppendCsvRow(csv, MyBetTotalTexts(bets, Grouping::None));
+    for (const MyBetRow* row : shown.rows)
+        AppendCsvRow(csv, MyBetTexts(*row, archive, drawCount, Grouping::None, year));
+    AppendCsvRow(csv, MyBetTotalTexts(shown, Grouping::None));
     return csv;
 }

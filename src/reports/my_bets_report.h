@@ -11,24 +11,75 @@
 // "Le mie giocate" as the window shows it and the CSV repeats it: one row of texts per bet, the
 // total, and the stakes and colpi they were played with.
 
-inline constexpr std::array<std::string_view, 12> kMyBetColumns = {
-    "Salvata al", "Numeri",   "Ruote", "Sorti", "Colpi",          "Spesa",
-    "Lorde",      "Ritenuta", "Netto", "Saldo", "Primo vincente", "Ultima estrazione"};
-using MyBetRowTexts = std::array<std::string, kMyBetColumns.size()>;
-enum MyBetColumn : int {
-    kMyBetSavedColumn,
-    kMyBetNumbersColumn,
-    kMyBetWheelsColumn,
-    kMyBetSortsColumn,
-    kMyBetColpiColumn,
-    kMyBetSpentColumn,
-    kMyBetGrossColumn,
-    kMyBetTaxColumn,
-    kMyBetNetColumn,
-    kMyBetBalanceColumn,
-    kMyBetFirstWinColumn,
-    kMyBetLastDrawColumn
+// The columns, in the order the table shows them.
+enum class MyBetColumn : int {
+    Saved,
+    Numbers,
+    Wheels,
+    Sorts,
+    Colpi,
+    Spent,
+    Gross,
+    Tax,
+    Net,
+    Balance,
+    FirstWin,
+    LastDraw,
+    Note,  // stays last: the count of columns is counted from it
 };
+inline constexpr std::size_t kMyBetColumnCount = static_cast<std::size_t>(MyBetColumn::Note) + 1;
+
+// How the scenario dump writes what a column shows.
+enum class MyBetDump {
+    Text,
+    DateOfDraw,  // the date after the draw's number, "30/05/2019" of "65/2019, 30/05/2019"
+    Count,       // a whole number, null when blank
+    Amount,      // an amount, back in cents
+    Colpo,       // the colpo before the date, "3" of "3 (20/04/2019)"; null for "nessuno" or a blank
+};
+
+struct MyBetColumnInfo {
+    MyBetColumn column;
+    std::string_view header;   // the table's and the CSV's
+    std::string_view dumpKey;  // the scenario dump's
+    MyBetDump dump;
+    bool fromTheLeft;  // a text read from the left; figures stand to the right
+};
+
+// Every column of the table, the CSV and the dump, once: a column is one row here and one case of
+// the row's texts in my_bets_report.cpp.
+inline constexpr std::array<MyBetColumnInfo, kMyBetColumnCount> kMyBetColumns = {{
+    {MyBetColumn::Saved, "Salvata al", "date", MyBetDump::DateOfDraw, true},
+    {MyBetColumn::Numbers, "Numeri", "numbers", MyBetDump::Text, true},
+    {MyBetColumn::Wheels, "Ruote", "wheels", MyBetDump::Text, true},
+    {MyBetColumn::Sorts, "Sorti", "sorts", MyBetDump::Text, true},
+    {MyBetColumn::Colpi, "Colpi", "colpi", MyBetDump::Count, false},
+    {MyBetColumn::Spent, "Spesa", "spent", MyBetDump::Amount, false},
+    {MyBetColumn::Gross, "Lorde", "gross", MyBetDump::Amount, false},
+    {MyBetColumn::Tax, "Ritenuta", "tax", MyBetDump::Amount, false},
+    {MyBetColumn::Net, "Netto", "net", MyBetDump::Amount, false},
+    {MyBetColumn::Balance, "Saldo", "balance", MyBetDump::Amount, false},
+    {MyBetColumn::FirstWin, "Primo vincente", "first_win", MyBetDump::Colpo, false},
+    {MyBetColumn::LastDraw, "Ultima estrazione", "last_draw", MyBetDump::Text, true},
+    {MyBetColumn::Note, "Nota", "note", MyBetDump::Text, true},
+}};
+
+// Each column stands at its enum's place, so a column finds its row directly and a missing row
+// (left as the first column's) does not compile.
+inline constexpr bool kMyBetColumnsInEnumOrder = [] {
+    for (std::size_t at = 0; at < kMyBetColumns.size(); ++at) {
+        if (kMyBetColumns[at].column != static_cast<MyBetColumn>(at)) return false;
+    }
+    return true;
+}();
+static_assert(kMyBetColumnsInEnumOrder, "kMyBetColumns lists every MyBetColumn once, in the enum's order");
+
+constexpr int ColumnIndex(MyBetColumn column) { return static_cast<int>(column); }
+constexpr const MyBetColumnInfo& ColumnOf(MyBetColumn column) {
+    return kMyBetColumns[static_cast<std::size_t>(column)];
+}
+
+using MyBetRowTexts = std::array<std::string, kMyBetColumnCount>;
 
 inline constexpr std::string_view kAwaitingDraw = "in attesa dell'estrazione";
 inline constexpr std::string_view kNoWin = "nessuno";
@@ -45,18 +96,21 @@ std::string MyBetsHeadline(const MyBets& bets, const DrawArchive& archive, int d
 
 // The texts of one row: the draw it was saved on ("145/2026, 12/12/2026"), its texts, the sorts
 // played (and those its numbers leave out), colpi and money, the first winning colpo with its date
-// and what won on the newest draw. A bet still waiting for its first colpo has no money texts.
+// and what won on the newest draw. A bet still waiting for its first colpo has no money texts; a bet
+// not played has its texts and its note only.
 MyBetRowTexts MyBetTexts(const MyBetRow& row, const DrawArchive& archive, int drawCount, Grouping grouping,
                          YearOfDraws& year);
 
-// The total row: "Totale", the count of bets, the colpi and the money of all of them.
-MyBetRowTexts MyBetTotalTexts(const MyBets& bets, Grouping grouping);
+// The total row of the rows shown: "Totale", their count ("3 giocate", or "1 vincente su 3 giocate"
+// with the filter on), their colpi and money.
+MyBetRowTexts MyBetTotalTexts(const MyBetsShown& shown, Grouping grouping);
 
 // The stakes and colpi every row is played with: "1,00 € su ambo, 1,00 € su estratto per un numero
 // solo" for the defaults, "0,50 € su estratto, 1,00 € su ambo" when set; "18" or "tutti".
 std::string MyBetsStakesText(const MyBetsSettings& settings);
 std::string MyBetsColpiText(const MyBetsSettings& settings);
 
-// The CSV: the stakes and the colpi, then the rows under the columns' header, then the total.
-std::string MyBetsCsv(const MyBets& bets, const MyBetsSettings& settings, const DrawArchive& archive,
+// The CSV of the rows shown: the stakes and the colpi, then the rows under the columns' header, then
+// their total.
+std::string MyBetsCsv(const MyBetsShown& shown, const MyBetsSettings& settings, const DrawArchive& archive,
                       int drawCount);

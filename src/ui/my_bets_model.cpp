@@ -4,38 +4,25 @@
 
 #include <QFont>
 
-namespace {
-
-bool ReadsFromTheLeft(int column) {
-    return column == kMyBetSavedColumn || column == kMyBetNumbersColumn || column == kMyBetWheelsColumn ||
-           column == kMyBetSortsColumn || column == kMyBetLastDrawColumn;
-}
-
-}  // namespace
-
 void MyBetsModel::SetBets(const MyBets* bets, const DrawArchive* archive, int drawCount,
                           bool onlyWinningOnLast) {
     beginResetModel();
-    m_bets = bets;
-    m_archive = archive;
-    m_drawCount = drawCount;
-    m_shown.clear();
+    m_shown = {};
     m_texts.clear();
     if (bets != nullptr) {
+        m_shown = ShownMyBets(*bets, onlyWinningOnLast);
         YearOfDraws year;
-        for (const MyBetRow& row : bets->rows) {
-            if (onlyWinningOnLast && row.lastDrawWin.empty()) continue;
-            m_shown.push_back(&row);
-            m_texts.push_back(MyBetTexts(row, *archive, drawCount, Grouping::Thousands, year));
-        }
-        m_texts.push_back(MyBetTotalTexts(*bets, Grouping::Thousands));
+        for (const MyBetRow* row : m_shown.rows)
+            m_texts.push_back(MyBetTexts(*row, *archive, drawCount, Grouping::Thousands, year));
+        m_texts.push_back(MyBetTotalTexts(m_shown, Grouping::Thousands));
     }
     endResetModel();
 }
 
 const MyBetRow* MyBetsModel::BetAt(int row) const {
-    return row >= 0 && row < static_cast<int>(m_shown.size()) ? m_shown[static_cast<std::size_t>(row)]
-                                                              : nullptr;
+    return row >= 0 && row < static_cast<int>(m_shown.rows.size())
+               ? m_shown.rows[static_cast<std::size_t>(row)]
+               : nullptr;
 }
 
 MyBetRowTexts MyBetsModel::RowTexts(int row) const { return m_texts[static_cast<std::size_t>(row)]; }
@@ -56,7 +43,9 @@ QVariant MyBetsModel::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(Qt::AlignVCenter |
-                                   (ReadsFromTheLeft(index.column()) ? Qt::AlignLeft : Qt::AlignRight));
+                                   (kMyBetColumns[static_cast<std::size_t>(index.column())].fromTheLeft
+                                        ? Qt::AlignLeft
+                                        : Qt::AlignRight));
     }
     // The total closes the table in bold.
     if (role == Qt::FontRole && BetAt(index.row()) == nullptr) {
@@ -72,5 +61,5 @@ QVariant MyBetsModel::headerData(int section, Qt::Orientation orientation, int r
         section >= static_cast<int>(kMyBetColumns.size())) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return dk::FromUtf8(kMyBetColumns[static_cast<std::size_t>(section)]);
+    return dk::FromUtf8(kMyBetColumns[static_cast<std::size_t>(section)].header);
 }

@@ -8,8 +8,9 @@
 
 #include <vector>
 
-// The table of "Le mie giocate": one row per priced bet, newest saved draw first, then the total of
-// every bet. With the filter on, only the bets that won on the newest draw keep their rows.
+// The table of "Le mie giocate": one row per bet, newest saved draw first, then the total of the rows
+// shown. With the filter on, only the bets that won on the newest draw keep their rows. Its columns
+// are kMyBetColumns.
 class MyBetsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -20,6 +21,8 @@ public:
 
     // The bet of a row, or null for the total's row.
     const MyBetRow* BetAt(int row) const;
+    // The rows shown with their total, as the CSV repeats them.
+    const MyBetsShown& Shown() const { return m_shown; }
     MyBetRowTexts RowTexts(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -28,10 +31,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    const MyBets* m_bets = nullptr;
-    const DrawArchive* m_archive = nullptr;
-    int m_drawCount = 0;
-    std::vector<const MyBetRow*> m_shown;
+    MyBetsShown m_shown;
     // The texts of every row, made once: a row's draw name looks up the first draw of its year.
     std::vector<MyBetRowTexts> m_texts;
 };

@@ -6,6 +6,7 @@
 #include "reports/my_bets_report.h"
 #include "ui/close_button.h"
 #include "ui/compact_table.h"
+#include "ui/program_folders.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/save_file.h"
 #include "ui/stake_form.h"
@@ -31,8 +32,11 @@ constexpr int kHeight = 660;
 constexpr int kUnreadRowsShown = 4;
 constexpr int kColpiFieldChars = 12;
 
-const QString kNoJournal =
-    QStringLiteral("Nessuna giocata salvata: il giornale giocateLotto.txt non c'\u00e8 ancora.");
+// Names the folder looked in: a portable program started from another folder finds no journal.
+QString NoJournalText(const DataFolders& folders) {
+    return QStringLiteral("Nessuna giocata salvata: il giornale giocateLotto.txt non c'\u00e8 ancora in %1.")
+        .arg(FoldersInUseOf(folders).journal);
+}
 const QString kNoDraws =
     QStringLiteral("L'archivio delle estrazioni \u00e8 vuoto: nessuna giocata si pu\u00f2 valutare.");
 
@@ -121,8 +125,11 @@ MyBetsWindow::MyBetsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     connect(m_colpi, &QLineEdit::textChanged, this, [this] { Recompute(); });
     connect(m_stakeForm, &StakeForm::Changed, this, [this] { Recompute(); });
     connect(m_onlyWinning, &QCheckBox::toggled, this, [this] { ShowBets(); });
-    connect(m_table, &QTableView::doubleClicked, this,
-            [this](const QModelIndex& index) { OnRowActivated(index.row()); });
+    connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        // A bet saved on a draw the archive does not have has no draw to be shown on.
+        const MyBetRow* bet = m_model.BetAt(index.row());
+        if (bet != nullptr && bet->draw >= 1 && bet->draw <= m_owner.DrawCount()) OnRowActivated(index.row());
+    });
     connect(m_saveReport, &QPushButton::clicked, this, [this] { OnSaveReport(); });
     ReadJournal();
 }
@@ -155,7 +162,7 @@ void MyBetsWindow::Recompute() {
     m_bets = m_journal ? PriceMyBets(*m_journal, m_owner.Draws(), m_owner.DrawCount(), m_settings) : MyBets{};
     m_stakesNote->setText(QStringLiteral("Poste: ") + dk::FromUtf8(MyBetsStakesText(m_settings)));
     if (!m_journal)
-        m_headline->setText(kNoJournal);
+        m_headline->setText(NoJournalText(m_owner.Folders()));
     else if (m_owner.DrawCount() < 1)
         m_headline->setText(kNoDraws);
     else
@@ -172,7 +179,7 @@ void MyBetsWindow::ShowBets() {
         return;
     }
     m_model.SetBets(&m_bets, &m_owner.Draws(), m_owner.DrawCount(), m_onlyWinning->isChecked());
-    m_saveReport->setEnabled(!m_bets.rows.empty());
+    m_saveReport->setEnabled(!m_model.Shown().rows.empty());
 }
 
 void MyBetsWindow::ShowUnread() {
@@ -199,7 +206,7 @@ void MyBetsWindow::OnRowActivated(int row) {
 }
 
 bool MyBetsWindow::SaveReport(const QString& path) {
-    const std::string csv = MyBetsCsv(m_bets, m_settings, m_owner.Draws(), m_owner.DrawCount());
+    const std::string csv = MyBetsCsv(m_model.Shown(), m_settings, m_owner.Draws(), m_owner.DrawCount());
     return SaveReportFile(this, path, csv);
 }
 

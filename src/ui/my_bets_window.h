@@ -18,8 +18,9 @@ class QTableView;
 class QTableWidget;
 
 // "Le mie giocate": every bet of the journal at a glance, each played in euros on the draws after the
-// one it was saved on, with one set of stakes and colpi for all; the total, what won on the newest
-// draw, and the lines that give no bet. It reads the journal and never writes it.
+// one it was saved on, with one set of stakes and colpi for all; a bet these cannot play keeps its row
+// with a note. The total, what won on the newest draw, and the lines the journal's reader refuses.
+// It reads the journal and never writes it.
 class MyBetsWindow : public QWidget {
     Q_OBJECT
 public:

@@ -2,9 +2,11 @@
 #include "reports/my_bets_report.h"
 
 #include "draw_fixture.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,17 +48,28 @@ const std::string kJournal =
     "0\t1.\tBA.\t\n"
     "5\t1.\t\t\n";
 
+const MyBetRow& RowOfLine(const MyBets& bets, int line) {
+    const auto found = std::find_if(bets.rows.begin(), bets.rows.end(),
+                                    [line](const MyBetRow& row) { return row.line == line; });
+    EXPECT_NE(found, bets.rows.end()) << "line " << line;
+    return found == bets.rows.end() ? bets.rows.front() : *found;
+}
+
 TEST(MyBets, SmallJournalWorkedByHand) {
     const MyBets bets = PriceMyBets(kJournal, SmallArchive(), kNewest, {});
 
-    ASSERT_EQ(bets.rows.size(), 4U);
-    const MyBetRow& pending = bets.rows[0];
-    EXPECT_EQ(pending.line, 5);
+    // Every line the reader takes is a row: newest saved draw first, the later line first within a
+    // draw; the draws 11 and 0 are no draw of the archive, so their rows have notes.
+    std::vector<int> rowLines;
+    for (const MyBetRow& row : bets.rows) rowLines.push_back(row.line);
+    EXPECT_EQ(rowLines, (std::vector<int>{6, 5, 2, 12, 8, 1, 4, 11}));
+
+    const MyBetRow& pending = RowOfLine(bets, 5);
     EXPECT_TRUE(pending.pending);
     EXPECT_EQ(pending.money.spent, 0);
+    EXPECT_EQ(pending.note, "");
 
-    const MyBetRow& twoWheels = bets.rows[1];
-    EXPECT_EQ(twoWheels.line, 2);
+    const MyBetRow& twoWheels = RowOfLine(bets, 2);
     EXPECT_EQ(twoWheels.numbers, "7.");
     EXPECT_EQ(twoWheels.wheels, "NA.RO.");
     EXPECT_EQ((std::vector<Cents>{twoWheels.money.colpi, twoWheels.money.spent, twoWheels.money.gross,
@@ -66,60 +79,139 @@ TEST(MyBets, SmallJournalWorkedByHand) {
     EXPECT_EQ(twoWheels.firstWinDraw, kNewest);
     EXPECT_EQ(twoWheels.lastDrawWin, "RO estratto");
 
-    const MyBetRow& ambo = bets.rows[2];
-    EXPECT_EQ(ambo.line, 1);
+    const MyBetRow& ambo = RowOfLine(bets, 1);
     EXPECT_EQ((std::vector<Cents>{ambo.money.colpi, ambo.money.spent, ambo.money.gross, ambo.money.tax,
                                   ambo.money.net, ambo.money.balance}),
               (std::vector<Cents>{7, 700, 25'000, 2'000, 23'000, 22'300}));
     EXPECT_EQ(ambo.firstWinColpo, 1);
     EXPECT_EQ(ambo.lastDrawWin, "");
 
-    const MyBetRow& never = bets.rows[3];
-    EXPECT_EQ(never.line, 4);
+    const MyBetRow& never = RowOfLine(bets, 4);
     EXPECT_EQ(never.money.balance, -800);
     EXPECT_EQ(never.firstWinColpo, 0);
+
+    EXPECT_EQ(RowOfLine(bets, 6).note,
+              "salvata su un'estrazione che l'archivio non ha ancora (indice 11 del giornale)");
+    EXPECT_EQ(RowOfLine(bets, 6).numbers, "1.");
+    EXPECT_EQ(RowOfLine(bets, 8).note, "La giocata non ha numeri: sceglierne da 1 a 10.");
+    EXPECT_EQ(RowOfLine(bets, 11).note,
+              "salvata su un indice che non \xC3\xA8 di un'estrazione (indice 0 del giornale)");
+    EXPECT_EQ(RowOfLine(bets, 12).note, "La giocata non ha ruote: sceglierne almeno una, o TT per tutte.");
 
     EXPECT_EQ((std::vector<Cents>{bets.total.colpi, bets.total.spent, bets.total.gross, bets.total.tax,
                                   bets.total.net, bets.total.balance}),
               (std::vector<Cents>{17, 1'700, 25'562, 2'045, 23'517, 21'817}));
     EXPECT_EQ(bets.winningOnLast, 1);
 
+    // Only the lines the journal's reader refuses are listed apart.
     std::vector<int> unreadLines;
     for (const UnreadLine& unread : bets.unreadable) unreadLines.push_back(unread.line);
-    EXPECT_EQ(unreadLines, (std::vector<int>{6, 7, 8, 9, 10, 11, 12}));
-    EXPECT_EQ(bets.unreadable[0].reason, "Il concorso 11 non \xC3\xA8 nell'archivio, che ne ha 10.");
-    EXPECT_EQ(bets.unreadable[1].reason, "Indice del concorso non valido.");
-    EXPECT_EQ(bets.unreadable[2].reason, "La giocata non ha numeri: sceglierne da 1 a 10.");
-    EXPECT_EQ(bets.unreadable[3].reason,
+    EXPECT_EQ(unreadLines, (std::vector<int>{7, 9, 10}));
+    EXPECT_EQ(bets.unreadable[0].reason, "Indice del concorso non valido.");
+    EXPECT_EQ(bets.unreadable[1].reason,
               "Riga incompleta: servono concorso, numeri e ruote separati da tabulazioni.");
-    EXPECT_EQ(bets.unreadable[4].reason, "Caratteri non ammessi nei numeri o nelle ruote.");
-    EXPECT_EQ(bets.unreadable[5].reason, "Indice del concorso non valido.");
-    EXPECT_EQ(bets.unreadable[6].reason, "La giocata non ha ruote: sceglierne almeno una, o TT per tutte.");
+    EXPECT_EQ(bets.unreadable[2].reason, "Caratteri non ammessi nei numeri o nelle ruote.");
+}
+
+// A bet the stakes cannot play keeps its row, with its note, its texts and no money.
+struct UnplayedRow {
+    const char* name;
+    std::string journal;
+    MyBetsSettings settings;
+    std::string note;
+};
+
+class MyBetsUnplayed : public testing::TestWithParam<UnplayedRow> {};
+
+TEST_P(MyBetsUnplayed, IsARowWithItsNote) {
+    const UnplayedRow& row = GetParam();
+    const MyBets bets = PriceMyBets(row.journal, SmallArchive(), kNewest, row.settings);
+    EXPECT_TRUE(bets.unreadable.empty());
+    ASSERT_EQ(bets.rows.size(), 1U);
+    const MyBetRow& bet = bets.rows[0];
+    EXPECT_EQ(bet.note, row.note);
+    EXPECT_EQ(bet.line, 1);
+    EXPECT_EQ(bet.money.colpi, 0);
+    EXPECT_EQ(bet.money.spent, 0);
+    EXPECT_EQ(bets.total.spent, 0);
+    const DrawArchive archive = SmallArchive();
+    YearOfDraws year;
+    const MyBetRowTexts texts = MyBetTexts(bet, archive, kNewest, Grouping::Thousands, year);
+    EXPECT_EQ(texts[ColumnIndex(MyBetColumn::Note)], row.note);
+    for (const MyBetColumn money : {MyBetColumn::Sorts, MyBetColumn::Colpi, MyBetColumn::Spent,
+                                    MyBetColumn::Balance, MyBetColumn::FirstWin, MyBetColumn::LastDraw})
+        EXPECT_EQ(texts[ColumnIndex(money)], "") << ColumnOf(money).header;
+}
+
+using row_name::PrintTo;
+const UnplayedRow kUnplayedRows[] = {
+    {"OneNumberWithOnlyAnAmboStake",
+     "3\t7.\tBA.\t\n",
+     {{0, 100, 0, 0, 0}, 0},
+     "nessuna sorte in gioco con queste poste"},
+    {"ElevenNumbers",
+     "3\t1.2.3.4.5.6.7.8.9.10.11.\tBA.\t\n",
+     {},
+     "11 numeri: la schedina ne gioca al pi\xC3\xB9 10"},
+    {"ElevenNumbersWithStakes",
+     "3\t1.2.3.4.5.6.7.8.9.10.11.\tBA.\t\n",
+     {{0, 100, 100, 0, 0}, 0},
+     "11 numeri: la schedina ne gioca al pi\xC3\xB9 10"},
+    {"SavedOnADrawTheArchiveHasNotYet",
+     "7365\t5.12.\tBA.\t\n",
+     {},
+     "salvata su un'estrazione che l'archivio non ha ancora (indice 7365 del giornale)"},
+    // A stake on estratto that closes ambo leaves 0,50 a colpo: the play's own message.
+    {"CostBelowTheLeastOnceASortCloses",
+     "8\t7.\tNA.RO.\t\n",
+     {{50, 100, 100, 0, 0}, 0},
+     "Il costo di un colpo deve essere da 1,00 a 200,00 \xE2\x82\xAC: ora \xC3\xA8 0,50 \xE2\x82\xAC."},
+};
+INSTANTIATE_TEST_SUITE_P(MyBets, MyBetsUnplayed, testing::ValuesIn(kUnplayedRows), RowName());
+
+// With the filter on, the total is of the winning rows alone and says so.
+TEST(MyBets, TheTotalIsOfTheRowsShown) {
+    const MyBets bets = PriceMyBets(kJournal, SmallArchive(), kNewest, {});
+    const MyBetsShown all = ShownMyBets(bets, false);
+    EXPECT_EQ(all.rows.size(), bets.rows.size());
+    EXPECT_EQ(all.total.spent, bets.total.spent);
+    EXPECT_EQ(MyBetTotalTexts(all, Grouping::Thousands)[ColumnIndex(MyBetColumn::Numbers)], "8 giocate");
+
+    const MyBetsShown winning = ShownMyBets(bets, true);
+    ASSERT_EQ(winning.rows.size(), 1U);
+    EXPECT_EQ(winning.rows[0]->line, 2);
+    EXPECT_EQ(MyBetTotalTexts(winning, Grouping::Thousands),
+              (MyBetRowTexts{"Totale", "1 vincente su 8 giocate", "", "", "2", "2,00", "5,62", "0,45", "5,17",
+                             "3,17", "", "vincenti: 1", ""}));
+
+    // One colpo each: nothing won on the newest draw, and the total is of no row.
+    const MyBets oneColpo = PriceMyBets(kJournal, SmallArchive(), kNewest, {{}, 1});
+    EXPECT_EQ(MyBetTotalTexts(ShownMyBets(oneColpo, true), Grouping::Thousands),
+              (MyBetRowTexts{"Totale", "0 vincenti su 8 giocate", "", "", "0", "0,00", "0,00", "0,00", "0,00",
+                             "0,00", "", "", ""}));
 }
 
 // One colpo each: the two-wheel bet plays draw 9 only, so the newest draw's 7 is not its win.
 TEST(MyBets, TheNewestDrawCountsOnlyWithinTheColpi) {
     const MyBets bets = PriceMyBets(kJournal, SmallArchive(), kNewest, {{}, 1});
-    ASSERT_EQ(bets.rows.size(), 4U);
-    EXPECT_EQ(bets.rows[1].money.colpi, 1);
-    EXPECT_EQ(bets.rows[1].lastDrawWin, "");
-    EXPECT_EQ(bets.rows[2].money.gross, 25'000);
+    EXPECT_EQ(RowOfLine(bets, 2).money.colpi, 1);
+    EXPECT_EQ(RowOfLine(bets, 2).lastDrawWin, "");
+    EXPECT_EQ(RowOfLine(bets, 1).money.gross, 25'000);
     EXPECT_EQ(bets.winningOnLast, 0);
     EXPECT_EQ(bets.total.spent, 300);
 }
 
 // Stakes set for every bet: a sort a bet's numbers cannot make is left out of its play, and a bet left
-// below the least cost of a colpo is listed apart with the play's own message.
+// below the least cost of a colpo keeps its row with the play's own message.
 TEST(MyBets, SetStakesCloseTheSortsABetCannotMake) {
     const MyBetsSettings settings{{50, 100, 100, 0, 0}, 0};
     const MyBets bets = PriceMyBets("3\t5.12.\tBA.\t\n8\t7.\tNA.RO.\t\n", SmallArchive(), kNewest, settings);
-    ASSERT_EQ(bets.rows.size(), 1U);
-    EXPECT_EQ(bets.rows[0].stakes, (SortStakes{50, 100, 0, 0, 0}));
-    EXPECT_EQ(bets.rows[0].closedSorts, 1U << 2);
-    ASSERT_EQ(bets.unreadable.size(), 1U);
-    EXPECT_EQ(bets.unreadable[0].line, 2);
+    ASSERT_EQ(bets.rows.size(), 2U);
+    EXPECT_EQ(RowOfLine(bets, 1).stakes, (SortStakes{50, 100, 0, 0, 0}));
+    EXPECT_EQ(RowOfLine(bets, 1).closedSorts, 1U << 2);
+    EXPECT_TRUE(bets.unreadable.empty());
     EXPECT_EQ(
-        bets.unreadable[0].reason,
+        RowOfLine(bets, 2).note,
         "Il costo di un colpo deve essere da 1,00 a 200,00 \xE2\x82\xAC: ora \xC3\xA8 0,50 \xE2\x82\xAC.");
 }
 
@@ -139,33 +231,58 @@ TEST(MyBetsReport, RowsTotalAndCsv) {
     for (const MyBetRow& row : bets.rows)
         rows.push_back(MyBetTexts(row, archive, kNewest, Grouping::Thousands, year));
     const std::vector<MyBetRowTexts> expected = {
+        {"", "1.", "BA.", "", "", "", "", "", "", "", "", "",
+         "salvata su un'estrazione che l'archivio non ha ancora (indice 11 del giornale)"},
         {"10/2021, 10/03/2021", "1.2.", "TT.", "ambo", "0", "", "", "", "", "", "",
-         "in attesa dell'estrazione"},
+         "in attesa dell'estrazione", ""},
         {"8/2021, 08/03/2021", "7.", "NA.RO.", "estratto", "2", "2,00", "5,62", "0,45", "5,17", "3,17",
-         "2 (10/03/2021)", "RO estratto"},
+         "2 (10/03/2021)", "RO estratto", ""},
+        {"5/2021, 05/03/2021", "1.", "", "", "", "", "", "", "", "", "", "",
+         "La giocata non ha ruote: sceglierne almeno una, o TT per tutte."},
+        {"5/2021, 05/03/2021", "", "BA.", "", "", "", "", "", "", "", "", "",
+         "La giocata non ha numeri: sceglierne da 1 a 10."},
         {"3/2021, 03/03/2021", "5.12.", "BA.", "ambo", "7", "7,00", "250,00", "20,00", "230,00", "223,00",
-         "1 (04/03/2021)", ""},
+         "1 (04/03/2021)", "", ""},
         {"2/2021, 02/03/2021", "40.", "NA.", "estratto", "8", "8,00", "0,00", "0,00", "0,00", "-8,00",
-         "nessuno", ""},
+         "nessuno", "", ""},
+        {"", "1.", "BA.", "", "", "", "", "", "", "", "", "",
+         "salvata su un indice che non \xC3\xA8 di un'estrazione (indice 0 del giornale)"},
     };
     EXPECT_EQ(rows, expected);
-    EXPECT_EQ(MyBetTotalTexts(bets, Grouping::Thousands),
-              (MyBetRowTexts{"Totale", "4 giocate", "", "", "17", "17,00", "255,62", "20,45", "235,17",
-                             "218,17", "", "vincenti: 1"}));
+    const MyBetsShown shown = ShownMyBets(bets, false);
+    EXPECT_EQ(MyBetTotalTexts(shown, Grouping::Thousands),
+              (MyBetRowTexts{"Totale", "8 giocate", "", "", "17", "17,00", "255,62", "20,45", "235,17",
+                             "218,17", "", "vincenti: 1", ""}));
 
-    const std::string csv = MyBetsCsv(bets, settings, archive, kNewest);
+    const std::string csv = MyBetsCsv(shown, settings, archive, kNewest);
     EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
-    EXPECT_NE(csv.find("\r\nSalvata al;Numeri;Ruote;Sorti;Colpi;Spesa;Lorde;Ritenuta;Netto;Saldo;Primo "
-                       "vincente;Ultima estrazione\r\n"),
-              std::string::npos);
+    // The header is the table's columns.
+    std::string header;
+    for (const MyBetColumnInfo& column : kMyBetColumns)
+        header += (header.empty() ? "" : ";") + std::string(column.header);
+    EXPECT_EQ(header,
+              "Salvata al;Numeri;Ruote;Sorti;Colpi;Spesa;Lorde;Ritenuta;Netto;Saldo;Primo vincente;Ultima "
+              "estrazione;Nota");
+    EXPECT_NE(csv.find("\r\n" + header + "\r\n"), std::string::npos);
     EXPECT_EQ(
         csv.substr(3, csv.find("\r\nSalvata") - 3),
         "Poste;1,00 \xE2\x82\xAC su ambo, 1,00 \xE2\x82\xAC su estratto per un numero solo\r\nColpi;18");
     EXPECT_NE(
         csv.find("\r\n8/2021, 08/03/2021;7.;NA.RO.;estratto;2;2,00;5,62;0,45;5,17;3,17;2 (10/03/2021);RO "
-                 "estratto\r\n"),
+                 "estratto;\r\n"),
         std::string::npos);
-    EXPECT_TRUE(csv.ends_with("\r\nTotale;4 giocate;;;17;17,00;255,62;20,45;235,17;218,17;;vincenti: 1\r\n"));
+    EXPECT_NE(
+        csv.find("\r\n;1.;BA.;;;;;;;;;;salvata su un'estrazione che l'archivio non ha ancora (indice 11 "
+                 "del giornale)\r\n"),
+        std::string::npos);
+    EXPECT_TRUE(
+        csv.ends_with("\r\nTotale;8 giocate;;;17;17,00;255,62;20,45;235,17;218,17;;vincenti: 1;\r\n"));
+
+    // With the filter on, the CSV holds the rows shown and their total.
+    const std::string winning = MyBetsCsv(ShownMyBets(bets, true), settings, archive, kNewest);
+    EXPECT_EQ(winning.substr(winning.find(header) + header.size()),
+              "\r\n8/2021, 08/03/2021;7.;NA.RO.;estratto;2;2,00;5,62;0,45;5,17;3,17;2 (10/03/2021);RO "
+              "estratto;\r\nTotale;1 vincente su 8 giocate;;;2;2,00;5,62;0,45;5,17;3,17;;vincenti: 1;\r\n");
 }
 
 TEST(MyBetsReport, HeadlineCountsTheBetsThatWonOnTheNewestDraw) {

@@ -7,6 +7,7 @@
 #include "ui/stake_form.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +45,8 @@ protected:
         WriteJournal(std::to_string(newest - 1) + "\t" + winner + "\tBA.\t\n" +  // line 1
                      "10\t" + std::to_string(absent) + ".\tTT.\t\n" +            // line 2
                      std::to_string(newest) + "\t1.2.\tNA.\t\n" +                // line 3, waiting
-                     "99999\t5.\tBA.\t\n");                                      // line 4, no such draw
+                     "99999\t5.\tBA.\t\n" +                                      // line 4, no such draw
+                     "x\t5.\tBA.\t\n");                                          // line 5, unreadable
         Start();
     }
 
@@ -61,13 +63,16 @@ protected:
     }
 
     // The lines of the rows shown, top to bottom, and "Totale" for the total's row.
+    static QString Shown(const MyBetsModel& model, int row, MyBetColumn column) {
+        return model.index(row, ColumnIndex(column)).data().toString();
+    }
+
     static QStringList RowsShown(const MyBetsWindow& window) {
         QStringList rows;
         const MyBetsModel& model = window.Model();
         for (int row = 0; row < model.rowCount(); ++row) {
             const MyBetRow* bet = model.BetAt(row);
-            rows << (bet == nullptr ? model.index(row, kMyBetSavedColumn).data().toString()
-                                    : QString::number(bet->line));
+            rows << (bet == nullptr ? Shown(model, row, MyBetColumn::Saved) : QString::number(bet->line));
         }
         return rows;
     }
@@ -89,20 +94,30 @@ TEST_F(LeMieGiocate, OpensOnceSayingFirstWhatWonOnTheNewestDraw) {
               QStringLiteral("1 giocata vince sull'ultima estrazione (%1/2019, %2).")
                   .arg(newest)
                   .arg(Text(ids::kDate)));
-    EXPECT_EQ(RowsShown(window), (QStringList{"3", "1", "2", "Totale"}));
+    EXPECT_EQ(RowsShown(window), (QStringList{"4", "3", "1", "2", "Totale"}));
     const MyBetsModel& model = window.Model();
-    EXPECT_EQ(model.index(0, kMyBetLastDrawColumn).data().toString(),
-              QStringLiteral("in attesa dell'estrazione"));
-    EXPECT_EQ(model.index(1, kMyBetLastDrawColumn).data().toString(), QStringLiteral("BA ambo"));
-    EXPECT_EQ(model.index(1, kMyBetColpiColumn).data().toString(), QStringLiteral("1"));
-    EXPECT_EQ(model.index(1, kMyBetGrossColumn).data().toString(), QStringLiteral("250,00"));
-    EXPECT_EQ(model.index(2, kMyBetColpiColumn).data().toString(), QStringLiteral("18"));
-    EXPECT_EQ(model.index(3, kMyBetSpentColumn).data().toString(), QStringLiteral("19,00"));
+    for (const MyBetColumnInfo& column : kMyBetColumns) {
+        EXPECT_EQ(model.headerData(ColumnIndex(column.column), Qt::Horizontal).toString(),
+                  QString::fromUtf8(column.header.data(), static_cast<qsizetype>(column.header.size())));
+    }
+    // A bet saved on a draw the archive does not have yet is a row of its own, with its texts.
+    EXPECT_EQ(
+        Shown(model, 0, MyBetColumn::Note),
+        QStringLiteral("salvata su un'estrazione che l'archivio non ha ancora (indice 99999 del giornale)"));
+    EXPECT_EQ(Shown(model, 0, MyBetColumn::Numbers), QStringLiteral("5."));
+    EXPECT_EQ(Shown(model, 0, MyBetColumn::Spent), QString());
+    EXPECT_EQ(Shown(model, 1, MyBetColumn::LastDraw), QStringLiteral("in attesa dell'estrazione"));
+    EXPECT_EQ(Shown(model, 2, MyBetColumn::LastDraw), QStringLiteral("BA ambo"));
+    EXPECT_EQ(Shown(model, 2, MyBetColumn::Colpi), QStringLiteral("1"));
+    EXPECT_EQ(Shown(model, 2, MyBetColumn::Gross), QStringLiteral("250,00"));
+    EXPECT_EQ(Shown(model, 3, MyBetColumn::Colpi), QStringLiteral("18"));
+    EXPECT_EQ(Shown(model, 4, MyBetColumn::Numbers), QStringLiteral("4 giocate"));
+    EXPECT_EQ(Shown(model, 4, MyBetColumn::Spent), QStringLiteral("19,00"));
 
+    // Only the line the journal's reader refuses is listed apart.
     ASSERT_EQ(window.UnreadTable()->rowCount(), 1);
-    EXPECT_EQ(window.UnreadTable()->item(0, 0)->text(), QStringLiteral("4"));
-    EXPECT_EQ(window.UnreadTable()->item(0, 1)->text(),
-              QStringLiteral("Il concorso 99999 non \u00e8 nell'archivio, che ne ha %1.").arg(newest));
+    EXPECT_EQ(window.UnreadTable()->item(0, 0)->text(), QStringLiteral("5"));
+    EXPECT_EQ(window.UnreadTable()->item(0, 1)->text(), QStringLiteral("Indice del concorso non valido."));
 
     // Every player's screen holds it whole.
     EXPECT_LE(window.width(), 1366);
@@ -115,6 +130,10 @@ TEST_F(LeMieGiocate, FilterLeavesTheBetsThatWonOnTheNewestDrawAndColpiTuttiPlays
     window.OnlyWinningOnLast()->click();
     Settle();
     EXPECT_EQ(RowsShown(window), (QStringList{"1", "Totale"}));
+    // The total is of the one row shown, and says so.
+    EXPECT_EQ(Shown(window.Model(), 1, MyBetColumn::Numbers), QStringLiteral("1 vincente su 4 giocate"));
+    EXPECT_EQ(Shown(window.Model(), 1, MyBetColumn::Spent), QStringLiteral("1,00"));
+    EXPECT_EQ(Shown(window.Model(), 1, MyBetColumn::Gross), QStringLiteral("250,00"));
 
     window.ColpiField()->setText(QStringLiteral("tutti"));
     Settle();
@@ -122,8 +141,9 @@ TEST_F(LeMieGiocate, FilterLeavesTheBetsThatWonOnTheNewestDrawAndColpiTuttiPlays
 
     window.OnlyWinningOnLast()->click();
     Settle();
-    EXPECT_EQ(RowsShown(window), (QStringList{"3", "1", "2", "Totale"}));
-    EXPECT_EQ(window.Model().index(2, kMyBetColpiColumn).data().toString(), QString::number(newest - 10));
+    EXPECT_EQ(RowsShown(window), (QStringList{"4", "3", "1", "2", "Totale"}));
+    EXPECT_EQ(Shown(window.Model(), 3, MyBetColumn::Colpi), QString::number(newest - 10));
+    EXPECT_EQ(Shown(window.Model(), 4, MyBetColumn::Numbers), QStringLiteral("4 giocate"));
 }
 
 // One set of stakes for every bet, in the shared stake form: 2 euro on ambo and 1 on the 1st
@@ -136,10 +156,19 @@ TEST_F(LeMieGiocate, StakesTypedInTheFormPriceEveryBetOnTheSortsItCanPlay) {
     window.Stakes().FieldNamed(QStringLiteral("determinato1"))->setText(QStringLiteral("1"));
     Settle();
     const MyBetsModel& model = window.Model();
-    ASSERT_EQ(RowsShown(window), (QStringList{"3", "1", "2", "Totale"}));
-    EXPECT_EQ(model.index(1, kMyBetSpentColumn).data().toString(), QStringLiteral("3,00"));
-    EXPECT_EQ(model.index(1, kMyBetGrossColumn).data().toString(), QStringLiteral("527,50"));
-    EXPECT_EQ(model.index(2, kMyBetSpentColumn).data().toString(), QStringLiteral("18,00"));
+    ASSERT_EQ(RowsShown(window), (QStringList{"4", "3", "1", "2", "Totale"}));
+    EXPECT_EQ(Shown(model, 2, MyBetColumn::Spent), QStringLiteral("3,00"));
+    EXPECT_EQ(Shown(model, 2, MyBetColumn::Gross), QStringLiteral("527,50"));
+    EXPECT_EQ(Shown(model, 3, MyBetColumn::Spent), QStringLiteral("18,00"));
+
+    // Without the position's stake the one-number bet has nothing to play, and its row says so.
+    window.Stakes().FieldNamed(QStringLiteral("determinato1"))->clear();
+    Settle();
+    ASSERT_EQ(RowsShown(window), (QStringList{"4", "3", "1", "2", "Totale"}));
+    EXPECT_EQ(Shown(model, 3, MyBetColumn::Note), QStringLiteral("nessuna sorte in gioco con queste poste"));
+    EXPECT_EQ(Shown(model, 3, MyBetColumn::Spent), QString());
+    EXPECT_EQ(window.UnreadTable()->rowCount(), 1);
+    window.Stakes().FieldNamed(QStringLiteral("determinato1"))->setText(QStringLiteral("1"));
 
     window.Stakes().FieldNamed(QStringLiteral("ambo"))->setText(QStringLiteral("x"));
     Settle();
@@ -154,7 +183,7 @@ TEST_F(LeMieGiocate, StakesTypedInTheFormPriceEveryBetOnTheSortsItCanPlay) {
 TEST_F(LeMieGiocate, DoubleClickShowsTheBetOnItsDrawAsARecall) {
     dialog->DispatchSysCommand(ids::kEuroPlayCommand);
     MyBetsWindow& window = Open();
-    DoubleClick(window.Table(), 1);
+    DoubleClick(window.Table(), 2);
     Settle();
     EXPECT_EQ(dialog->CurrentDraw(), newest - 1);
     EXPECT_EQ(Text(ids::kDate), QString::fromStdString(std::string(archive.draws[newest - 1].Date())));
@@ -165,9 +194,12 @@ TEST_F(LeMieGiocate, DoubleClickShowsTheBetOnItsDrawAsARecall) {
     ASSERT_NE(dialog->EuroPlay(), nullptr);
     EXPECT_EQ(dialog->EuroPlay()->Run().firstIndex, newest);
 
-    // The total's row is no bet.
+    // The total's row is no bet, and the bet saved on draw 99999 has no draw to go to.
     DoubleClick(window.Table(), window.Model().rowCount() - 1);
     EXPECT_EQ(dialog->CurrentDraw(), newest - 1);
+    DoubleClick(window.Table(), 0);
+    EXPECT_EQ(dialog->CurrentDraw(), newest - 1);
+    EXPECT_EQ(Text(ids::kNumbersText), QString::fromStdString(winner));
 }
 
 TEST_F(LeMieGiocate, ABetSavedInTheMainWindowJoinsTheOpenWindow) {
@@ -175,14 +207,17 @@ TEST_F(LeMieGiocate, ABetSavedInTheMainWindowJoinsTheOpenWindow) {
     Click(NumberToggle(7));
     Click(WheelToggle(0));
     Click(ids::kSalvaGiocata);
-    EXPECT_EQ(RowsShown(window), (QStringList{"5", "3", "1", "2", "Totale"}));
+    EXPECT_EQ(RowsShown(window), (QStringList{"4", "6", "3", "1", "2", "Totale"}));
 }
 
 TEST_F(LeMieGiocate, WithoutAJournalSaysSo) {
     std::filesystem::remove(cwd.path() / "giocateLotto.txt");
     MyBetsWindow& window = Open();
-    EXPECT_EQ(window.Headline()->text(),
-              QStringLiteral("Nessuna giocata salvata: il giornale giocateLotto.txt non c'\u00e8 ancora."));
+    // The folder looked in is named: a program started from another folder reads another journal.
+    EXPECT_EQ(
+        window.Headline()->text(),
+        QStringLiteral("Nessuna giocata salvata: il giornale giocateLotto.txt non c'\u00e8 ancora in %1.")
+            .arg(QDir::toNativeSeparators(ToQString(cwd.path()))));
     EXPECT_EQ(RowsShown(window), (QStringList{"Totale"}));
     EXPECT_TRUE(messages.texts.isEmpty());
 }
@@ -194,15 +229,17 @@ TEST_F(LeMieGiocate, SavesTheRowsAndTheTotalAsCsvHeadedByStakesAndColpi) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
-    // Stakes, colpi, header, three bets, total, and nothing after the last line end.
-    ASSERT_EQ(lines.size(), 8);
+    // Stakes, colpi, header, four bets, total, and nothing after the last line end.
+    ASSERT_EQ(lines.size(), 9);
     EXPECT_EQ(lines[0],
               QByteArray("\xEF\xBB\xBFPoste;1,00 \xE2\x82\xAC su ambo, 1,00 \xE2\x82\xAC su estratto per un "
                          "numero solo\r"));
     EXPECT_EQ(lines[1], QByteArray("Colpi;18\r"));
-    EXPECT_TRUE(lines[6].startsWith("Totale;3 giocate;;;19;19,00;")) << lines[6].toStdString();
-    EXPECT_TRUE(lines[6].endsWith(";vincenti: 1\r")) << lines[6].toStdString();
-    EXPECT_TRUE(lines[7].isEmpty());
+    EXPECT_TRUE(lines[2].startsWith("Salvata al;Numeri;")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith(";5.;BA.;")) << lines[3].toStdString();
+    EXPECT_TRUE(lines[7].startsWith("Totale;4 giocate;;;19;19,00;")) << lines[7].toStdString();
+    EXPECT_TRUE(lines[7].endsWith(";vincenti: 1;\r")) << lines[7].toStdString();
+    EXPECT_TRUE(lines[8].isEmpty());
 }
 
 TEST_F(LeMieGiocate, ChiudiClosesIt) {

@@ -31,25 +31,39 @@ std::string FirstWinShown(const QString& shown) {
     return ok ? std::to_string(colpo) : std::string("null");
 }
 
-std::string MoneyMembers(const MyBetsModel& model, int row) {
-    return "\"spent\":" + JsonCents(Shown(model, row, kMyBetSpentColumn)) +
-           ",\"gross\":" + JsonCents(Shown(model, row, kMyBetGrossColumn)) +
-           ",\"tax\":" + JsonCents(Shown(model, row, kMyBetTaxColumn)) +
-           ",\"net\":" + JsonCents(Shown(model, row, kMyBetNetColumn)) +
-           ",\"balance\":" + JsonCents(Shown(model, row, kMyBetBalanceColumn));
+std::string CellDump(const QString& shown, MyBetDump dump) {
+    switch (dump) {
+        case MyBetDump::Text:
+            return JsonString(shown);
+        case MyBetDump::DateOfDraw:
+            // "145/2019, 31/12/2019": the date follows the draw's number.
+            return JsonString(shown.section(QStringLiteral(", "), 1));
+        case MyBetDump::Count: {
+            bool ok = false;
+            const int count = shown.toInt(&ok);
+            return ok ? std::to_string(count) : std::string("null");
+        }
+        case MyBetDump::Amount:
+            return JsonCents(shown);
+        case MyBetDump::Colpo:
+            return FirstWinShown(shown);
+    }
+    return "null";
+}
+
+// Every column of a row under its key; the total's row too, its caption and count in the first two.
+std::string CellsDump(const MyBetsModel& model, int row) {
+    std::string json;
+    for (const MyBetColumnInfo& info : kMyBetColumns) {
+        json += (json.empty() ? "\"" : ",\"") + std::string(info.dumpKey) +
+                "\":" + CellDump(Shown(model, row, ColumnIndex(info.column)), info.dump);
+    }
+    return json;
 }
 
 std::string RowDump(const MyBetsModel& model, int row, const MyBetRow& bet) {
-    // "145/2019, 31/12/2019": the date follows the draw's number.
-    const QString date = Shown(model, row, kMyBetSavedColumn).section(QStringLiteral(", "), 1);
-    return "{\"line\":" + std::to_string(bet.line) + ",\"draw\":" + std::to_string(bet.draw) +
-           ",\"date\":" + JsonString(date) +
-           ",\"numbers\":" + JsonString(Shown(model, row, kMyBetNumbersColumn)) +
-           ",\"wheels\":" + JsonString(Shown(model, row, kMyBetWheelsColumn)) +
-           ",\"colpi\":" + Shown(model, row, kMyBetColpiColumn).toStdString() + ',' +
-           MoneyMembers(model, row) +
-           ",\"first_win\":" + FirstWinShown(Shown(model, row, kMyBetFirstWinColumn)) +
-           ",\"last_draw\":" + JsonString(Shown(model, row, kMyBetLastDrawColumn)) + '}';
+    return "{\"line\":" + std::to_string(bet.line) + ",\"draw\":" + std::to_string(bet.draw) + ',' +
+           CellsDump(model, row) + '}';
 }
 
 // The count the window says first: "2 giocate vincono ..." is 2, "Nessuna giocata ..." is 0.
@@ -104,7 +118,7 @@ std::string MyBetsDump(const CQuorvelaDlg& dialog) {
         }
         json += (row > 0 ? "," : "") + RowDump(model, row, *bet);
     }
-    json += "],\"total\":{" + (total < 0 ? std::string() : MoneyMembers(model, total)) + "},\"unreadable\":[";
+    json += "],\"total\":{" + (total < 0 ? std::string() : CellsDump(model, total)) + "},\"unreadable\":[";
     const QTableWidget* unread = window->UnreadTable();
     for (int row = 0; row < unread->rowCount(); ++row) {
         json += (row > 0 ? ",{\"line\":" : "{\"line\":") + unread->item(row, 0)->text().toStdString() +

@@ -217,7 +217,8 @@ stessa ritenuta di Giocata in euro: colpi, spesa, vincite lorde, ritenuta, netto
 colpo vincente e che cosa ha vinto nell'<b>ultima estrazione</b> dell'archivio. L'ultima estrazione
 conta solo se &egrave; fra i colpi giocati. Per prima cosa la finestra dice quante giocate vincono
 sull'ultima estrazione; <b>Solo vincenti sull'ultima estrazione</b> lascia solo quelle. L'ultima riga
-&egrave; il totale di tutte le giocate.</p>
+&egrave; il totale delle righe mostrate e lo dice: <i>3 giocate</i>, o con il filtro <i>1 vincente su 3
+giocate</i>.</p>
 <p>Le poste, scritte come in Giocata in euro (anche l'estratto determinato e l'ambetto), e i
 <b>Colpi</b> valgono per tutte le giocate. Senza poste ogni giocata di due o
 pi&ugrave; numeri gioca 1 euro sull'ambo, quella di un numero solo 1 euro sull'estratto, per 18
@@ -225,10 +226,15 @@ colpi (o <i>tutti</i>). Con le poste scritte, una giocata gioca solo le sorti ch
 possono fare, e la colonna <b>Sorti</b> dice quali ha lasciato. Una giocata salvata sull'ultima
 estrazione &egrave; <i>in attesa dell'estrazione</i>. Un doppio clic su una riga mostra la giocata
 nella finestra principale, sull'estrazione in cui &egrave; stata salvata, come la richiama
-<b>Previsione</b>. Le righe del file che non danno una giocata (un'estrazione che non c'&egrave;, una
-giocata senza numeri o senza ruote, una riga guasta) sono elencate a parte con il numero della riga
-e il motivo. La finestra legge <i>giocateLotto.txt</i> e non lo cambia mai. <b>Salva
-rapporto...</b> salva le righe e il totale in un file CSV, con in testa le poste e i colpi.</p>
+<b>Previsione</b>. Una giocata che non si pu&ograve; giocare ha la sua riga, senza cifre, e la colonna
+<b>Nota</b> dice perch&eacute;: salvata su un'estrazione che l'archivio non ha ancora (si aggiorna con
+Aggiorna Estrazioni), nessuna sorte in gioco con le poste scritte (un numero solo con la posta
+sull'ambo soltanto), pi&ugrave; di 10 numeri, senza numeri o senza ruote. Solo le righe del file che
+non si leggono (senza le tre tabulazioni, un indice che non &egrave; un numero, caratteri non ammessi)
+sono elencate a parte, con il numero della riga e il motivo. Se il file non c'&egrave;, la finestra
+dice in quale cartella l'ha cercato. La finestra legge <i>giocateLotto.txt</i> e non lo cambia mai.
+<b>Salva rapporto...</b> salva le righe mostrate e il loro totale in un file CSV, con in testa le
+poste e i colpi.</p>
 
 <h3>Sistemi</h3>
 <p><b>Sistemi...</b>, nel menu della finestra, taglia una <b>massa</b> di numeri (all'apertura

@@ -86,7 +86,9 @@ TEST(HelpGuide, DescribesLeMieGiocateAndItsDefaultStakes) {
     for (const QString& words :
          {QStringLiteral("Le mie giocate..."), QStringLiteral("Solo vincenti sull'ultima estrazione"),
           QStringLiteral("in attesa dell'estrazione"), QStringLiteral("1 euro sull'ambo"),
-          QStringLiteral("1 euro sull'estratto"), QStringLiteral("18 colpi")}) {
+          QStringLiteral("1 euro sull'estratto"), QStringLiteral("18 colpi"),
+          QStringLiteral("totale delle righe mostrate"), QStringLiteral("1 vincente su 3 giocate"),
+          QStringLiteral("nessuna sorte in gioco"), QStringLiteral("in quale cartella")}) {
         EXPECT_TRUE(guide.contains(words)) << words.toStdString();
     }
 }
