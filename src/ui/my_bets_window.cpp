@@ -55,6 +55,8 @@ MyBetsWindow::MyBetsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     QFont bold = m_headline->font();
     bold.setBold(true);
     m_headline->setFont(bold);
+    // A long folder named when there is no journal wraps rather than widening the window.
+    m_headline->setWordWrap(true);
 
     // One set of stakes for every bet, read as "Giocata in euro" reads its own; blank, each bet is
     // played on its default sort. A bet keeps the staked sorts its numbers can play.
@@ -94,7 +96,9 @@ MyBetsWindow::MyBetsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // A thousand bets would take longer to measure than to price: the columns fit the rows in view.
     m_table->horizontalHeader()->setResizeContentsPrecision(0);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    // The last column, the notes, as wide as its longest: stretched to the window it would cut a note
+    // short, where a bar to scroll shows there is more.
+    m_table->horizontalHeader()->setStretchLastSection(false);
 
     m_unreadCaption = new QLabel(this);
     m_unreadCaption->setAccessibleName(QStringLiteral("Righe non lette"));
