@@ -2,7 +2,7 @@
 // holds, and read an official-looking line by position exactly as it would split it. What it read
 // then goes to everything that reads an archive, since a reader that accepts a value hands it on:
 // the statistics, the evaluation's series, the chart's figures, the CSV of the report, the
-// evaluation in euro and the methods.
+// evaluation in euro, the methods and a system over the history.
 #include "archive/history_reader.h"
 #include "bets/bet_numbers.h"
 #include "bets/win_evaluation.h"
@@ -15,6 +15,9 @@
 #include "reports/report_csv.h"
 #include "stats/group_statistics.h"
 #include "stats/wheel_statistics.h"
+#include "system_history_checks.h"
+#include "systems/system_builder.h"
+#include "systems/system_plays.h"
 
 #include <algorithm>
 #include <array>
@@ -30,10 +33,6 @@
 #include <vector>
 
 namespace {
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
 
 void CheckArchive(const DrawArchive& archive, int result) {
     Require(result >= 1);
@@ -180,6 +179,58 @@ void FeedMethods(const DrawArchive& archive, int current, int drawCount, const B
     }
 }
 
+// The group's figures for every wheel and Tutte, each sort within the draws the wheel has; the sorts
+// it can make are those of its valid numbers, at most five.
+void CheckGroup(const DrawArchive& archive, int current, std::span<const std::int32_t> numbers) {
+    const GroupStatistics group = ComputeGroupStatistics(archive, current, numbers);
+    std::vector<std::int32_t> valid;
+    for (const std::int32_t number : numbers) {
+        if (number >= kLowestNumber && number <= kHighestNumber &&
+            std::find(valid.begin(), valid.end(), number) == valid.end())
+            valid.push_back(number);
+    }
+    Require(group.sorts ==
+            std::min<int>(static_cast<int>(std::min<std::size_t>(valid.size(), kGroupMaxNumbers)),
+                          kSortsOfAWheel));
+    for (int wheel = 0; wheel <= kTutte; ++wheel) {
+        const std::int32_t wheelDraws = group.wheelDraws[static_cast<std::size_t>(wheel)];
+        Require(wheelDraws >= 0 && wheelDraws <= current);
+        for (int sort = 1; sort <= group.sorts; ++sort) {
+            const SortFigures& figures = group.Of(wheel, sort);
+            Require(figures.figures.delay <= wheelDraws && figures.figures.frequency <= wheelDraws);
+            // A sort of more numbers is out only where every smaller one is.
+            if (sort > 1) Require(figures.figures.frequency <= group.Of(wheel, sort - 1).figures.frequency);
+            Require(figures.meanWaitTenths >= -1 &&
+                    LastAppearanceDate(archive, figures.figures).size() <= kDateCapacity);
+        }
+    }
+}
+
+// Three numbers of the bet (the first valid ones, or three of the game's) in ambi, the integral's
+// three columns with 1 euro each, played on every wheel and on Bari from the shown draw, as
+// "Verifica storica" plays them.
+void FeedSystem(const DrawArchive& archive, int current, int drawCount, const BetEntries& bet) {
+    SystemRequest request{
+        ReadBetNumbers(NumbersText(bet)).numbers, kLeastGuaranteedSort, SystemKind::Integral, {}};
+    constexpr std::size_t kMassa = 3;
+    if (request.massa.size() > kMassa) request.massa.resize(kMassa);
+    if (request.massa.size() < kMassa) request.massa = {kLowestNumber, 45, kHighestNumber};
+    const DevelopedSystem system = DevelopSystem(request);
+    Require(system.verified && system.columns.size() == kMassa);
+    SortStakes stakes{};
+    stakes[kLeastGuaranteedSort - 1] = kCentsPerEuro;
+    for (const char* wheels : {"TT.RN.", "BA."}) {
+        const SystemPlays plays = MakeSystemPlays(system.columns, ReadPlayedWheels(wheels).wheels, stakes);
+        Require(plays.error.empty() && plays.plays.size() == kMassa);
+        for (const int colpi : {0, 2}) {
+            const SystemHistory history = EvaluateSystem(plays.plays, request.massa, kLeastGuaranteedSort,
+                                                         archive, current, drawCount, colpi);
+            CheckSystemHistory(system, plays, kLeastGuaranteedSort, history,
+                               {archive, current, drawCount, colpi});
+        }
+    }
+}
+
 // Every consumer of an archive, from a shown draw in the middle of it.
 void FeedConsumers(const DrawArchive& archive, int drawCount) {
     const int current = drawCount / 2;
@@ -194,19 +245,14 @@ void FeedConsumers(const DrawArchive& archive, int drawCount) {
                 Require(wheel.Position(position, n).frequency <= figures.frequency);
         }
     }
-    // A group as a history may give it: the numbers of a row, whatever they hold.
+    // Groups as a history may give them: the numbers of a row, and of the whole draw (the first
+    // twenty valid ones count), whatever they hold.
     if (archive.HasSlot(drawCount)) {
-        const auto& row = archive[drawCount].numbers.front();
-        const GroupStatistics group =
-            ComputeGroupStatistics(archive, current, std::span<const std::int32_t>(row));
-        for (int wheel = 0; wheel <= kTutte; ++wheel) {
-            for (int sort = 1; sort <= group.sorts; ++sort) {
-                const SortFigures& figures = group.Of(wheel, sort);
-                Require(figures.figures.delay <= group.wheelDraws[static_cast<std::size_t>(wheel)]);
-                Require(figures.meanWaitTenths >= -1 &&
-                        LastAppearanceDate(archive, figures.figures).size() <= kDateCapacity);
-            }
-        }
+        const auto& rows = archive[drawCount].numbers;
+        std::vector<std::int32_t> wholeDraw;
+        for (const auto& row : rows) wholeDraw.insert(wholeDraw.end(), row.begin(), row.end());
+        CheckGroup(archive, current, rows.front());
+        CheckGroup(archive, current, wholeDraw);
     }
 
     const BetEntries bet = BetOf(archive, drawCount);
@@ -223,6 +269,7 @@ void FeedConsumers(const DrawArchive& archive, int drawCount) {
         Require(found >= 0 && found <= drawCount);
     }
     FeedEuroPlay(archive, current, drawCount, bet);
+    FeedSystem(archive, current, drawCount, bet);
     // The methods from the first draw, the longest run a player can ask for.
     FeedMethods(archive, 1, drawCount, bet);
 }

@@ -1,17 +1,22 @@
-// Bytes in: a draw index, a journal and a numbers text. The journal reader must keep its two queues
+// Bytes in: a draw index, a journal, a numbers text and, after a second separator, the draws of a
+// history with the stakes and colpi of "Le mie giocate". The journal reader must keep its two queues
 // in step whatever the lines hold, every line must come out of "Le mie giocate" either priced or
-// listed apart, and the parsed bet must be counted against any drawn numbers the way a plain set
+// listed apart, a bet saved before the newest draw is played through its colpi with the money
+// adding up, and the parsed bet must be counted against any drawn numbers the way a plain set
 // intersection counts them.
 #include "bets/journal.h"
 #include "bets/number_list.h"
 #include "bets/win_evaluation.h"
+#include "play/payout.h"
 #include "reports/my_bets.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include <set>
 #include <string>
 #include <string_view>
@@ -55,29 +60,142 @@ BetEntries CheckNumberList(const std::string& text) {
 
 // The draws: the text's bytes as small signed numbers, so that zeros, repeats, negative numbers and
 // numbers past 90 all come up.
-DrawArchive MakeDraw(std::string_view bytes) {
+DrawArchive MakeDraws(std::string_view bytes, int drawCount) {
     DrawArchive archive;
-    DrawRecord& record = archive.SlotForWriting(1);
     std::size_t next = 0;
-    for (auto& wheel : record.numbers) {
-        for (auto& number : wheel) {
-            number = bytes.empty() ? 0 : static_cast<std::int8_t>(bytes[next++ % bytes.size()]);
+    for (int index = 1; index <= drawCount; ++index) {
+        DrawRecord& record = archive.SlotForWriting(index);
+        record.index = index;
+        record.SetDate(std::to_string(index) + "/01/2026");
+        for (auto& wheel : record.numbers) {
+            for (auto& number : wheel) {
+                number = bytes.empty() ? 0 : static_cast<std::int8_t>(bytes[next++ % bytes.size()]);
+            }
         }
     }
     return archive;
+}
+
+DrawArchive MakeDraw(std::string_view bytes) { return MakeDraws(bytes, 1); }
+
+constexpr std::array kAmounts = {&MyBetMoney::spent, &MyBetMoney::gross, &MyBetMoney::tax, &MyBetMoney::net,
+                                 &MyBetMoney::balance};
+
+std::size_t LineCount(std::string_view journal) {
+    std::size_t lines = 0;
+    JournalLines reader(journal);
+    JournalLine line;
+    while (reader.Next(line)) ++lines;
+    return lines;
 }
 
 // Over a history of one draw, every line is a bet waiting for its first colpo, a bet with the note
 // that says why it is not played, or a line the reader refuses, listed apart with its reason.
 void CheckMyBets(std::string_view journal, std::string_view bytes) {
     const MyBets bets = PriceMyBets(journal, MakeDraw(bytes), 1, {});
-    std::size_t lines = 0;
-    JournalLines reader(journal);
-    JournalLine line;
-    while (reader.Next(line)) ++lines;
-    Require(bets.rows.size() + bets.unreadable.size() == lines);
+    Require(bets.rows.size() + bets.unreadable.size() == LineCount(journal));
     for (const MyBetRow& row : bets.rows)
         Require(row.money.spent == 0 && (row.note.empty() ? row.pending && row.draw == 1 : !row.pending));
+    for (const UnreadLine& unread : bets.unreadable) Require(!unread.reason.empty());
+}
+
+// Up to a month of draws, so that bets saved on any of them are played.
+constexpr int kMostDraws = 31;
+
+struct PlayedJournal {
+    DrawArchive archive;
+    int drawCount = 1;
+    MyBetsSettings settings;
+};
+
+// The draws' count, the colpi (0 for every draw after the saved one, up to one past the default),
+// the sorts staked at 1 euro for every bet (bit by bit in kStakeSorts' order, none leaving each bet
+// its own default), then the draws' numbers.
+PlayedJournal ReadPlayedJournal(std::string_view bytes) {
+    PlayedJournal played;
+    const auto next = [&bytes]() -> std::uint8_t {
+        if (bytes.empty()) return 0;
+        const auto byte = static_cast<std::uint8_t>(bytes.front());
+        bytes.remove_prefix(1);
+        return byte;
+    };
+    played.drawCount = 1 + next() % kMostDraws;
+    played.settings.colpi = next() % (kMyBetsDefaultColpi + 2);
+    const unsigned staked = next() | (static_cast<unsigned>(next()) << 8);
+    for (std::size_t sort = 0; sort < played.settings.stakes.size(); ++sort)
+        played.settings.stakes[sort] = ((staked >> sort) & 1U) != 0 ? kCentsPerEuro : 0;
+    played.archive = MakeDraws(bytes, played.drawCount);
+    return played;
+}
+
+// A bet with a note is not played and has no money; any other was saved on a draw of the history
+// and is played from the draw after it, through the colpi asked or as many as the history has, with
+// its money adding up.
+void CheckPlayedRow(const MyBetRow& row, const PlayedJournal& played) {
+    const MyBetMoney& money = row.money;
+    if (!row.note.empty()) {
+        Require(!row.pending && money.colpi == 0 && row.firstWinColpo == 0 && row.lastDrawWin.empty());
+        for (const auto amount : kAmounts) Require(money.*amount == 0);
+        return;
+    }
+    Require(row.draw >= 1 && row.draw <= played.drawCount);
+    const int left = played.drawCount - row.draw;
+    Require(money.colpi == (played.settings.colpi == 0 ? left : std::min(played.settings.colpi, left)));
+    Require(row.pending == (money.colpi == 0));
+    const Cents cost = std::accumulate(row.stakes.begin(), row.stakes.end(), Cents{0});
+    Require(cost > 0 && money.spent == cost * money.colpi && money.balance == money.net - money.spent);
+    Require(money.net == money.gross - money.tax && money.tax >= 0);
+    Require((row.firstWinColpo == 0) == (money.gross == 0));
+    if (row.firstWinColpo != 0)
+        Require(row.firstWinColpo <= money.colpi && row.firstWinDraw == row.draw + row.firstWinColpo);
+    // What won on the newest draw is told only for a bet whose colpi reach it.
+    if (!row.lastDrawWin.empty())
+        Require(row.draw + money.colpi == played.drawCount && row.firstWinColpo != 0);
+}
+
+// A total is its rows' money added up, and counts the rows that won on the newest draw.
+template <class Rows, class RowOf>
+void CheckTotal(const Rows& rows, RowOf rowOf, const MyBetMoney& total, int winningOnLast) {
+    int colpi = 0;
+    int winning = 0;
+    for (const auto& entry : rows) {
+        colpi += rowOf(entry).money.colpi;
+        winning += rowOf(entry).lastDrawWin.empty() ? 0 : 1;
+    }
+    Require(total.colpi == colpi && winningOnLast == winning);
+    for (const auto amount : kAmounts) {
+        Cents sum = 0;
+        for (const auto& entry : rows) sum += rowOf(entry).money.*amount;
+        Require(total.*amount == sum);
+    }
+}
+
+// Every line of the journal priced over the history; the rows newest draw first, the later line
+// first within a draw; the total of every row, and of the rows shown with or without only those that
+// won on the newest draw.
+void CheckEvaluatedBets(std::string_view journal, const PlayedJournal& played) {
+    const MyBets bets = PriceMyBets(journal, played.archive, played.drawCount, played.settings);
+    Require(bets.rows.size() + bets.unreadable.size() == LineCount(journal));
+    for (std::size_t r = 0; r < bets.rows.size(); ++r) {
+        const MyBetRow& row = bets.rows[r];
+        if (r > 0) {
+            const MyBetRow& before = bets.rows[r - 1];
+            Require(before.draw > row.draw || (before.draw == row.draw && before.line > row.line));
+        }
+        CheckPlayedRow(row, played);
+    }
+    CheckTotal(
+        bets.rows, [](const MyBetRow& row) -> const MyBetRow& { return row; }, bets.total,
+        bets.winningOnLast);
+    for (const bool onlyWinning : {false, true}) {
+        const MyBetsShown shown = ShownMyBets(bets, onlyWinning);
+        Require(shown.betCount == static_cast<int>(bets.rows.size()));
+        Require(shown.rows.size() ==
+                (onlyWinning ? static_cast<std::size_t>(bets.winningOnLast) : bets.rows.size()));
+        CheckTotal(
+            shown.rows, [](const MyBetRow* row) -> const MyBetRow& { return *row; }, shown.total,
+            shown.winningOnLast);
+    }
     for (const UnreadLine& unread : bets.unreadable) Require(!unread.reason.empty());
 }
 
@@ -115,12 +233,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t separator = input.find(kPartSeparator);
     const std::string_view journal = input.substr(0, separator);
-    const std::string numbersText(separator == std::string_view::npos ? std::string_view{}
-                                                                      : input.substr(separator + 1));
+    const std::string_view afterJournal =
+        separator == std::string_view::npos ? std::string_view{} : input.substr(separator + 1);
+    const std::size_t secondSeparator = afterJournal.find(kPartSeparator);
+    const std::string numbersText(afterJournal.substr(0, secondSeparator));
 
     CheckJournal(journal, draw);
     CheckMyBets(journal, numbersText);
     const BetEntries bet = CheckNumberList(numbersText);
     CheckHits(bet, numbersText);
+    if (secondSeparator != std::string_view::npos)
+        CheckEvaluatedBets(journal, ReadPlayedJournal(afterJournal.substr(secondSeparator + 1)));
     return 0;
 }

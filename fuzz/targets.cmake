@@ -1,10 +1,15 @@
 # One line per fuzz target; the name is also the folder of its seed corpus under fuzz/corpus.
+# MAX_LEN is the longest input scripts/test lets the fuzzer make of it: what keeps it above a
+# thousand inputs a second (a seed longer than that is read cut to it).
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_history_reader.cpp)
-  quorvela_fuzz(fuzz_history_reader SOURCES fuzz_history_reader.cpp LINK qv_methods qv_reports qv_play qv_stats qv_browse qv_archive)
+  quorvela_fuzz(fuzz_history_reader MAX_LEN 4096 SOURCES fuzz_history_reader.cpp LINK qv_methods qv_reports qv_systems qv_play qv_stats qv_browse qv_archive)
 endif()
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_journal.cpp)
-  quorvela_fuzz(fuzz_journal SOURCES fuzz_journal.cpp LINK qv_reports qv_bets)
+  quorvela_fuzz(fuzz_journal MAX_LEN 4096 SOURCES fuzz_journal.cpp LINK qv_reports qv_bets)
 endif()
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_official_parser.cpp)
-  quorvela_fuzz(fuzz_official_parser SOURCES fuzz_official_parser.cpp LINK qv_updater_core)
+  quorvela_fuzz(fuzz_official_parser MAX_LEN 4096 SOURCES fuzz_official_parser.cpp LINK qv_updater_core)
+endif()
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_systems.cpp)
+  quorvela_fuzz(fuzz_systems MAX_LEN 4096 SOURCES fuzz_systems.cpp LINK qv_reports qv_systems qv_play qv_archive)
 endif()

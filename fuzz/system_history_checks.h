@@ -1,0 +1,76 @@
+#pragma once
+
+#include "archive/draw_archive.h"
+#include "reports/system_report.h"
+#include "systems/system_builder.h"
+#include "systems/system_history.h"
+#include "systems/system_plays.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+// What a system played over a history must satisfy whatever the draws hold: one colpo's cost is
+// every column's, the saldo runs colpo by colpo, every winning draw is a row of the window's table
+// and of the report, and the guarantee's events are the played wheels holding enough of the massa.
+
+inline void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+struct PlayedStretch {
+    const DrawArchive& archive;
+    int shown = 0;
+    int drawCount = 0;
+    int asked = 0;  // colpi, 0 for every draw after the shown one
+};
+
+// Played wheels of played draws holding `drawn` or more of the massa's numbers, a number counted as
+// often as the row gives it.
+inline int GuaranteeEvents(const std::vector<std::int32_t>& indices, const std::vector<int>& massa, int drawn,
+                           WheelSet wheels, const DrawArchive& archive) {
+    int events = 0;
+    for (const std::int32_t index : indices) {
+        for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
+            if (((wheels >> wheel) & 1U) == 0) continue;
+            const auto& row = archive[index].numbers[wheel];
+            const auto inMassa = std::count_if(row.begin(), row.end(), [&](std::int32_t number) {
+                return std::find(massa.begin(), massa.end(), number) != massa.end();
+            });
+            events += inMassa >= drawn ? 1 : 0;
+        }
+    }
+    return events;
+}
+
+inline void CheckSystemHistory(const DevelopedSystem& system, const SystemPlays& plays, int drawn,
+                               const SystemHistory& history, const PlayedStretch& stretch) {
+    const int left = std::max(stretch.drawCount - stretch.shown, 0);
+    Require(history.colpi == (stretch.asked == 0 ? left : std::min(stretch.asked, left)));
+    Require(history.cost == plays.cost && history.spent == history.cost * history.colpi);
+    Require(history.net == history.gross - history.tax && history.balance == history.net - history.spent);
+    Require(history.balances.size() == static_cast<std::size_t>(history.colpi));
+    Require(history.indices.size() == static_cast<std::size_t>(history.colpi));
+    Require(history.colpi == 0 || history.balances.back() == history.balance);
+    Require(history.winningColpi == static_cast<int>(history.wins.size()));
+    Cents gross = 0;
+    int lastColpo = 0;
+    for (const SystemWin& win : history.wins) {
+        Require(win.colpo > lastColpo && win.colpo <= history.colpi);
+        lastColpo = win.colpo;
+        Require(win.index == history.indices[static_cast<std::size_t>(win.colpo - 1)]);
+        Require(win.winningColumns >= 1 && win.winningColumns <= static_cast<int>(plays.plays.size()));
+        Require(win.net == win.gross - win.tax && win.gross > 0);
+        Require(win.balance == history.balances[static_cast<std::size_t>(win.colpo - 1)]);
+        gross += win.gross;
+    }
+    Require(gross == history.gross);
+    Require(history.guaranteeEvents == GuaranteeEvents(history.indices, system.request.massa, drawn,
+                                                       plays.plays.front().wheels, stretch.archive));
+
+    const DrawArchive& archive = stretch.archive;
+    Require(SystemWinRows(history, archive, stretch.drawCount).size() == history.wins.size());
+    Require(SystemWinRows(history, archive, stretch.drawCount, Grouping::None).size() == history.wins.size());
+    Require(!SystemHistorySummary(system, history, stretch.asked, archive, stretch.drawCount).empty());
+    (void)SystemCsv(system, plays.plays.front(), history, stretch.asked, archive, stretch.drawCount);
+}
