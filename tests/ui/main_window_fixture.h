@@ -2,6 +2,7 @@
 
 #include "converted_archive.h"
 #include "history_builder.h"
+#include "named_control.h"
 #include "temp_folder.h"
 
 #include "archive/wheel.h"
@@ -170,16 +171,6 @@ protected:
         QTest::keyClick(field, Qt::Key_Backspace);
         QTest::keyClicks(field, text);
         Settle();
-    }
-
-    // A control of a window by its accessible name, as a screen reader finds it.
-    template <class Control>
-    static Control* Named(const QWidget& window, const QString& name) {
-        for (Control* control : window.findChildren<Control*>()) {
-            if (control->accessibleName() == name) return control;
-        }
-        ADD_FAILURE() << "no control named " << name.toStdString();
-        return nullptr;
     }
 
     void Key(int id, Qt::Key key) {

@@ -47,19 +47,12 @@ protected:
     }
 
     static QString Shown(const MethodWindow& window, const QString& name) {
-        for (const QLabel* label : window.findChildren<QLabel*>()) {
-            if (label->accessibleName() == name) return label->text();
-        }
-        ADD_FAILURE() << "no figure named " << name.toStdString();
-        return {};
+        const QLabel* label = Named<QLabel>(window, name);
+        return label != nullptr ? label->text() : QString();
     }
 
     static QLineEdit* Edit(const MethodWindow& window, const QString& name) {
-        for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
-            if (edit->accessibleName() == name) return edit;
-        }
-        ADD_FAILURE() << "no field named " << name.toStdString();
-        return nullptr;
+        return Named<QLineEdit>(window, name);
     }
 
     void TypeInto(MethodWindow& window, const QString& name, const QString& text) {
@@ -229,10 +222,8 @@ TEST_F(Methods, NumeriFissiPlaysTheBet) {
     EXPECT_TRUE(Edit(window, QStringLiteral("Terno"))->isEnabled());
 
     // The other methods pick their own numbers: the bet's are not shown.
-    const auto* betNumbers = window.findChild<QLabel*>();
-    for (const QLabel* label : window.findChildren<QLabel*>()) {
-        if (label->accessibleName() == QStringLiteral("Numeri della giocata")) betNumbers = label;
-    }
+    const auto* betNumbers = Named<QLabel>(window, QStringLiteral("Numeri della giocata"));
+    ASSERT_NE(betNumbers, nullptr);
     EXPECT_TRUE(betNumbers->isVisibleTo(&window));
     window.ChooseMethod(MethodKind::Ritardatari);
     Settle();

@@ -74,13 +74,7 @@ protected:
         return dialog->EuroPlay();
     }
 
-    static QLineEdit* AmboStake(const EuroPlayWindow& window) {
-        for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
-            if (field->accessibleName() == QStringLiteral("Ambo")) return field;
-        }
-        ADD_FAILURE() << "no stake field named Ambo";
-        return nullptr;
-    }
+    static QLineEdit* AmboStake(const EuroPlayWindow& window) { return Named<QLineEdit>(window, u"Ambo"); }
 
     // How many pixels of the window have the colour of the saldo's line.
     static int LinePixels(QWidget* window) {

@@ -28,15 +28,6 @@ using row_name::PrintTo;
 constexpr int kBari = 0;
 constexpr int kNazionale = 10;
 
-// The window's parts, found by their accessible names as a screen reader finds them.
-template <class Widget>
-Widget* Named(const QWidget& window, const char* name) {
-    for (Widget* widget : window.findChildren<Widget*>()) {
-        if (widget->accessibleName() == QLatin1String(name)) return widget;
-    }
-    ADD_FAILURE() << "no control named " << name;
-    return nullptr;
-}
 QTableView* NumbersTable(const QWidget& window) { return Named<QTableView>(window, "Numeri"); }
 QTableView* PairsTable(const QWidget& window) { return Named<QTableView>(window, "Ambi"); }
 const StatisticsModel& NumbersModel(const QWidget& window) {

@@ -7,6 +7,7 @@
 #include "updater/core/history_text.h"
 #include "updater_fixture.h"
 
+#include "named_control.h"
 #include "row_name.h"
 #include "scoped_environment.h"
 
@@ -21,15 +22,6 @@
 #include <vector>
 
 namespace {
-
-template <typename Widget>
-Widget* Named(const QWidget& window, const char* accessibleName) {
-    for (Widget* widget : window.findChildren<Widget*>()) {
-        if (widget->accessibleName() == QString::fromUtf8(accessibleName)) return widget;
-    }
-    ADD_FAILURE() << "no control named " << accessibleName;
-    return nullptr;
-}
 
 // Does `action` and waits for the job it starts; a local file may finish before `action` returns.
 template <typename Action>

@@ -3,6 +3,7 @@
 #include "json_text.h"
 
 #include "archive/wheel.h"
+#include "dialogkit/named_control.h"
 #include "stats/wheel_statistics.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/resources/control_ids.h"
@@ -37,14 +38,7 @@ std::string ShownRows(const QAbstractItemModel& model, int rows) {
     return json + ']';
 }
 
-// A control of the window by its accessible name, as a screen reader finds it.
-template <class Control>
-Control* Named(const QWidget& window, const char* name) {
-    for (Control* control : window.findChildren<Control*>()) {
-        if (control->accessibleName() == QLatin1String(name)) return control;
-    }
-    return nullptr;
-}
+using dk::Named;
 
 QString LabelText(const QWidget& window, const char* name) {
     const QLabel* label = Named<QLabel>(window, name);

@@ -4,6 +4,7 @@
 #include "stake_arguments.h"
 #include "typing.h"
 
+#include "dialogkit/named_control.h"
 #include "systems/system_request.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/resources/control_ids.h"
@@ -21,13 +22,7 @@
 
 namespace {
 
-template <class Control>
-Control* Named(const QWidget& window, const QString& name) {
-    for (Control* control : window.findChildren<Control*>()) {
-        if (control->accessibleName() == name) return control;
-    }
-    return nullptr;
-}
+using dk::Named;
 
 void Press(const QWidget& window, const QString& name) {
     if (auto* button = Named<QAbstractButton>(window, name); button != nullptr && button->isEnabled())
