@@ -1,6 +1,5 @@
 #include "ui/euro_play_window.h"
 
-#include "archive/draw_date.h"
 #include "bets/bet_numbers.h"
 #include "dialogkit/controls.h"
 #include "play/payout.h"
@@ -223,30 +222,24 @@ void EuroPlayWindow::FillChart() {
     // The tooltips read the figures the chart was drawn from, whatever the window computes later.
     const std::shared_ptr<const PlayShown> shown = m_shown;
     const PlayRun& run = shown->run;
-    std::vector<SaldoPoint> points;
-    std::vector<int> colpi;
-    points.reserve(run.balances.size());
+    std::vector<SaldoStep> steps;
+    steps.reserve(run.balances.size());
     auto win = run.wins.begin();
     for (std::size_t k = 0; k < run.balances.size(); ++k) {
-        const int index = run.firstIndex + static_cast<int>(k);
+        const std::int32_t index = run.firstIndex + static_cast<std::int32_t>(k);
         const bool wins = win != run.wins.end() && win->index == index;
         if (wins) ++win;
-        // A draw whose date does not read has no place on the time axis.
-        const auto date = ReadDrawDate(m_owner.Draws()[index].Date());
-        if (!date) continue;
-        points.push_back({*date, static_cast<double>(run.balances[k]) / kCentsPerEuro, wins});
-        colpi.push_back(static_cast<int>(k) + 1);
+        steps.push_back({index, run.balances[k], wins});
     }
-    const QString title = points.empty()
+    const SaldoPoints chart = SaldoPointsOf(m_owner.Draws(), steps);
+    const QString title = chart.points.empty()
                               ? QString()
                               : QStringLiteral("Saldo in euro dopo ogni colpo: %1, saldo finale %2 \u20ac")
                                     .arg(dk::FromUtf8(CountOf(run.colpi, "colpo", "colpi")),
                                          dk::FromUtf8(ItalianMoney(run.balance)));
-    m_chart->Show(title, points, [shown, points, colpi](std::size_t k) {
-        return QStringLiteral("%1 \u00b7 colpo %2 \u00b7 saldo %3 \u20ac")
-            .arg(dk::FromUtf8(ItalianDate(points[k].date)))
-            .arg(colpi[k])
-            .arg(dk::FromUtf8(ItalianMoney(shown->run.balances[static_cast<std::size_t>(colpi[k] - 1)])));
+    m_chart->Show(title, chart.points, [shown, chart](std::size_t k) {
+        const std::size_t colpo = chart.steps[k];
+        return ColpoHoverText(chart.points[k].date, colpo + 1, shown->run.balances[colpo]);
     });
 }
 

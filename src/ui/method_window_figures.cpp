@@ -1,7 +1,6 @@
 // The half of MethodWindow that reads its fields and shows what RunMethod computed.
 #include "ui/method_window.h"
 
-#include "archive/draw_date.h"
 #include "bets/bet_numbers.h"
 #include "browse/draw_by_number.h"
 #include "browse/draw_cursor.h"
@@ -224,17 +223,12 @@ void MethodWindow::ShowChance() {
 void MethodWindow::ShowSaldo() {
     const std::vector<CaseSaldo>& saldo = m_result.money.saldo;
     const std::vector<MethodCase>& cases = m_result.sequence.cases;
-    std::vector<SaldoPoint> points;
-    std::vector<std::size_t> caseOfPoint;
-    points.reserve(saldo.size());
-    for (std::size_t i = 0; i < saldo.size() && i < cases.size(); ++i) {
-        const auto date = ReadDrawDate(m_owner.Draws()[saldo[i].draw].Date());
-        if (!date) continue;
-        points.push_back(
-            {*date, static_cast<double>(saldo[i].balance) / kCentsPerEuro, cases[i].winningColpo > 0});
-        caseOfPoint.push_back(i);
-    }
-    const auto hoverText = [this, caseOfPoint](std::size_t point) {
+    std::vector<SaldoStep> steps;
+    steps.reserve(saldo.size());
+    for (std::size_t i = 0; i < saldo.size() && i < cases.size(); ++i)
+        steps.push_back({saldo[i].draw, saldo[i].balance, cases[i].winningColpo > 0});
+    SaldoPoints chart = SaldoPointsOf(m_owner.Draws(), steps);
+    const auto hoverText = [this, caseOfPoint = std::move(chart.steps)](std::size_t point) {
         const std::size_t index = caseOfPoint[point];
         const MethodCase& played = m_result.sequence.cases[index];
         return QStringLiteral("Ciclo %1, %2: %3 \u00b7 saldo %4")
@@ -242,7 +236,7 @@ void MethodWindow::ShowSaldo() {
                  Text(DrawDateText(m_owner.Draws()[played.LastDraw()].Date())), Text(CycleOutcome(played)),
                  Money(m_result.money.saldo[index].balance));
     };
-    m_chart->Show(QStringLiteral("Saldo dopo ogni ciclo (\u20ac)"), std::move(points), hoverText);
+    m_chart->Show(QStringLiteral("Saldo dopo ogni ciclo (\u20ac)"), std::move(chart.points), hoverText);
 }
 
 QString MethodWindow::DrawText(int index) const {

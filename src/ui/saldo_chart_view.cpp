@@ -1,5 +1,8 @@
 #include "ui/saldo_chart_view.h"
 
+#include "dialogkit/controls.h"
+#include "text/italian_format.h"
+
 #include <QCursor>
 #include <QDateTime>
 #include <QLineF>
@@ -86,6 +89,26 @@ void SetYearTicks(QDateTimeAxis& axis, int firstYear, int lastYear) {
 }
 
 }  // namespace
+
+SaldoPoints SaldoPointsOf(const DrawArchive& draws, std::span<const SaldoStep> steps) {
+    SaldoPoints chart;
+    chart.points.reserve(steps.size());
+    chart.steps.reserve(steps.size());
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const auto date = ReadDrawDate(draws[steps[k].draw].Date());
+        if (!date) continue;
+        chart.points.push_back({*date, static_cast<double>(steps[k].balance) / kCentsPerEuro, steps[k].wins});
+        chart.steps.push_back(k);
+    }
+    return chart;
+}
+
+QString ColpoHoverText(const CalendarDate& date, std::size_t colpo, Cents balance) {
+    return QStringLiteral("%1 \u00b7 colpo %2 \u00b7 saldo %3 \u20ac")
+        .arg(dk::FromUtf8(ItalianDate(date)))
+        .arg(colpo)
+        .arg(dk::FromUtf8(ItalianMoney(balance)));
+}
 
 SaldoChartView::SaldoChartView(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);

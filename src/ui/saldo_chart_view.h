@@ -1,13 +1,17 @@
 #pragma once
 
+#include "archive/draw_archive.h"
 #include "archive/draw_date.h"
+#include "play/payout.h"
 
 #include <QPointer>
 #include <QString>
 #include <QtCharts/QChartView>
 #include <QtCharts/QValueAxis>
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 // The running saldo drawn over the days of its draws, with the winning draws marked and a dashed
@@ -18,6 +22,24 @@ struct SaldoPoint {
     double saldo = 0.0;
     bool wins = false;
 };
+
+// One colpo or ciclo of a running saldo: the draw it ends at, the saldo after it and whether it won.
+struct SaldoStep {
+    std::int32_t draw = 0;
+    Cents balance = 0;
+    bool wins = false;
+};
+
+// The chart's points of a run's steps, in their order, and for each point the step it stands for:
+// a step whose draw's date does not read has no place on the time axis and is left out.
+struct SaldoPoints {
+    std::vector<SaldoPoint> points;
+    std::vector<std::size_t> steps;
+};
+SaldoPoints SaldoPointsOf(const DrawArchive& draws, std::span<const SaldoStep> steps);
+
+// What hovering a colpo shows: "20/04/2019 · colpo 3 · saldo 12,50 €".
+QString ColpoHoverText(const CalendarDate& date, std::size_t colpo, Cents balance);
 
 class SaldoChartView : public QChartView {
     Q_OBJECT

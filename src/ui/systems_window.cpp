@@ -1,6 +1,5 @@
 #include "ui/systems_window.h"
 
-#include "archive/draw_date.h"
 #include "bets/bet_numbers.h"
 #include "dialogkit/controls.h"
 #include "platform/text_line_end.h"
@@ -342,28 +341,21 @@ void SystemsWindow::ShowHistory() {
 void SystemsWindow::FillChart() {
     std::set<std::int32_t> winning;
     for (const SystemWin& win : m_history.wins) winning.insert(win.index);
-    std::vector<SaldoPoint> points;
-    std::vector<std::size_t> colpi;
+    std::vector<SaldoStep> steps;
+    steps.reserve(m_history.indices.size());
     for (std::size_t k = 0; k < m_history.indices.size(); ++k) {
         const std::int32_t index = m_history.indices[k];
-        // A draw whose date does not read has no place on the time axis.
-        const auto date = ReadDrawDate(m_owner.Draws()[index].Date());
-        if (!date) continue;
-        points.push_back(
-            {*date, static_cast<double>(m_history.balances[k]) / kCentsPerEuro, winning.contains(index)});
-        colpi.push_back(k);
+        steps.push_back({index, m_history.balances[k], winning.contains(index)});
     }
+    const SaldoPoints chart = SaldoPointsOf(m_owner.Draws(), steps);
     const QString title =
-        points.empty() ? QString()
-                       : QStringLiteral("Saldo del sistema dopo ogni colpo: %1, saldo finale %2 \u20ac")
-                             .arg(dk::FromUtf8(CountOf(m_history.colpi, "colpo", "colpi")),
-                                  dk::FromUtf8(ItalianMoney(m_history.balance)));
-    const std::vector<Cents> balances = m_history.balances;
-    m_chart->Show(title, points, [points, colpi, balances](std::size_t k) {
-        return QStringLiteral("%1 \u00b7 colpo %2 \u00b7 saldo %3 \u20ac")
-            .arg(dk::FromUtf8(ItalianDate(points[k].date)))
-            .arg(colpi[k] + 1)
-            .arg(dk::FromUtf8(ItalianMoney(balances[colpi[k]])));
+        chart.points.empty() ? QString()
+                             : QStringLiteral("Saldo del sistema dopo ogni colpo: %1, saldo finale %2 \u20ac")
+                                   .arg(dk::FromUtf8(CountOf(m_history.colpi, "colpo", "colpi")),
+                                        dk::FromUtf8(ItalianMoney(m_history.balance)));
+    m_chart->Show(title, chart.points, [chart, steps](std::size_t k) {
+        const std::size_t colpo = chart.steps[k];
+        return ColpoHoverText(chart.points[k].date, colpo + 1, steps[colpo].balance);
     });
 }
 

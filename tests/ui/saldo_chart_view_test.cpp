@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string_view>
+
 // The one saldo chart on its own, offscreen, at a laptop's size.
 namespace {
 
@@ -66,6 +69,50 @@ TEST_F(SaldoChartPoints, NoPointShowsANoteAndNoAxis) {
     EXPECT_TRUE(view.chart()->axes().isEmpty());
     EXPECT_TRUE(view.chart()->series().isEmpty());
     EXPECT_EQ(view.NearestPoint({0.0, 0.0}), 0U);
+}
+
+// Four draws as the history may hold them: the updater's form, the official form, a date that does
+// not read, and the updater's form again.
+DrawArchive FourDraws() {
+    DrawArchive draws;
+    constexpr std::array<std::string_view, 4> kDates = {"15/03/2019", "2019/03/16", "31/02/2019",
+                                                        "19/03/2019"};
+    for (std::size_t k = 0; k < kDates.size(); ++k)
+        draws.SlotForWriting(static_cast<int>(k) + 1).SetDate(kDates[k]);
+    return draws;
+}
+
+// The draw whose date does not read leaves no point, and the points after it still know their
+// step: hovering the last point names colpo 4, not 3.
+TEST(SaldoPointsOf, LeavesOutADateThatDoesNotReadAndKeepsEachPointsStep) {
+    const std::vector<SaldoStep> steps = {
+        {1, 150, false}, {2, -50, true}, {3, 999, true}, {4, -123450, false}};
+    const SaldoPoints chart = SaldoPointsOf(FourDraws(), steps);
+    ASSERT_EQ(chart.points.size(), 3U);
+    EXPECT_EQ(chart.steps, (std::vector<std::size_t>{0, 1, 3}));
+    EXPECT_EQ(chart.points[0].date, (CalendarDate{2019, 3, 15}));
+    EXPECT_EQ(chart.points[1].date, (CalendarDate{2019, 3, 16}));
+    EXPECT_EQ(chart.points[2].date, (CalendarDate{2019, 3, 19}));
+    EXPECT_DOUBLE_EQ(chart.points[0].saldo, 1.5);
+    EXPECT_DOUBLE_EQ(chart.points[1].saldo, -0.5);
+    EXPECT_DOUBLE_EQ(chart.points[2].saldo, -1234.5);
+    EXPECT_FALSE(chart.points[0].wins);
+    EXPECT_TRUE(chart.points[1].wins);
+    EXPECT_FALSE(chart.points[2].wins);
+    EXPECT_EQ(ColpoHoverText(chart.points[2].date, chart.steps[2] + 1, steps[chart.steps[2]].balance),
+              QStringLiteral("19/03/2019 \u00b7 colpo 4 \u00b7 saldo -1.234,50 \u20ac"));
+}
+
+// A ciclo's steps need not follow the draws' order; a step at the same draw twice is two points.
+TEST(SaldoPointsOf, KeepsTheStepsOrderAndTheirRepeats) {
+    const std::vector<SaldoStep> steps = {{4, 0, false}, {1, 5, true}, {1, 10, false}};
+    const SaldoPoints chart = SaldoPointsOf(FourDraws(), steps);
+    ASSERT_EQ(chart.points.size(), 3U);
+    EXPECT_EQ(chart.steps, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(chart.points[0].date, (CalendarDate{2019, 3, 19}));
+    EXPECT_EQ(chart.points[1].date, chart.points[2].date);
+    EXPECT_DOUBLE_EQ(chart.points[2].saldo, 0.1);
+    EXPECT_TRUE(SaldoPointsOf(FourDraws(), {}).points.empty());
 }
 
 }  // namespace
