@@ -1,8 +1,10 @@
 #include "play/play_form.h"
 
 #include "bets/bet_numbers.h"
+#include "bets/typed_list.h"
 #include "play/played_wheels.h"
 #include "text/trimmed.h"
+#include "text/typed_count.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,30 +12,20 @@
 
 namespace {
 
-constexpr std::string_view kNotACount = "Scrivere un numero intero, o \"tutti\".";
+constexpr std::string_view kNotColpi = "Scrivere un numero intero, o \"tutti\".";
 constexpr std::string_view kNoColpi =
     "I colpi vanno da 1 in su, o \"tutti\" per ogni estrazione dopo quella mostrata.";
 
 }  // namespace
 
-std::string LeftOutNote(const std::vector<std::string>& pieces) {
-    if (pieces.empty()) return {};
-    std::string note =
-        pieces.size() == 1 ? "Tralasciato dal testo dei numeri: " : "Tralasciati dal testo dei numeri: ";
-    for (std::size_t k = 0; k < pieces.size(); ++k) note += (k > 0 ? ", \"" : "\"") + pieces[k] + '"';
-    return note + '.';
-}
-
 ColpiReading ReadColpiText(std::string_view text) {
     text = Trimmed(text);
     if (text.empty() || text == "tutti" || text == "tutte") return {};
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return {0, std::string(kNotACount)};
-    std::int64_t count = 0;
-    for (const char digit : text)
-        count = std::min<std::int64_t>(count * 10 + (digit - '0'), std::numeric_limits<int>::max());
-    if (count == 0) return {0, std::string(kNoColpi)};
-    return {static_cast<int>(count), {}};
+    const TypedCount count = ReadTypedCount(text);
+    if (count.fault == CountFault::NotACount) return {0, std::string(kNotColpi)};
+    if (!count.ok()) return {0, count.message};
+    if (count.value == 0) return {0, std::string(kNoColpi)};
+    return {static_cast<int>(count.value), {}};
 }
 
 std::string PlayForm::FirstMessage() const {
@@ -47,7 +39,7 @@ PlayForm ReadPlayForm(const PlayFormTexts& texts) {
     PlayForm form;
     const BetNumbers read = ReadBetNumbers(texts.numbers);
     form.numbers.assign(read.numbers.begin(), read.numbers.end());
-    form.numbersNote = LeftOutNote(read.leftOut);
+    form.numbersNote = LeftOutNote(read.leftOut, " dal testo dei numeri");
     form.wheels = ReadPlayedWheels(texts.wheels).wheels;
     form.stakeFields = ReadStakeFields(texts.stakes, form.numbers.size());
 

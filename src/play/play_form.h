@@ -37,12 +37,8 @@ struct PlayForm {
 
 PlayForm ReadPlayForm(const PlayFormTexts& texts);
 
-// "Tralasciato dal testo dei numeri: "95"." for the pieces a numbers text gave no number for; empty
-// for none.
-std::string LeftOutNote(const std::vector<std::string>& pieces);
-
-// "Colpi" as typed: blank, "tutti" (or "tutte"), or a whole number from 1; a count past the draws
-// left plays those left, and one past what an int holds is held there.
+// "Colpi" as typed: blank, "tutti" (or "tutte"), or a whole number from 1 read as every count is
+// (ReadTypedCount); a count past the draws left plays those left.
 struct ColpiReading {
     int colpi = 0;  // 0 for every draw after the one shown
     std::string error;

@@ -7,6 +7,7 @@
 #include "methods/method_table.h"
 #include "reports/draw_name.h"
 #include "text/italian_format.h"
+#include "text/typed_count.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/saldo_chart_view.h"
 #include "ui/stake_form.h"
@@ -23,9 +24,9 @@
 
 namespace {
 
-const QString kNotANumber = QStringLiteral("Scrivere un numero intero.");
+constexpr std::uint64_t kMostSeed = std::numeric_limits<std::uint32_t>::max();
 const QString kBadSeed = QStringLiteral("Il seme \u00e8 un numero intero da 0 a %1.")
-                             .arg(std::numeric_limits<std::uint32_t>::max());
+                             .arg(QString::fromStdString(GroupedCount(static_cast<std::int64_t>(kMostSeed))));
 
 const QString kNoSuchDraw = QStringLiteral("Nell'archivio non c'\u00e8 il concorso %1 del %2.");
 const QString kLastBeforeShown = QStringLiteral("L'ultimo concorso deve venire dopo quello mostrato.");
@@ -36,10 +37,9 @@ QString Count(std::int64_t value) { return Text(GroupedCount(value)); }
 
 // A count field: its number, or 0 (which the checks refuse) with the message beside it.
 int CountIn(const QLineEdit& edit, QLabel& message) {
-    bool ok = false;
-    const int value = edit.text().trimmed().toInt(&ok);
-    if (!ok) message.setText(kNotANumber);
-    return ok ? value : 0;
+    const TypedCount count = ReadTypedCount(edit.text().toStdString());
+    if (!count.ok()) message.setText(Text(count.message));
+    return static_cast<int>(count.value);
 }
 
 // What Numeri fissi plays: the bet's numbers, or where to choose them.
@@ -74,13 +74,12 @@ bool MethodWindow::ReadFields() {
     m_settings.colpi = CountIn(*m_colpi.edit, *m_colpi.message);
     if (m_window.edit->isEnabled()) m_settings.window = CountIn(*m_window.edit, *m_window.message);
     if (m_seed.edit->isEnabled()) {
-        bool seedOk = false;
-        const qulonglong seed = m_seed.edit->text().trimmed().toULongLong(&seedOk);
-        if (!seedOk || seed > std::numeric_limits<std::uint32_t>::max()) {
-            m_seed.message->setText(kBadSeed);
+        const TypedCount seed = ReadTypedCount(m_seed.edit->text().toStdString(), kMostSeed);
+        if (!seed.ok()) {
+            m_seed.message->setText(seed.fault == CountFault::NotACount ? kBadSeed : Text(seed.message));
             ok = false;
         } else {
-            m_settings.seed = seed;
+            m_settings.seed = seed.value;
         }
     }
     // A sort that needs more numbers than a case plays has its field closed, and stakes nothing.
@@ -105,14 +104,14 @@ int MethodWindow::ReadLastDraw() {
     const QString number = m_lastDrawNumber.edit->text().trimmed();
     const QString year = m_lastDrawYear.edit->text().trimmed();
     if (number.isEmpty() && year.isEmpty()) return drawCount;
-    bool numberOk = false;
-    bool yearOk = false;
-    const int drawOfYear = number.toInt(&numberOk);
-    const int yearOfDraw = year.toInt(&yearOk);
-    if (!numberOk || !yearOk) {
-        m_lastDrawNumber.message->setText(kNotANumber);
+    const TypedCount numberRead = ReadTypedCount(number.toStdString());
+    const TypedCount yearRead = ReadTypedCount(year.toStdString());
+    if (!numberRead.ok() || !yearRead.ok()) {
+        m_lastDrawNumber.message->setText(Text(!numberRead.ok() ? numberRead.message : yearRead.message));
         return 0;
     }
+    const auto drawOfYear = static_cast<int>(numberRead.value);
+    const auto yearOfDraw = static_cast<int>(yearRead.value);
     const int index = DrawByNumber(draws, drawCount, yearOfDraw, drawOfYear);
     if (index == 0) {
         m_lastDrawNumber.message->setText(kNoSuchDraw.arg(drawOfYear).arg(yearOfDraw));

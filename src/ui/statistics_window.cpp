@@ -2,6 +2,7 @@
 
 #include "archive/wheel.h"
 #include "bets/bet_numbers.h"
+#include "bets/typed_list.h"
 #include "browse/draw_cursor.h"
 #include "dialogkit/controls.h"
 #include "methods/method_chance.h"
@@ -10,6 +11,7 @@
 #include "ui/close_button.h"
 #include "ui/compact_table.h"
 #include "ui/quorvela_dlg.h"
+#include "ui/stake_form.h"
 #include "ui/wheel_names.h"
 
 #include <QComboBox>
@@ -18,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -61,12 +62,20 @@ QHBoxLayout* LabelledRow(const QString& label, QWidget* control, bool stretch) {
     return row;
 }
 
-// A group typed on its page is read as a bet's numbers whatever separates them; an empty field
-// takes the bet's numbers.
-std::vector<int> GroupNumbers(const QString& typed, const QString& betText) {
-    if (typed.trimmed().isEmpty()) return ReadBetNumbers(betText.toStdString()).numbers;
-    const QStringList pieces = typed.split(QRegularExpression(QStringLiteral("[^0-9]+")), Qt::SkipEmptyParts);
-    return ReadBetNumbers((pieces.join(QLatin1Char('.')) + QLatin1Char('.')).toStdString()).numbers;
+// A group typed on its page is read as every list a player types; an empty field takes the bet's
+// numbers.
+BetNumbers GroupNumbers(const QString& typed, const QString& betText) {
+    if (typed.trimmed().isEmpty()) return ReadBetNumbers(betText.toStdString());
+    return ReadTypedNumbers(typed.toStdString());
+}
+
+// "Gruppo studiato: 5 12 33.", so the player sees which numbers the figures are of.
+QString StudiedText(const std::vector<int>& numbers, bool fromBet) {
+    QStringList texts;
+    for (const int number : numbers) texts << QString::number(number);
+    return (fromBet ? QStringLiteral("Gruppo studiato (i numeri della giocata): ")
+                    : QStringLiteral("Gruppo studiato: ")) +
+           texts.join(QLatin1Char(' ')) + QLatin1Char('.');
 }
 
 // What chance alone gives the group, sort by sort: the mean wait on one wheel and on Tutte.
@@ -180,6 +189,12 @@ QWidget* StatisticsWindow::MakeGroupPage() {
     m_groupText->setAccessibleName(QStringLiteral("Numeri del gruppo"));
     m_groupText->setPlaceholderText(QStringLiteral("i numeri della giocata (fino a 20)"));
     layout->addLayout(LabelledRow(QStringLiteral("N&umeri:"), m_groupText, false));
+    m_groupMessage = MakeMessageLabel(page, QStringLiteral("Messaggio del gruppo"));
+    layout->addWidget(m_groupMessage);
+    m_groupStudied = new QLabel(page);
+    m_groupStudied->setAccessibleName(QStringLiteral("Gruppo studiato"));
+    m_groupStudied->setWordWrap(true);
+    layout->addWidget(m_groupStudied);
     auto* view = new QTableView(page);
     view->setAccessibleName(QStringLiteral("Gruppo"));
     view->setModel(&m_groupModel);
@@ -251,14 +266,19 @@ void StatisticsWindow::ShowWheel() {
 
 void StatisticsWindow::ShowGroup() {
     if (m_tabs->currentWidget() != m_groupPage) return;
-    const std::vector<int> numbers = GroupNumbers(m_groupText->text(), m_owner.NumbersText());
+    const bool fromBet = m_groupText->text().trimmed().isEmpty();
+    const BetNumbers read = GroupNumbers(m_groupText->text(), m_owner.NumbersText());
+    const std::vector<int>& numbers = read.numbers;
+    m_groupMessage->setText(fromBet ? QString() : dk::FromUtf8(LeftOutNote(read.leftOut)));
     const bool noHistory = m_owner.DrawCount() < 1;
     if (noHistory || numbers.empty() || numbers.size() > static_cast<std::size_t>(kGroupMaxNumbers)) {
         m_groupModel.SetFigures(nullptr, nullptr);
         m_groupNote->setText(noHistory ? kNoHistory : numbers.empty() ? kNoGroup : kTooManyInGroup);
+        m_groupStudied->clear();
         m_groupDraw = -1;
         return;
     }
+    m_groupStudied->setText(StudiedText(numbers, fromBet));
     if (numbers != m_groupNumbers || m_draw != m_groupDraw) {
         m_groupNumbers = numbers;
         m_groupDraw = m_draw;

@@ -34,8 +34,9 @@ public:
 
     // The window's other figures and controls are found as a screen reader finds them, by the
     // accessible names of its choosers ("Ruota", "Posizione"), title ("Estrazione"), tables
-    // ("Numeri", "Ambi", "Posizioni", "Gruppo"), the group's field ("Numeri del gruppo") and the
-    // line of what chance gives under the group ("Attesa").
+    // ("Numeri", "Ambi", "Posizioni", "Gruppo"), the group's field ("Numeri del gruppo"), what it
+    // left out ("Messaggio del gruppo"), the group studied ("Gruppo studiato") and the line of what
+    // chance gives under the group ("Attesa").
 
 private:
     // A double-click on a row: its number, or both of its pair, join the bet shown in the main window.
@@ -73,4 +74,6 @@ private:
     QWidget* m_groupPage = nullptr;
     QLineEdit* m_groupText = nullptr;
     QLabel* m_groupNote = nullptr;
+    QLabel* m_groupMessage = nullptr;  // what the typed group left out
+    QLabel* m_groupStudied = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "ui/systems_window.h"
 
-#include "bets/bet_numbers.h"
+#include "bets/typed_list.h"
 #include "dialogkit/controls.h"
 #include "platform/text_line_end.h"
 #include "play/play_form.h"
@@ -236,7 +236,7 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
 }
 
 SystemRequest SystemsWindow::ReadRequest() {
-    const BetNumbers massa = ReadBetNumbers(m_massa->text().toStdString());
+    const BetNumbers massa = ReadTypedNumbers(m_massa->text().toStdString());
     m_massaMessage->setText(dk::FromUtf8(LeftOutNote(massa.leftOut)));
     const SystemKind kind = m_kind->currentIndex() == 0 ? SystemKind::Integral : SystemKind::Reduced;
     return {
@@ -278,8 +278,8 @@ void SystemsWindow::PriceSystem() {
     ForgetHistory();
     const int k = m_system.columns.empty() ? m_k->value() : m_system.request.k;
     StakeFieldsRead stakes = ReadStakeFields(m_stakeForm->Texts(), static_cast<std::size_t>(std::max(k, 0)));
-    const PlayedWheels wheels = ReadPlayedWheels(m_wheels->text().toStdString());
-    m_wheelsMessage->setText(dk::FromUtf8(wheels.error));
+    const TypedWheels wheels = ReadTypedWheels(m_wheels->text().toStdString());
+    m_wheelsMessage->setText(dk::FromUtf8(wheels.Message()));
     m_plays = {};
     m_guaranteeRows.clear();
     if (!m_system.columns.empty() && stakes.read && wheels.ok()) {

@@ -185,6 +185,7 @@ TEST_P(ReadColpiTextCase, GivesTheCountOrAllOrTheMessage) {
 const std::string kNoColpi =
     "I colpi vanno da 1 in su, o \"tutti\" per ogni estrazione dopo quella mostrata.";
 const std::string kNotACount = "Scrivere un numero intero, o \"tutti\".";
+const std::string kTooLarge = "Numero troppo grande: al massimo 2.147.483.647.";
 
 const ColpiRow kColpiRows[] = {
     {"Blank", "", 0, ""},
@@ -193,7 +194,10 @@ const ColpiRow kColpiRows[] = {
     {"Eighteen", "18", 18, ""},
     // More than the draws left is the player's to ask: the run plays those left and says so.
     {"Fifty", "50", 50, ""},
-    {"PastAnInt", "99999999999", std::numeric_limits<int>::max(), ""},
+    {"LargestAnIntHolds", "2147483647", std::numeric_limits<int>::max(), ""},
+    // Refused, never held at the limit: "282 dei 2.147.483.647 chiesti" named a count nobody typed.
+    {"PastAnInt", "2147483648", 0, kTooLarge},
+    {"TwentyNines", "99999999999999999999", 0, kTooLarge},
     {"Zero", "0", 0, kNoColpi},
     {"Zeros", "000", 0, kNoColpi},
     {"Negative", "-3", 0, kNotACount},

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -52,5 +54,48 @@ const WheelsRow kWheelsRows[] = {
     {"OnlyStops", "..", 0, 0, ""},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, PlayedWheelsCase, testing::ValuesIn(kWheelsRows), RowName());
+
+struct TypedWheelsRow {
+    const char* name;
+    const char* text;
+    WheelSet wheels;
+    std::vector<std::string> leftOut;
+    const char* message;  // beside the field
+};
+
+class ReadTypedWheelsCase : public testing::TestWithParam<TypedWheelsRow> {};
+
+TEST_P(ReadTypedWheelsCase, TakesTheCodesAndNamesTheRest) {
+    const TypedWheelsRow& row = GetParam();
+    const TypedWheels read = ReadTypedWheels(row.text);
+    EXPECT_EQ(read.wheels, row.wheels);
+    EXPECT_EQ(read.leftOut, row.leftOut);
+    EXPECT_EQ(read.ok(), row.wheels != 0);
+    EXPECT_EQ(read.Message(), row.message);
+}
+
+constexpr WheelSet kBariNapoli = Of({Wheel::BARI, Wheel::NAPOLI});
+
+const TypedWheelsRow kTypedWheelsRows[] = {
+    {"Blank", "BA NA", kBariNapoli, {}, ""},
+    {"Comma", "BA,NA", kBariNapoli, {}, ""},
+    {"LowerCaseWithFullStops", "ba.na.", kBariNapoli, {}, ""},
+    {"MixedCase", "Ba nA", kBariNapoli, {}, ""},
+    {"SemicolonsAndDashes", "BA;NA-RO", Of({Wheel::BARI, Wheel::NAPOLI, Wheel::ROMA}), {}, ""},
+    {"AsTheComposerWritesIt", "BA.NA.", kBariNapoli, {}, ""},
+    {"TutteLowerCase", "tt", kCityWheels, {}, ""},
+    {"TutteAndTheNazionale", "tt, rn", kAllWheels, {}, ""},
+    {"CityBesideTutteAddsNothing", "BA TT", kCityWheels, {}, ""},
+    {"UnknownCodeNamed", "XX VE", Of({Wheel::VENEZIA}), {"XX"}, "Tralasciato: \"XX\"."},
+    {"TypedAgainNamed", "BA ba NA", kBariNapoli, {"ba"}, "Tralasciato: \"ba\"."},
+    {"NameInFull", "Bari NA", Of({Wheel::NAPOLI}), {"Bari"}, "Tralasciato: \"Bari\"."},
+    {"Empty", "", 0, {}, kNoWheelMessage.data()},
+    {"OnlyUnknown",
+     "XX YY",
+     0,
+     {"XX", "YY"},
+     "La giocata non ha ruote: sceglierne almeno una, o TT per tutte. Tralasciati: \"XX\", \"YY\"."},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, ReadTypedWheelsCase, testing::ValuesIn(kTypedWheelsRows), RowName());
 
 }  // namespace

@@ -249,6 +249,8 @@ TEST_P(EuroPlayBadColpi, ShowsItsMessageBesideColpiAndNoResult) {
 const BadColpiRow kBadColpiRows[] = {
     {"Zero", "0", "I colpi vanno da 1 in su, o \"tutti\" per ogni estrazione dopo quella mostrata."},
     {"Word", "molti", "Scrivere un numero intero, o \"tutti\"."},
+    // Refused, not held at 2.147.483.647 as if the player had asked that many.
+    {"TwentyNines", "99999999999999999999", "Numero troppo grande: al massimo 2.147.483.647."},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, EuroPlayBadColpi, testing::ValuesIn(kBadColpiRows), RowName());
 

@@ -150,12 +150,16 @@ struct BadField {
 TEST_F(Methods, ABadFieldShowsItsMessageBesideItAndNoResult) {
     ShowDrawFour();
     MethodWindow& window = Open();
-    for (const BadField& bad :
-         {BadField{"StakeOfThreeCents", "Ambo", "0,03",
-                   "La posta deve essere un multiplo di 0,05 \xE2\x82\xAC."},
-          BadField{"NoColpi", "Colpi", "0", "I colpi vanno da 1 a 100."},
-          BadField{"ColpiNotANumber", "Colpi", "tanti", "Scrivere un numero intero."},
-          BadField{"SixNumbers", "Numeri", "6", "Il metodo sceglie da 1 a 5 numeri."}}) {
+    for (const BadField& bad : {BadField{"StakeOfThreeCents", "Ambo", "0,03",
+                                         "La posta deve essere un multiplo di 0,05 \xE2\x82\xAC."},
+                                BadField{"NoColpi", "Colpi", "0", "I colpi vanno da 1 a 100."},
+                                BadField{"ColpiNotANumber", "Colpi", "tanti", "Scrivere un numero intero."},
+                                BadField{"SixNumbers", "Numeri", "6", "Il metodo sceglie da 1 a 5 numeri."},
+                                // The same words as every window's count too large to mean anything.
+                                BadField{"ColpiPastAnInt", "Colpi", "99999999999",
+                                         "Numero troppo grande: al massimo 2.147.483.647."},
+                                BadField{"NumeriPastAnInt", "Numeri", "99999999999999999999",
+                                         "Numero troppo grande: al massimo 2.147.483.647."}}) {
         SCOPED_TRACE(bad.name);
         const QString field = QString::fromUtf8(bad.field);
         const QString previous = Edit(window, field)->text();
@@ -166,6 +170,25 @@ TEST_F(Methods, ABadFieldShowsItsMessageBesideItAndNoResult) {
         TypeInto(window, field, previous);
         EXPECT_TRUE(Shown(window, field + QStringLiteral(": messaggio")).isEmpty());
         EXPECT_TRUE(window.ErrorText().isEmpty());
+    }
+}
+
+// Caso's seed is any count a 32-bit word holds, and its messages write the largest the Italian way.
+TEST_F(Methods, TheSeedNamesTheLargestItTakes) {
+    ShowDrawFour();
+    MethodWindow& window = Open();
+    window.ChooseMethod(MethodKind::Caso);
+    for (const BadField& row :
+         {BadField{"LargestSeed", "Seme", "4294967295", ""},
+          BadField{"PastTheLargest", "Seme", "4294967296", "Numero troppo grande: al massimo 4.294.967.295."},
+          BadField{"Word", "Seme", "sette", "Il seme \xC3\xA8 un numero intero da 0 a 4.294.967.295."}}) {
+        SCOPED_TRACE(row.name);
+        TypeInto(window, QStringLiteral("Seme"), QString::fromUtf8(row.text));
+        EXPECT_EQ(Shown(window, QStringLiteral("Seme: messaggio")).toStdString(), row.message);
+        EXPECT_EQ(window.ErrorText().toStdString(), row.message);
+        if (std::string(row.message).empty()) {
+            EXPECT_EQ(window.Settings().seed, 4'294'967'295U);
+        }
     }
 }
 

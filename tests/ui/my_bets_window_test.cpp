@@ -178,6 +178,17 @@ TEST_F(LeMieGiocate, StakesTypedInTheFormPriceEveryBetOnTheSortsItCanPlay) {
     EXPECT_TRUE(RowsShown(window).isEmpty());
 }
 
+// Colpi are read as in "Giocata in euro": a count too large to mean anything is refused in the same
+// words, and nothing is counted.
+TEST_F(LeMieGiocate, ColpiTooLargeAreRefusedInTheWordsOfEveryWindow) {
+    MyBetsWindow& window = Open();
+    window.ColpiField()->setText(QStringLiteral("99999999999999999999"));
+    Settle();
+    EXPECT_EQ(Named<QLabel>(window, QStringLiteral("Messaggio dei colpi"))->text().toStdString(),
+              "Numero troppo grande: al massimo 2.147.483.647.");
+    EXPECT_TRUE(RowsShown(window).isEmpty());
+}
+
 // The bet comes back on its draw as "Previsione" recalls it: its texts, no toggle chosen; "Giocata in
 // euro" follows it.
 TEST_F(LeMieGiocate, DoubleClickShowsTheBetOnItsDrawAsARecall) {

@@ -407,6 +407,37 @@ TEST_F(StatisticsPages, GroupFollowsTheBetUnlessTyped) {
     EXPECT_EQ(model.columnCount(), 6);
 }
 
+// The group typed is read as every list a player types: what it studies is shown, and what it left
+// out named above it.
+struct TypedGroupRow {
+    const char* name;
+    const char* typed;
+    const char* studied;
+    const char* message;
+};
+
+class StatisticsTypedGroup : public StatisticsPages, public testing::WithParamInterface<TypedGroupRow> {};
+
+TEST_P(StatisticsTypedGroup, ShowsTheGroupStudiedAndWhatItLeftOut) {
+    const TypedGroupRow& row = GetParam();
+    Click(NumberToggle(7));
+    StatisticsWindow& window = Open();
+    window.findChild<QTabWidget*>()->setCurrentIndex(3);
+    Named<QLineEdit>(window, "Numeri del gruppo")->setText(QString::fromUtf8(row.typed));
+    EXPECT_EQ(Named<QLabel>(window, "Gruppo studiato")->text().toStdString(), row.studied);
+    EXPECT_EQ(Named<QLabel>(window, "Messaggio del gruppo")->text().toStdString(), row.message);
+}
+
+const TypedGroupRow kTypedGroupRows[] = {
+    {"EmptyTakesTheBet", "", "Gruppo studiato (i numeri della giocata): 7.", ""},
+    {"DotsAndABlank", "1.2.3 4.5.", "Gruppo studiato: 1 2 3 4 5.", ""},
+    {"CommasThenAFullStop", "1,2,3,4,5.", "Gruppo studiato: 1 2 3 4 5.", ""},
+    {"SemicolonsAndDashes", "50;8-13", "Gruppo studiato: 8 13 50.", ""},
+    {"LeftOutNamed", "0 8 91 abc 50", "Gruppo studiato: 8 50.", "Tralasciati: \"0\", \"91\", \"abc\"."},
+    {"NothingTaken", "abc", "", "Tralasciato: \"abc\"."},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, StatisticsTypedGroup, testing::ValuesIn(kTypedGroupRows), RowName());
+
 class StatisticsWithoutHistory : public MainWindowTest {};
 
 TEST_F(StatisticsWithoutHistory, SaysSoAndShowsEmptyTables) {

@@ -90,6 +90,65 @@ TEST_F(Systems, OpensFromTheWindowMenuOnceWithTheBetsNumbersAndWheels) {
     EXPECT_FALSE(Named<QPushButton>(window, QStringLiteral("Verifica storica"))->isEnabled());
 }
 
+// The massa and the wheels are read as every list a player types: any separators, wheels in either
+// case, and whatever is not taken named beside its field.
+struct TypedFieldsRow {
+    const char* name;
+    const char* massa;
+    const char* wheels;
+    std::vector<int> numbers;
+    const char* massaMessage;
+    const char* leastWin;  // of an ambo on a wheel played, which says how many wheels are played
+    const char* wheelsMessage;
+};
+
+class SystemsTypedFields : public Systems, public testing::WithParamInterface<TypedFieldsRow> {};
+
+TEST_P(SystemsTypedFields, ReadsWhatThePlayerTyped) {
+    const TypedFieldsRow& row = GetParam();
+    SystemsWindow& window = Open();
+    TypeInto(Named<QLineEdit>(window, QStringLiteral("Ruote")), QString::fromUtf8(row.wheels));
+    Develop(window, {QString::fromUtf8(row.massa), 2});
+    EXPECT_EQ(window.System().request.massa, row.numbers);
+    EXPECT_EQ(Named<QLabel>(window, QStringLiteral("Messaggio della massa"))->text().toStdString(),
+              row.massaMessage);
+    EXPECT_EQ(Named<QLabel>(window, QStringLiteral("Messaggio delle ruote"))->text().toStdString(),
+              row.wheelsMessage);
+    // 1,00 on the ambo of a column is shared among the wheels played: 250,00 on one, 125,00 on two.
+    EXPECT_EQ(window.GuaranteeText().section(QLatin1Char('\n'), 2, 2).toStdString(),
+              std::string("se escono 2 numeri: almeno 1 ambo, in media 1,0; vincita minima ") + row.leastWin +
+                  " \xE2\x82\xAC");
+}
+
+const TypedFieldsRow kTypedFieldsRows[] = {
+    {"DotsAndABlank", "1.2.3 4.5.", "BA", {1, 2, 3, 4, 5}, "", "250,00", ""},
+    {"CommasThenAFullStop", "1,2,3,4,5.", "BA", {1, 2, 3, 4, 5}, "", "250,00", ""},
+    {"LeftOutNamed",
+     "1 0 2 91 abc 3 2",
+     "BA",
+     {1, 2, 3},
+     "Tralasciati: \"0\", \"91\", \"abc\", \"2\".",
+     "250,00",
+     ""},
+    {"WheelsBlank", "1 2 3", "BA NA", {1, 2, 3}, "", "125,00", ""},
+    {"WheelsComma", "1 2 3", "BA,NA", {1, 2, 3}, "", "125,00", ""},
+    {"WheelsLowerCase", "1 2 3", "ba.na.", {1, 2, 3}, "", "125,00", ""},
+    {"WheelLeftOut", "1 2 3", "BA XX", {1, 2, 3}, "", "250,00", "Tralasciato: \"XX\"."},
+};
+INSTANTIATE_TEST_SUITE_P(Systems, SystemsTypedFields, testing::ValuesIn(kTypedFieldsRows), RowName());
+
+// Colpi are read as in "Giocata in euro": too many to mean anything are refused in the same words,
+// and the history is not played.
+TEST_F(Systems, ColpiTooLargeAreRefusedInTheWordsOfEveryWindow) {
+    SystemsWindow& window = Open();
+    Develop(window, {QStringLiteral("5 65 86"), 2});
+    TypeInto(Named<QLineEdit>(window, QStringLiteral("Colpi")), QStringLiteral("99999999999999999999"));
+    Press(window, QStringLiteral("Verifica storica"));
+    EXPECT_EQ(Named<QLabel>(window, QStringLiteral("Messaggio dei colpi"))->text().toStdString(),
+              "Numero troppo grande: al massimo 2.147.483.647.");
+    EXPECT_FALSE(window.HasHistory());
+}
+
 // Ten numbers in two cinquine give "ambo se escono 3": three numbers put two in one column, never
 // in both. Of the 120 ways three can fall, 20 put all three in one column (a terno: 0,2 on
 // average). 1,00 on the ambo of a cinquina on Bari alone pays 250,00 / 10 = 25,00 an ambo.
