@@ -135,6 +135,8 @@ MyBetsWindow::MyBetsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
         if (bet != nullptr && bet->draw >= 1 && bet->draw <= m_owner.DrawCount()) OnRowActivated(index.row());
     });
     connect(m_saveReport, &QPushButton::clicked, this, [this] { OnSaveReport(); });
+    // Bets saved on draws the archive did not have yet are priced once it has them.
+    connect(&m_owner, &CQuorvelaDlg::ArchiveReloaded, this, [this] { Recompute(); });
     ReadJournal();
 }
 

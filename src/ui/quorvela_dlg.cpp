@@ -3,15 +3,18 @@
 #include "archive/history_reader.h"
 #include "browse/draw_cursor.h"
 #include "dialogkit/data_exchange.h"
+#include "dialogkit/dialog_units.h"
 #include "dialogkit/fonts.h"
 #include "dialogkit/message_box.h"
 #include "dialogkit/resources.h"
 #include "ui/about_dlg.h"
 #include "ui/euro_play_window.h"
 #include "ui/help_guide.h"
+#include "ui/history_watch.h"
 #include "ui/message_sink_box.h"
 #include "ui/method_window.h"
 #include "ui/my_bets_window.h"
+#include "ui/reload_notice.h"
 #include "ui/resources/artwork.h"
 #include "ui/resources/control_ids.h"
 #include "ui/resources/templates.h"
@@ -41,6 +44,14 @@ const QString kMethodsMenuText = QStringLiteral("&Metodi...");
 const QString kMyBetsMenuText = QStringLiteral("&Le mie giocate...");
 const QString kSystemsMenuText = QStringLiteral("&Sistemi...");
 const QString kSaveReportMenuText = QStringLiteral("&Salva rapporto...");
+const QString kReloadMenuText = QStringLiteral("&Ricarica estrazioni");
+
+// Where the notice of a changed storico.txt sits, in dialog units: the strip under the last wheel's
+// numbers and the bet's wheels, which nothing else takes.
+constexpr int kNoticeX = 7;
+constexpr int kNoticeY = 224;
+constexpr int kNoticeWidth = 295;
+constexpr int kNoticeHeight = 12;
 
 // The controls look up the program's pictures while the dialog base builds them, so the pictures
 // are registered before the template is handed over.
@@ -101,6 +112,7 @@ bool CQuorvelaDlg::OnInitDialog() {
     AppendWindowMenuItem(ids::kMethodsCommand, kMethodsMenuText);
     AppendWindowMenuItem(ids::kMyBetsCommand, kMyBetsMenuText);
     AppendWindowMenuItem(ids::kSystemsCommand, kSystemsMenuText);
+    AppendWindowMenuItem(ids::kReloadCommand, kReloadMenuText);
     AppendControlMenuItem(ids::kReport, ids::kGraficoSaldo, kBalanceChartMenuText);
     AppendControlMenuItem(ids::kReport, ids::kSalvaRapporto, kSaveReportMenuText);
     setWindowIcon(m_hIcon);
@@ -117,7 +129,20 @@ bool CQuorvelaDlg::OnInitDialog() {
             QString::fromUtf8(kWheelCodes[k].data(), static_cast<qsizetype>(kWheelCodes[k].size()));
     }
     StartUp();
+    WatchHistory();
     return true;
+}
+
+void CQuorvelaDlg::WatchHistory() {
+    m_reloadNotice = new ReloadNotice(this);
+    m_reloadNotice->setGeometry(
+        dk::DialogUnitsToPixels(baseUnits(), kNoticeX, kNoticeY, kNoticeWidth, kNoticeHeight));
+    connect(m_reloadNotice, &ReloadNotice::ReloadAsked, this, [this] { OnRicaricaEstrazioni(); });
+    m_historyWatch = new HistoryWatch(HistoryPath(m_folders.data.history), this);
+    connect(m_historyWatch, &HistoryWatch::Changed, this, [this] {
+        m_reloadNotice->show();
+        m_reloadNotice->raise();
+    });
 }
 
 void CQuorvelaDlg::CreateFonts() {
@@ -192,6 +217,10 @@ void CQuorvelaDlg::OnSysCommand(int id) {
     }
     if (id == ids::kSystemsCommand) {
         OnSistemi();
+        return;
+    }
+    if (id == ids::kReloadCommand) {
+        OnRicaricaEstrazioni();
         return;
     }
     dk::Dialog::OnSysCommand(id);

@@ -26,8 +26,10 @@
 #include <string_view>
 
 class EuroPlayWindow;
+class HistoryWatch;
 class MethodWindow;
 class MyBetsWindow;
+class ReloadNotice;
 class StatisticsWindow;
 class SystemsWindow;
 
@@ -74,6 +76,8 @@ public:
 Q_SIGNALS:
     // The draw shown or the bet may have changed: the number fields have just been told to repaint.
     void ShownDrawOrBetChanged();
+    // storico.txt has been read again: figures counted over the archive are to be counted anew.
+    void ArchiveReloaded();
 
 protected:
     bool OnInitDialog() override;
@@ -96,6 +100,8 @@ private:
     void OnGraficoSaldo();
     void OnSalvaRapporto();
     void OnAggiornaEstrazioni();
+    void OnRicaricaEstrazioni();
+    void WatchHistory();
     void OnHelp();
     void OnStatistiche();
     void OnGiocataInEuro();
@@ -141,4 +147,6 @@ private:
     QPointer<MethodWindow> m_methods;
     QPointer<MyBetsWindow> m_myBets;
     QPointer<SystemsWindow> m_systems;
+    HistoryWatch* m_historyWatch = nullptr;
+    ReloadNotice* m_reloadNotice = nullptr;
 };

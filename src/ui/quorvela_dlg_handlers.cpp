@@ -3,6 +3,7 @@
 
 #include "ui/quorvela_dlg.h"
 
+#include "archive/history_reader.h"
 #include "bets/bet_additions.h"
 #include "bets/highlight.h"
 #include "bets/journal.h"
@@ -12,9 +13,11 @@
 #include "reports/report_csv.h"
 #include "text/italian_format.h"
 #include "ui/euro_play_window.h"
+#include "ui/history_watch.h"
 #include "ui/journal_text.h"
 #include "ui/message_sink_box.h"
 #include "ui/my_bets_window.h"
+#include "ui/reload_notice.h"
 #include "ui/resources/control_ids.h"
 #include "ui/save_file.h"
 #include "ui/updater_launch.h"
@@ -164,6 +167,27 @@ void CQuorvelaDlg::OnAggiornaEstrazioni() {
     if (m_strExeDir.isEmpty()) return;
     const QString updater = UpdaterPathUnder(m_strExeDir);
     if (QFileInfo(updater).isFile()) StartDetached(updater);
+}
+
+// The draws storico.txt holds now, without a restart: the bet on the screen stays as it is (its
+// texts, the toggles), and the newest draw is shown. A history that cannot be read has said so and
+// leaves the archive as it was.
+void CQuorvelaDlg::OnRicaricaEstrazioni() {
+    UpdateData(true);
+    // Taken before the reading, so a change made while it reads is offered again.
+    m_historyWatch->MarkLoaded();
+    MessageBoxSink messages(this);
+    DrawArchive fresh;
+    const int count = LoadHistory(fresh, m_folders.data.history, messages);
+    m_reloadNotice->hide();
+    if (count < 0) return;
+    m_draws = std::move(fresh);
+    m_nDrawCount = count;
+    m_nCachedYear = 0;
+    m_nCachedYearFirst = 0;
+    m_nCurrent = m_nDrawCount;
+    ShowDraw(m_nCurrent);
+    Q_EMIT ArchiveReloaded();
 }
 
 // Every query copies the screen in, so what the user types reaches the members before a later

@@ -145,6 +145,10 @@ StatisticsWindow::StatisticsWindow(CQuorvelaDlg& owner)
     connect(m_wheelChooser, &QComboBox::currentIndexChanged, this, [this] { ShowWheel(); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { ShowGroup(); });
     connect(&m_owner, &CQuorvelaDlg::ShownDrawOrBetChanged, this, [this] { FollowMainWindow(); });
+    connect(&m_owner, &CQuorvelaDlg::ArchiveReloaded, this, [this] {
+        m_counted = false;
+        FollowMainWindow();
+    });
     FollowMainWindow();
 }
 

@@ -32,6 +32,7 @@ const char* const kScenarios[] = {
     "missing-history", "my-bets",
     "statistics",      "statistics-pages",
     "updater",         "updater-missing",
+    "reload",
 };
 
 QString ScenarioFile(const std::string& name, const char* extension) {

@@ -40,7 +40,7 @@ constexpr int kWaitStepMs = 20;
 const QColor kRed(255, 0, 0);
 
 // Window-menu commands by name; any other is given by its number.
-constexpr std::array<std::pair<std::string_view, int>, 7> kWindowCommands = {{
+constexpr std::array<std::pair<std::string_view, int>, 8> kWindowCommands = {{
     {"About", ids::kAboutCommand},
     {"Statistiche", ids::kStatisticsCommand},
     {"BalanceChart", ids::kBalanceChartCommand},
@@ -48,6 +48,7 @@ constexpr std::array<std::pair<std::string_view, int>, 7> kWindowCommands = {{
     {"Metodi", ids::kMethodsCommand},
     {"Giocate", ids::kMyBetsCommand},
     {"Sistemi", ids::kSystemsCommand},
+    {"Ricarica", ids::kReloadCommand},
 }};
 
 QString EditText(const QWidget* edit) {

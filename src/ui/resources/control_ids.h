@@ -15,6 +15,7 @@ inline constexpr int kEuroPlayCommand = 80;      // window menu item "Giocata in
 inline constexpr int kMethodsCommand = 96;       // window menu item "Metodi..."
 inline constexpr int kMyBetsCommand = 112;       // window menu item "Le mie giocate..."
 inline constexpr int kSystemsCommand = 128;      // window menu item "Sistemi..."
+inline constexpr int kReloadCommand = 144;       // window menu item "Ricarica estrazioni"
 
 inline constexpr int kFirstNumberField = 1001;  // 1001 + 5w + i: place i of wheel w
 inline constexpr int kLastNumberField = 1055;

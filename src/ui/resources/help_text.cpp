@@ -59,7 +59,13 @@ oppure per niente.</p>
 
 <h3>Gli altri pulsanti</h3>
 <p><b>Aggiorna Estrazioni</b> avvia il programma di aggiornamento dell'archivio, se &egrave;
-installato; le nuove estrazioni compaiono al prossimo avvio di Quorvela.</p>
+installato; le nuove estrazioni compaiono al prossimo avvio di Quorvela, oppure subito con
+<b>Ricarica estrazioni</b>.</p>
+<p><b>Ricarica estrazioni</b>, nel menu della finestra (clic destro sullo sfondo), rilegge
+storico.txt e mostra l'ultima estrazione; la giocata sullo schermo resta com'&egrave;, e le
+finestre aperte contano sull'archivio riletto. Quando storico.txt cambia mentre Quorvela &egrave;
+aperto, per esempio dopo l'aggiornamento, in fondo alla finestra compare un avviso con
+<b>Ricarica estrazioni</b> e <b>Non ora</b>: nessuna finestra si apre da sola.</p>
 <p><b>Chiudi</b> (la porta, sotto la scritta Uscita) o Invio chiudono il programma, dopo aver
 controllato i campi (Invio nei campi del Concorso e della Data va invece all'estrazione scritta); Esc o la chiusura della finestra lo chiudono subito. Le giocate sono gi&agrave;
 salvate quando si preme Salva Giocata: alla chiusura non si scrive nulla.</p>

@@ -73,6 +73,14 @@ TEST(HelpGuide, DescribesTheStatisticsWindowAndEachFigure) {
     }
 }
 
+TEST(HelpGuide, DescribesReloadingTheDrawsAndItsNotice) {
+    const QString guide = ShownGuide();
+    for (const char* words : {"Ricarica estrazioni, nel menu della finestra", "rilegge storico.txt",
+                              "Non ora", "nessuna finestra si apre da sola"}) {
+        EXPECT_TRUE(guide.contains(QLatin1String(words))) << words;
+    }
+}
+
 TEST(HelpGuide, DescribesTheBalanceChartAndTheReportExport) {
     const QString guide = ShownGuide();
     for (const char* words :

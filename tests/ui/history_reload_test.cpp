@@ -1,0 +1,203 @@
+#include "main_window_fixture.h"
+
+#include "ui/my_bets_window.h"
+#include "ui/statistics_window.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+// "Ricarica estrazioni" and the notice of a storico.txt that changed while the program runs, on
+// the real main window over the updater's history of 2019.
+namespace {
+
+constexpr int kNoticeWaitMs = 5000;
+// Longer than the watch waits for a burst of changes to settle.
+constexpr int kQuietMs = 1500;
+
+// The history as the updater writes it, from 2 January 2019 up to the day before `until`.
+std::string HistoryUntil(const char* until) { return ConvertedHistoryText(kEditionAugust21, "2019/", until); }
+
+class HistoryReload : public MainWindowTest {
+protected:
+    // The archive of January to April 2019, on the draw of 18/04/2019, with the bet 5 12 on Bari
+    // made with the toggles.
+    void StartInApril() {
+        QUORVELA_REQUIRE_SHARED_DATA();
+        WriteHistory(HistoryUntil("2019/05/"));
+        Start();
+        m_aprilCount = dialog->DrawCount();
+        Type(ids::kYear, QStringLiteral("2019"));
+        Type(ids::kDrawOfYear, QStringLiteral("48"));
+        Click(ids::kPrevDraw);
+        ASSERT_EQ(Text(ids::kDate), QStringLiteral("18/04/2019"));
+        for (const int id : {NumberToggle(5), NumberToggle(12), WheelToggle(0)}) Click(id);
+        ASSERT_EQ(Text(ids::kNumbersText), QStringLiteral("5.12."));
+        ASSERT_EQ(Text(ids::kWheelsText), QStringLiteral("BA."));
+    }
+
+    // As the updater gives storico.txt its new content: a whole new file takes the name.
+    void ReplaceHistory(const std::string& bytes) {
+        const auto part = home.path() / "storico.txt.part";
+        std::ofstream(part, std::ios::binary) << bytes;
+        std::filesystem::rename(part, home.path() / "storico.txt");
+    }
+
+    void WriteHistory(const std::string& bytes) {
+        std::ofstream(home.path() / "storico.txt", std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    QFrame* Notice() const { return ::Named<QFrame>(*dialog, QStringLiteral("Avviso archivio")); }
+    QPushButton* NoticeButton(const char* name) const {
+        return Named<QPushButton>(*Notice(), QString::fromUtf8(name));
+    }
+    bool WaitForNotice() const {
+        return QTest::qWaitFor([this] { return Notice()->isVisible(); }, kNoticeWaitMs);
+    }
+
+    void Reload() {
+        dialog->DispatchSysCommand(ids::kReloadCommand);
+        Settle();
+    }
+
+    int m_aprilCount = 0;
+};
+
+TEST_F(HistoryReload, IsInTheWindowMenu) {
+    StartWithYears({{2024, 2}});
+    const auto& items = dialog->windowMenuItems();
+    const auto entry = std::find_if(items.begin(), items.end(),
+                                    [](const auto& item) { return item.first == ids::kReloadCommand; });
+    ASSERT_NE(entry, items.end());
+    EXPECT_EQ(entry->second, QStringLiteral("&Ricarica estrazioni"));
+}
+
+// The draws of May come in; the bet stays on the screen, texts and toggles, and the next toggle
+// goes on from it.
+TEST_F(HistoryReload, ShowsTheNewestDrawAndKeepsTheBet) {
+    StartInApril();
+    WriteHistory(HistoryUntil("2019/06/"));
+    Reload();
+
+    EXPECT_GT(dialog->DrawCount(), m_aprilCount);
+    EXPECT_EQ(dialog->CurrentDraw(), dialog->DrawCount());
+    EXPECT_EQ(Text(ids::kDate), QStringLiteral("30/05/2019"));
+    EXPECT_EQ(Text(ids::kYear), QStringLiteral("2019"));
+    EXPECT_EQ(Text(ids::kDrawOfYear), QStringLiteral("65"));
+    EXPECT_EQ(Text(ids::kNumbersText), QStringLiteral("5.12."));
+    EXPECT_EQ(Text(ids::kWheelsText), QStringLiteral("BA."));
+    EXPECT_EQ(Item(NumberToggle(5))->font(), dialog->SelectedToggleFont());
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
+
+    // The year lookup knows the new draws: one step back from the newest is its neighbour.
+    Click(ids::kPrevDraw);
+    EXPECT_EQ(Text(ids::kDate), QStringLiteral("28/05/2019"));
+    Click(NumberToggle(7));
+    EXPECT_EQ(Text(ids::kNumbersText), QStringLiteral("5.7.12."));
+}
+
+TEST_F(HistoryReload, HistoryThatCannotBeReadLeavesTheArchive) {
+    StartInApril();
+    std::filesystem::remove(home.path() / "storico.txt");
+    const int shown = dialog->CurrentDraw();
+    Reload();
+    EXPECT_EQ(messages.Take(), QStringList{QStringLiteral("File storico.txt non esiste")});
+    EXPECT_EQ(dialog->DrawCount(), m_aprilCount);
+    EXPECT_EQ(dialog->CurrentDraw(), shown);
+    EXPECT_EQ(Text(ids::kDate), QStringLiteral("18/04/2019"));
+    EXPECT_EQ(Text(ids::kNumbersText), QStringLiteral("5.12."));
+}
+
+// The updater replaced the file: the window offers the new draws in its notice, without a message
+// box and without reading them by itself; once read, the notice goes and does not come back.
+TEST_F(HistoryReload, ReplacedHistoryIsOfferedInTheNoticeOnce) {
+    StartInApril();
+    EXPECT_FALSE(Notice()->isVisible());
+    ReplaceHistory(HistoryUntil("2019/06/"));
+    ASSERT_TRUE(WaitForNotice());
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(dialog->DrawCount(), m_aprilCount);
+    EXPECT_EQ(Text(ids::kDate), QStringLiteral("18/04/2019"));
+    EXPECT_TRUE(
+        Named<QLabel>(*Notice(), QStringLiteral("Testo dell'avviso"))->text().contains(u"storico.txt"));
+
+    NoticeButton("Ricarica estrazioni")->click();
+    Settle();
+    EXPECT_FALSE(Notice()->isVisible());
+    EXPECT_EQ(Text(ids::kDate), QStringLiteral("30/05/2019"));
+    EXPECT_EQ(Text(ids::kNumbersText), QStringLiteral("5.12."));
+    QTest::qWait(kQuietMs);
+    EXPECT_FALSE(Notice()->isVisible());
+}
+
+// "Non ora" puts the notice away for that state of the file; a later update is offered again.
+TEST_F(HistoryReload, NoticePutAwayComesBackOnlyForTheNextChange) {
+    StartInApril();
+    WriteHistory(HistoryUntil("2019/05/16"));
+    ASSERT_TRUE(WaitForNotice());
+    NoticeButton("Non ora")->click();
+    Settle();
+    EXPECT_FALSE(Notice()->isVisible());
+    QTest::qWait(kQuietMs);
+    EXPECT_FALSE(Notice()->isVisible());
+    EXPECT_EQ(dialog->DrawCount(), m_aprilCount);
+
+    ReplaceHistory(HistoryUntil("2019/06/"));
+    ASSERT_TRUE(WaitForNotice());
+    NoticeButton("Ricarica estrazioni")->click();
+    Settle();
+    EXPECT_EQ(Text(ids::kDate), QStringLiteral("30/05/2019"));
+}
+
+// A first start without a history: the updater makes one, and the window offers it.
+TEST_F(HistoryReload, HistoryMadeAfterTheStartIsOffered) {
+    QUORVELA_REQUIRE_SHARED_DATA();
+    Start();
+    ASSERT_EQ(messages.Take(), QStringList{QStringLiteral("File storico.txt non esiste")});
+    ReplaceHistory(HistoryUntil("2019/06/"));
+    ASSERT_TRUE(WaitForNotice());
+    NoticeButton("Ricarica estrazioni")->click();
+    Settle();
+    EXPECT_EQ(Text(ids::kDate), QStringLiteral("30/05/2019"));
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+// The windows opened beside the main one count over the archive read again: the statistics are
+// of the newest draw, and a bet saved on the last draw of April is priced over the draws of May.
+TEST_F(HistoryReload, OpenWindowsFollowTheReloadedArchive) {
+    StartInApril();
+    Type(ids::kDate, QStringLiteral("30/04/2019"));
+    Key(ids::kDate, Qt::Key_Return);
+    ASSERT_EQ(dialog->CurrentDraw(), m_aprilCount);
+    Click(ids::kSalvaGiocata);
+    ASSERT_EQ(messages.Take(), QStringList{QStringLiteral("Giocata Salvata..")});
+
+    dialog->DispatchSysCommand(ids::kStatisticsCommand);
+    dialog->DispatchSysCommand(ids::kMyBetsCommand);
+    Settle();
+    StatisticsWindow* statistics = dialog->Statistics();
+    MyBetsWindow* myBets = dialog->MyBets();
+    ASSERT_TRUE(statistics && myBets);
+    QLabel* title = Named<QLabel>(*statistics, QStringLiteral("Estrazione"));
+    EXPECT_TRUE(title->text().contains(u"30/04/2019")) << title->text().toStdString();
+    ASSERT_NE(myBets->Model().BetAt(0), nullptr);
+    EXPECT_TRUE(myBets->Model().BetAt(0)->pending);
+
+    WriteHistory(HistoryUntil("2019/06/"));
+    Reload();
+    EXPECT_TRUE(title->text().contains(u"30/05/2019")) << title->text().toStdString();
+    const int mayDraws = dialog->DrawCount() - m_aprilCount;
+    ASSERT_GT(mayDraws, 0);
+    const MyBetRow* bet = myBets->Model().BetAt(0);
+    ASSERT_NE(bet, nullptr);
+    EXPECT_FALSE(bet->pending);
+    EXPECT_GT(bet->money.colpi, 0);
+    EXPECT_LE(bet->money.colpi, mayDraws);
+}
+
+}  // namespace
