@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 // What a system played over a history must satisfy whatever the draws hold: one colpo's cost is
@@ -43,6 +44,26 @@ inline int GuaranteeEvents(const std::vector<std::int32_t>& indices, const std::
     return events;
 }
 
+// Whenever `drawn` different numbers of the massa come out on a played wheel, some column holds
+// `sort` of them: with that sort staked, the draw wins, whatever else the row holds.
+inline void CheckGuaranteeKept(const SystemHistory& history, const std::vector<int>& massa,
+                               Guarantee guarantee, const Play& column, const DrawArchive& archive) {
+    if (column.stakes[static_cast<std::size_t>(guarantee.sort - 1)] == 0) return;
+    std::set<int> winning;
+    for (const SystemWin& win : history.wins) winning.insert(win.colpo);
+    for (std::size_t c = 0; c < history.indices.size(); ++c) {
+        for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
+            if (((column.wheels >> wheel) & 1U) == 0) continue;
+            std::set<std::int32_t> drawn;
+            for (const std::int32_t number : archive[history.indices[c]].numbers[wheel]) {
+                if (std::find(massa.begin(), massa.end(), number) != massa.end()) drawn.insert(number);
+            }
+            if (static_cast<int>(drawn.size()) >= guarantee.drawn)
+                Require(winning.contains(static_cast<int>(c) + 1));
+        }
+    }
+}
+
 inline void CheckSystemHistory(const DevelopedSystem& system, const SystemPlays& plays, int drawn,
                                const SystemHistory& history, const PlayedStretch& stretch) {
     const int left = std::max(stretch.drawCount - stretch.shown, 0);
@@ -69,6 +90,12 @@ inline void CheckSystemHistory(const DevelopedSystem& system, const SystemPlays&
                                                        plays.plays.front().wheels, stretch.archive));
 
     const DrawArchive& archive = stretch.archive;
+    const SystemRequest& request = system.request;
+    // An integral holds every pair of the massa.
+    const Guarantee kept = request.kind == SystemKind::Reduced
+                               ? request.guarantee
+                               : Guarantee{kLeastGuaranteedSort, kLeastGuaranteedSort};
+    CheckGuaranteeKept(history, request.massa, kept, plays.plays.front(), archive);
     Require(SystemWinRows(history, archive, stretch.drawCount).size() == history.wins.size());
     Require(SystemWinRows(history, archive, stretch.drawCount, Grouping::None).size() == history.wins.size());
     Require(!SystemHistorySummary(system, history, stretch.asked, archive, stretch.drawCount).empty());
