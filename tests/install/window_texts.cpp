@@ -1,10 +1,12 @@
 // Reads a wizard's last page as the player sees it: finds the window whose caption begins with the
-// first argument, presses its default button while it reads as the second argument ("Disinstalla"),
-// and once that button closes the wizard ("Chiudi", or "Fine" on a list of finished steps) on two
-// looks in a row, prints the texts of every visible control of the window, one a line in UTF-8,
-// and presses it. Exits 1 when no such page shows within a minute.
+// first argument, presses its default button while it reads as one of the captions of the second
+// argument, parted by "|" ("Disinstalla", "Avanti >|Accetto|Installa"), and once that button closes the
+// wizard ("Chiudi", or "Fine" on a list of finished steps) on two looks in a row, prints the texts of every
+// visible control of the window, one a line in UTF-8, and presses it. Exits 1 when no such page shows within
+// a minute.
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,7 +73,13 @@ std::wstring Wide(const char* text) {
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
     Search search{Wide(argv[1])};
-    const std::wstring pressWhile = Wide(argv[2]);
+    std::vector<std::wstring> pressWhile;
+    for (std::wstring rest = Wide(argv[2]);;) {
+        const std::size_t bar = rest.find(L'|');
+        pressWhile.push_back(rest.substr(0, bar));
+        if (bar == std::wstring::npos) break;
+        rest.erase(0, bar + 1);
+    }
     int closeLooks = 0;
     for (int look = 0; look < kLooks; ++look, Sleep(kLookMs)) {
         search.found = nullptr;
@@ -82,7 +90,9 @@ int main(int argc, char** argv) {
             continue;
         }
         const std::wstring caption = WithoutAccelerator(TextOf(button));
-        if (caption == pressWhile) PostMessageW(button, BM_CLICK, 0, 0);
+        if (std::find(pressWhile.begin(), pressWhile.end(), caption) != pressWhile.end()) {
+            PostMessageW(button, BM_CLICK, 0, 0);
+        }
         closeLooks = caption == L"Chiudi" || caption == L"Fine" ? closeLooks + 1 : 0;
         if (closeLooks < 2) continue;
         std::vector<std::wstring> texts;
