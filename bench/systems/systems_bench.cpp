@@ -74,7 +74,7 @@ void BM_SystemHistory(benchmark::State& state) {
     const LoadedArchive& archive = RealArchive();
     const SystemPlays& plays = FifteenInTerzine();
     for (auto _ : state) {
-        const SystemHistory history = EvaluateSystem(plays.plays, MassaOneTo(15), 2, archive.draws,
+        const SystemHistory history = EvaluateSystem(plays.plays, MassaOneTo(15), {2, 2}, archive.draws,
                                                      kShownBeforeTheFirstDraw, archive.drawCount, 0);
         benchmark::DoNotOptimize(history.balance);
     }

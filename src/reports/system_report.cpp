@@ -1,5 +1,6 @@
 #include "reports/system_report.h"
 
+#include "archive/wheel.h"
 #include "browse/draw_cursor.h"
 #include "play/played_wheels.h"
 #include "reports/csv_text.h"
@@ -55,10 +56,15 @@ std::vector<std::string> SystemSummary(const DevelopedSystem& system) {
                         " numeri della massa una volta");
         return lines;
     }
+    // A bound is only a floor: "minimo" is said of a size proven least, never of the bound itself.
     const LowerBound& bound = system.lowerBound;
-    lines.push_back(bound.columns ? "Minimo possibile: " + CountOf(*bound.columns, "colonna", "colonne") +
-                                        " (" + bound.name + ")"
-                                  : "Minimo possibile: " + bound.name);
+    lines.push_back(bound.columns
+                        ? "Limite inferiore: almeno " + CountOf(*bound.columns, "colonna", "colonne") + " (" +
+                              bound.name + ")"
+                        : "Limite inferiore: " + bound.name);
+    if (system.least)
+        lines.push_back("Minimo: nessun sistema con questa garanzia ha meno di " +
+                        CountOf(columns, "colonna", "colonne"));
     if (system.verified) {
         lines.push_back("Garanzia verificata su " + CountOf(system.checked, "combinazione", "combinazioni"));
     } else {
@@ -77,6 +83,18 @@ std::vector<std::string> SystemPriceLines(const SystemPlays& plays, const std::v
         "Su una ruota giocata:"};
     for (std::string& line : GuaranteeLines(rows)) lines.push_back(std::move(line));
     return lines;
+}
+
+std::string GuaranteeKeptText(const DevelopedSystem& system, const SystemHistory& history,
+                              const DrawArchive& archive, int drawCount) {
+    if (history.guaranteeEvents == 0) return "Garanzia: nessuna uscita da verificare";
+    const std::string kept = "in " + CountOf(history.guaranteeKept, "evento", "eventi") + " su " +
+                             GroupedCount(history.guaranteeEvents);
+    if (history.guaranteeKept == history.guaranteeEvents) return "Garanzia rispettata " + kept;
+    return "DIFETTO: garanzia rispettata solo " + kept + "; la prima volta mancata nel " +
+           DrawName(archive, drawCount, history.firstBrokenIndex) + " su " +
+           std::string(kWheelCodes[static_cast<std::size_t>(history.firstBrokenWheel)]) +
+           ": nessuna colonna fa " + SortName(PromisedGuarantee(system.request).sort);
 }
 
 std::vector<std::string> SystemHistorySummary(const DevelopedSystem& system, const SystemHistory& history,
@@ -98,11 +116,11 @@ std::vector<std::string> SystemHistorySummary(const DevelopedSystem& system, con
     lines.push_back("Vincite nette: " + Euro(history.net));
     lines.push_back("Saldo: " + Euro(history.balance));
     lines.push_back("Colpi vincenti: " + GroupedCount(history.winningColpi));
-    const int drawn =
-        system.request.kind == SystemKind::Reduced ? system.request.guarantee.drawn : kLeastGuaranteedSort;
+    const Guarantee guarantee = PromisedGuarantee(system.request);
     lines.push_back(
-        "Uscite di " + std::to_string(drawn) +
+        "Uscite di " + std::to_string(guarantee.drawn) +
         " o pi\xC3\xB9 numeri della massa su una ruota giocata: " + GroupedCount(history.guaranteeEvents));
+    lines.push_back(GuaranteeKeptText(system, history, archive, drawCount));
     return lines;
 }
 

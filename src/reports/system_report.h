@@ -41,6 +41,11 @@ std::vector<std::string> SystemPriceLines(const SystemPlays& plays, const std::v
 std::vector<std::string> SystemHistorySummary(const DevelopedSystem& system, const SystemHistory& history,
                                               int asked, const DrawArchive& archive, int drawCount);
 
+// Whether every event of the history paid the promised sort: "Garanzia rispettata in 12 eventi su
+// 12", or the defect with the first draw and wheel where no column held it.
+std::string GuaranteeKeptText(const DevelopedSystem& system, const SystemHistory& history,
+                              const DrawArchive& archive, int drawCount);
+
 inline constexpr std::array<std::string_view, 8> kSystemWinColumns = {
     "Colpo", "Concorso", "Data", "Colonne vincenti", "Lordo", "Ritenuta", "Netto", "Saldo"};
 using SystemWinTexts = std::array<std::string, kSystemWinColumns.size()>;

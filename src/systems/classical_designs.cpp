@@ -13,17 +13,18 @@ struct DifferenceSet {
 
 // Perfect difference sets (Singer's): every non-zero residue mod q^2 + q + 1 is a difference of two
 // of their members in exactly one way.
-const std::array<DifferenceSet, 7> kDifferenceSets = {{
+const std::array<DifferenceSet, 4> kDifferenceSets = {{
     {2, {0, 1, 3}},
     {3, {0, 1, 3, 9}},
     {4, {0, 1, 4, 14, 16}},
     {5, {0, 1, 3, 8, 12, 18}},
-    {7, {0, 1, 3, 13, 32, 36, 43, 52}},
-    {8, {1, 2, 4, 8, 16, 32, 37, 55, 64}},
-    {9, {0, 1, 3, 9, 27, 49, 56, 61, 77, 81}},
 }};
 
-// GF(q) for q = prime^degree, degree 1 to 3: an element is a polynomial over GF(prime) written as its
+// The planes of the next order, 7, have 49 and 57 points: no reduced massa holds them.
+static_assert(kLargestPlaneOrder * kLargestPlaneOrder + kLargestPlaneOrder + 1 <= kMostReducedMassa);
+static_assert(7 * 7 > kMostReducedMassa);
+
+// GF(q) for q = prime^degree, degree 1 or 2: an element is a polynomial over GF(prime) written as its
 // digits in base prime; products are reduced by an irreducible monic polynomial.
 struct FiniteField {
     int prime = 0;
@@ -69,21 +70,15 @@ struct FiniteField {
     }
 };
 
-// x^2 = x + 1 over GF(2) (x^2 + x + 1); x^3 = x + 1 over GF(2) (x^3 + x + 1); x^2 = -1 = 2 over
-// GF(3) (x^2 + 1, as -1 is no square mod 3).
+// x^2 = x + 1 over GF(2) (x^2 + x + 1).
 std::optional<FiniteField> FieldOfOrder(int q) {
     switch (q) {
         case 2:
         case 3:
         case 5:
-        case 7:
             return FiniteField{q, 1, {}};
         case 4:
             return FiniteField{2, 2, {1, 1, 0}};
-        case 8:
-            return FiniteField{2, 3, {1, 1, 0}};
-        case 9:
-            return FiniteField{3, 2, {2, 0, 0}};
         default:
             return std::nullopt;
     }
@@ -168,7 +163,8 @@ std::optional<Blocks> SteinerTriples(int n) {
 }
 
 std::optional<Blocks> PairDesign(int n, int k) {
-    for (int q = 2; q <= 9; ++q) {
+    if (n > kMostReducedMassa) return std::nullopt;
+    for (int q = 2; q <= kLargestPlaneOrder; ++q) {
         if (n == q * q + q + 1 && k == q + 1) return ProjectivePlane(q);
         if (n == q * q && k == q) return AffinePlane(q);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "systems/system_request.h"
+
 #include <optional>
 #include <vector>
 
@@ -7,8 +9,11 @@
 // pairs where they exist. Points are 0..n-1; each block is ascending.
 using Blocks = std::vector<std::vector<int>>;
 
-// The projective plane of order q (q = 2, 3, 4, 5, 7, 8, 9): q^2 + q + 1 points and as many lines of
-// q + 1, the translates of a perfect difference set. Nothing for other orders.
+// The planes of the orders whose points fit a reduced system's massa.
+inline constexpr int kLargestPlaneOrder = 5;
+
+// The projective plane of order q (q = 2, 3, 4, 5): q^2 + q + 1 points and as many lines of q + 1,
+// the translates of a perfect difference set. Nothing for other orders.
 std::optional<Blocks> ProjectivePlane(int q);
 
 // The affine plane of order q (the same orders): q^2 points, q^2 + q lines of q over GF(q).
@@ -18,5 +23,6 @@ std::optional<Blocks> AffinePlane(int q);
 // construction for 3 (mod 6) and Skolem's for 1 (mod 6). Nothing for other n.
 std::optional<Blocks> SteinerTriples(int n);
 
-// A pair design with n points and blocks of k from the three above, if one exists.
+// A pair design with n points and blocks of k from the three above, if one exists and n is a massa a
+// reduced system takes.
 std::optional<Blocks> PairDesign(int n, int k);

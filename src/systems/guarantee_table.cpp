@@ -10,9 +10,7 @@ namespace {
 
 constexpr std::int64_t kPartsPerMillion = 1'000'000;
 
-int LeastSort(const SystemRequest& request) {
-    return request.kind == SystemKind::Reduced ? request.guarantee.sort : kLeastGuaranteedSort;
-}
+int LeastSort(const SystemRequest& request) { return PromisedGuarantee(request).sort; }
 
 struct DrawnTally {
     std::array<std::int64_t, kSortCount + 1> least{};
@@ -110,11 +108,11 @@ std::vector<std::string> GuaranteeLines(const std::vector<GuaranteeRow>& rows) {
         if (firstOfJ) lines.push_back("se escono " + std::to_string(row.drawn) + " numeri: ");
         std::string& line = lines.back();
         if (!firstOfJ) line += "; ";
-        line += "almeno " + GroupedCount(row.leastColumns) + " " +
-                (row.leastColumns == 1 ? SortName(row.sort) : SortPlural(row.sort)) + ", in media " +
-                OneDecimal(row.averageColumnsPpm);
+        // The counts are of columns (a column of three drawn wins three ambi), the win is in euros.
+        line += SortName(row.sort) + " in almeno " + CountOf(row.leastColumns, "colonna", "colonne") +
+                " (in media " + OneDecimal(row.averageColumnsPpm) + " colonne)";
         const bool lastOfJ = i + 1 == rows.size() || rows[i + 1].drawn != row.drawn;
-        if (lastOfJ) line += "; vincita minima " + ItalianMoney(row.leastGross) + " \xE2\x82\xAC";
+        if (lastOfJ) line += "; vincita lorda minima " + ItalianMoney(row.leastGross) + " \xE2\x82\xAC";
     }
     return lines;
 }

@@ -24,5 +24,6 @@ struct GuaranteeRow {
 // one to j; `plays` are the columns' plays in order.
 std::vector<GuaranteeRow> BuildGuaranteeTable(const DevelopedSystem& system, const std::vector<Play>& plays);
 
-// "se escono 3 numeri: almeno 1 ambo, in media 2,4; vincita minima 62,50 €", one line per j.
+// "se escono 3 numeri: ambo in almeno 1 colonna (in media 2,4 colonne); vincita lorda minima
+// 62,50 €", one line per j.
 std::vector<std::string> GuaranteeLines(const std::vector<GuaranteeRow>& rows);

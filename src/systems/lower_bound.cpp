@@ -1,6 +1,22 @@
 #include "systems/lower_bound.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
+
+struct ProvenLeast {
+    int n;
+    int k;
+    Guarantee guarantee;
+    std::int64_t columns;
+};
+
+// Sizes proven least by an exhaustive search that tests/systems repeats: no smaller set of columns
+// has the guarantee. Turan says 3 for the first; three cinquine always leave three numbers apart.
+constexpr std::array<ProvenLeast, 1> kProvenLeast = {{
+    {12, 5, {2, 3}, 4},
+}};
 
 std::int64_t CeilDiv(std::int64_t numerator, std::int64_t denominator) {
     return (numerator + denominator - 1) / denominator;
@@ -31,7 +47,15 @@ std::int64_t SchoenheimBound(int n, int k, int t) {
 
 LowerBound ReducedLowerBound(int n, int k, Guarantee guarantee) {
     const auto [t, p] = guarantee;
-    if (p == t) return {SchoenheimBound(n, k, t), "limite di Sch\xC3\xB6nheim"};
-    if (t == 2) return {TuranBound(n, k, p), "limite di Tur\xC3\xA1n"};
+    if (p == t) return {SchoenheimBound(n, k, t), "Sch\xC3\xB6nheim"};
+    if (t == 2) return {TuranBound(n, k, p), "Tur\xC3\xA1n"};
     return {std::nullopt, kNoLowerBound};
+}
+
+std::optional<std::int64_t> ProvenLeastColumns(int n, int k, Guarantee guarantee) {
+    const auto found = std::find_if(kProvenLeast.begin(), kProvenLeast.end(), [&](const ProvenLeast& proven) {
+        return proven.n == n && proven.k == k && proven.guarantee == guarantee;
+    });
+    if (found == kProvenLeast.end()) return std::nullopt;
+    return found->columns;
 }

@@ -6,16 +6,20 @@
 #include <optional>
 #include <string>
 
-// The fewest columns any system with the guarantee can have, with the name of the bound.
+// A count of columns no system with the guarantee can go below, with the name of the bound. A bound
+// is not a size any system reaches: only a system of that many columns shows it is the least.
 struct LowerBound {
     std::optional<std::int64_t> columns;
     std::string name;
 };
 
-inline constexpr const char* kNoLowerBound = "limite inferiore non calcolato";
+inline constexpr const char* kNoLowerBound = "non calcolato";
 
 // The Schonheim bound where p = t; for p > t with t = 2 the Turan bound; otherwise none.
 LowerBound ReducedLowerBound(int n, int k, Guarantee guarantee);
+
+// The least count of columns, where it is proven although no bound reaches it; nothing elsewhere.
+std::optional<std::int64_t> ProvenLeastColumns(int n, int k, Guarantee guarantee);
 
 // The Schonheim bound on covering designs C(n, k, t).
 std::int64_t SchoenheimBound(int n, int k, int t);

@@ -59,8 +59,10 @@ std::vector<ColumnMask> ReducedColumns(int n, int k, Guarantee guarantee, std::i
             KeepSmaller(best, SplitColumns(n, k, guarantee, groups, cover));
         }
         KeepSmaller(best, GreedyColumns(n, k, guarantee));
-        best = ShrinkColumns(n, k, guarantee, std::move(best), work, Floor(n, k, guarantee),
-                             SeedOf(n, k, guarantee, best.size()));
+        // The seed is taken before `best` is handed over: an argument beside a moved-from one may be
+        // read after the move, and compilers order them differently.
+        const std::uint64_t seed = SeedOf(n, k, guarantee, best.size());
+        best = ShrinkColumns(n, k, guarantee, std::move(best), work, Floor(n, k, guarantee), seed);
     }
     return best;
 }
@@ -156,6 +158,9 @@ DevelopedSystem ProveSystem(const SystemRequest& request, std::vector<std::vecto
     const GuaranteeCheck check = CheckGuarantee(n, masks, request.guarantee);
     system.verified = check.verified;
     system.checked = check.checked;
+    const auto size = static_cast<std::int64_t>(system.columns.size());
+    system.least = system.verified && (system.lowerBound.columns == size ||
+                                       ProvenLeastColumns(n, request.k, request.guarantee) == size);
     system.failing = NumbersOf(check.failing, request.massa);
     return system;
 }
@@ -174,17 +179,20 @@ DevelopedSystem DevelopSystem(const SystemRequest& request, std::int64_t work) {
 
 DevelopedSystem ImproveSystem(const DevelopedSystem& current, std::int64_t work) {
     const SystemRequest& request = current.request;
-    if (!current.verified || request.kind != SystemKind::Reduced) return current;
+    if (!current.verified || request.kind != SystemKind::Reduced || current.least) return current;
     const int n = static_cast<int>(request.massa.size());
     std::vector<ColumnMask> masks;
     if (!MasksOf(request, current.columns, masks)) return current;
     std::uint64_t seed = SeedOf(n, request.k, request.guarantee, masks.size());
     for (const ColumnMask mask : masks) seed = seed * 31 + mask;
+    seed ^= kSearchSeed * static_cast<std::uint64_t>(current.fruitlessSearches + 1);
     std::vector<ColumnMask> shrunk = ShrinkColumns(n, request.k, request.guarantee, masks, work,
                                                    Floor(n, request.k, request.guarantee), seed);
-    if (shrunk.size() >= masks.size()) return current;
+    DevelopedSystem fruitless = current;
+    ++fruitless.fruitlessSearches;
+    if (shrunk.size() >= masks.size()) return fruitless;
     std::vector<std::vector<int>> columns;
     for (const ColumnMask mask : shrunk) columns.push_back(NumbersOf(mask, request.massa));
     DevelopedSystem improved = ProveSystem(request, std::move(columns));
-    return improved.verified ? improved : current;
+    return improved.verified ? improved : fruitless;
 }

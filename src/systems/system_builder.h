@@ -17,16 +17,21 @@ struct DevelopedSystem {
     std::int64_t integralCount = 0;
     LowerBound lowerBound;
     bool verified = false;
-    std::int64_t checked = 0;  // p-subsets proven, or the integral's columns
-    std::vector<int> failing;  // the first p numbers the guarantee fails on
-    std::string error;         // why there is no system
+    // No system with the guarantee has fewer columns: the bound is reached or the size is proven least.
+    bool least = false;
+    std::int64_t checked = 0;   // p-subsets proven, or the integral's columns
+    int fruitlessSearches = 0;  // further searches that found nothing smaller; each next one walks anew
+    std::vector<int> failing;   // the first p numbers the guarantee fails on
+    std::string error;          // why there is no system
 };
 
 // Builds and proves the request's system: the integral development, or the smallest reduced system
 // found from the classical designs, the splitting and a greedy start, shrunk by `work` of search.
 DevelopedSystem DevelopSystem(const SystemRequest& request, std::int64_t work = kDefaultSearchWork);
 
-// A further search from the current reduced system; kept only when smaller and proven.
+// A further search from the current reduced system; kept only when smaller and proven. A search that
+// finds nothing counts in the answer, so that the next one from the same columns takes another walk;
+// a least system is answered as it is, as there is nothing smaller to find.
 DevelopedSystem ImproveSystem(const DevelopedSystem& current, std::int64_t work = kDefaultSearchWork);
 
 // The proof of given columns (massa numbers) for the request; the columns are kept as given.

@@ -5,17 +5,27 @@
 
 namespace {
 
-int MassaDrawn(const std::vector<int>& massa, const std::array<std::int32_t, kNumbersPerWheel>& row) {
+// How many numbers of an ascending list came out in a wheel's row.
+template <class Numbers>
+int DrawnOf(const Numbers& numbers, const std::array<std::int32_t, kNumbersPerWheel>& row) {
     int count = 0;
     for (const std::int32_t number : row)
-        count += std::binary_search(massa.begin(), massa.end(), number) ? 1 : 0;
+        count += std::binary_search(numbers.begin(), numbers.end(), number) ? 1 : 0;
     return count;
+}
+
+// Some column holds the guaranteed sort among the wheel's numbers.
+bool GuaranteeKept(const std::vector<Play>& plays, const std::array<std::int32_t, kNumbersPerWheel>& row,
+                   int sort) {
+    return std::any_of(plays.begin(), plays.end(),
+                       [&](const Play& play) { return DrawnOf(play.numbers, row) >= sort; });
 }
 
 }  // namespace
 
-SystemHistory EvaluateSystem(const std::vector<Play>& plays, const std::vector<int>& massa, int drawn,
-                             const DrawArchive& archive, int shownDraw, int drawCount, int colpi) {
+SystemHistory EvaluateSystem(const std::vector<Play>& plays, const std::vector<int>& massa,
+                             Guarantee guarantee, const DrawArchive& archive, int shownDraw, int drawCount,
+                             int colpi) {
     SystemHistory history;
     if (plays.empty()) return history;
     std::map<int, SystemWin> winsByColpo;
@@ -54,8 +64,15 @@ SystemHistory EvaluateSystem(const std::vector<Play>& plays, const std::vector<i
     for (const std::int32_t index : history.indices) {
         const DrawRecord& draw = archive[index];
         for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
-            if (((wheels >> wheel) & 1U) != 0 && MassaDrawn(massa, draw.numbers[wheel]) >= drawn)
-                ++history.guaranteeEvents;
+            const auto& row = draw.numbers[wheel];
+            if (((wheels >> wheel) & 1U) == 0 || DrawnOf(massa, row) < guarantee.drawn) continue;
+            ++history.guaranteeEvents;
+            if (GuaranteeKept(plays, row, guarantee.sort)) {
+                ++history.guaranteeKept;
+            } else if (history.firstBrokenIndex < 0) {
+                history.firstBrokenIndex = index;
+                history.firstBrokenWheel = static_cast<int>(wheel);
+            }
         }
     }
     return history;

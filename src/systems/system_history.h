@@ -2,6 +2,7 @@
 
 #include "archive/draw_archive.h"
 #include "play/play_run.h"
+#include "systems/system_request.h"
 
 #include <cstdint>
 #include <string>
@@ -31,14 +32,20 @@ struct SystemHistory {
     Cents net = 0;
     Cents balance = 0;
     int winningColpi = 0;
-    // Played wheels of played draws that held `drawn` or more numbers of the massa.
+    // Played wheels of played draws that held `drawn` or more numbers of the massa, and of those the
+    // ones where some column held the guaranteed sort. Fewer kept than events is a defect of the
+    // system: its proof said otherwise.
     int guaranteeEvents = 0;
+    int guaranteeKept = 0;
+    std::int32_t firstBrokenIndex = -1;  // the first draw and wheel where the guarantee failed
+    int firstBrokenWheel = -1;
     std::vector<SystemWin> wins;
     std::vector<Cents> balances;        // the saldo after every colpo
     std::vector<std::int32_t> indices;  // the draw of every colpo
 };
 
-// `plays` are the columns' plays, all on the same wheels; `massa` and `drawn` tell the guarantee's
-// condition. The draws are those EvaluatePlay plays: after shownDraw, `colpi` of them or all when 0.
-SystemHistory EvaluateSystem(const std::vector<Play>& plays, const std::vector<int>& massa, int drawn,
-                             const DrawArchive& archive, int shownDraw, int drawCount, int colpi);
+// `plays` are the columns' plays, all on the same wheels; `massa` and `guarantee` tell what the system
+// promises. The draws are those EvaluatePlay plays: after shownDraw, `colpi` of them or all when 0.
+SystemHistory EvaluateSystem(const std::vector<Play>& plays, const std::vector<int>& massa,
+                             Guarantee guarantee, const DrawArchive& archive, int shownDraw, int drawCount,
+                             int colpi);

@@ -9,16 +9,11 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kSortPlurals = {"estratti", "ambi", "terni", "quaterne",
-                                                          "cinquine"};
-
 std::string Number(std::int64_t value) { return GroupedCount(value); }
 
 }  // namespace
 
 std::string SortName(int sort) { return std::string(kSortNames[static_cast<std::size_t>(sort - 1)]); }
-
-std::string SortPlural(int sort) { return std::string(kSortPlurals[static_cast<std::size_t>(sort - 1)]); }
 
 std::string SystemRequestProblem(const SystemRequest& request) {
     const int n = static_cast<int>(request.massa.size());

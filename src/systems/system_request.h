@@ -32,9 +32,15 @@ inline constexpr int kMostReducedMassa = 40;
 inline constexpr int kLeastGuaranteedSort = 2;
 inline constexpr int kMostDrawnOnWheel = 5;
 
+// What the system promises: a reduced one its guarantee; the integral, whose columns hold every pair
+// of the massa, an ambo whenever two of its numbers come out.
+inline Guarantee PromisedGuarantee(const SystemRequest& request) {
+    return request.kind == SystemKind::Reduced ? request.guarantee
+                                               : Guarantee{kLeastGuaranteedSort, kLeastGuaranteedSort};
+}
+
 // Why the request cannot be developed, as the window shows it; "" when it can.
 std::string SystemRequestProblem(const SystemRequest& request);
 
-// "ambo", "terno", ... for sorts 2 to 5, and their plurals.
+// "ambo", "terno", ... for sorts 2 to 5.
 std::string SortName(int sort);
-std::string SortPlural(int sort);

@@ -255,10 +255,14 @@ void SystemsWindow::Improve() {
     const std::size_t before = m_system.columns.size();
     m_system = ImproveSystem(m_system);
     ShowSystem();
-    if (m_system.columns.size() == before)
-        m_message->setText(
-            QStringLiteral("Nessun sistema pi\u00f9 piccolo trovato: resta quello di %1.")
-                .arg(dk::FromUtf8(CountOf(static_cast<std::int64_t>(before), "colonna", "colonne"))));
+    if (m_system.columns.size() != before) return;
+    // Each fruitless search leaves the next one another walk, and the player is told that pressing
+    // again is not the same search once more.
+    m_message->setText(
+        QStringLiteral("Nessun sistema pi\u00f9 piccolo trovato (%1): resta quello di %2. Un altro "
+                       "\"Migliora\" riprende la ricerca per un'altra via.")
+            .arg(dk::FromUtf8(CountOf(m_system.fruitlessSearches, "ricerca", "ricerche")),
+                 dk::FromUtf8(CountOf(static_cast<std::int64_t>(before), "colonna", "colonne"))));
 }
 
 void SystemsWindow::ShowSystem() {
@@ -312,11 +316,9 @@ void SystemsWindow::PlayHistory() {
     const ColpiReading colpi = ReadColpiText(m_colpi->text().toStdString());
     m_colpiMessage->setText(dk::FromUtf8(colpi.error));
     if (m_plays.plays.empty() || !colpi.error.empty()) return;
-    const int drawn = m_system.request.kind == SystemKind::Reduced ? m_system.request.guarantee.drawn
-                                                                   : kLeastGuaranteedSort;
     const WaitCursor wait(m_historySummary, QStringLiteral("Verifica storica in corso..."));
-    m_history = EvaluateSystem(m_plays.plays, m_system.request.massa, drawn, m_owner.Draws(),
-                               m_owner.CurrentDraw(), m_owner.DrawCount(), colpi.colpi);
+    m_history = EvaluateSystem(m_plays.plays, m_system.request.massa, PromisedGuarantee(m_system.request),
+                               m_owner.Draws(), m_owner.CurrentDraw(), m_owner.DrawCount(), colpi.colpi);
     m_askedColpi = colpi.colpi;
     m_hasHistory = true;
     ShowHistory();
@@ -325,6 +327,9 @@ void SystemsWindow::PlayHistory() {
 void SystemsWindow::ShowHistory() {
     m_historySummary->setText(
         Lines(SystemHistorySummary(m_system, m_history, m_askedColpi, m_owner.Draws(), m_owner.DrawCount())));
+    if (m_history.guaranteeKept < m_history.guaranteeEvents)
+        m_message->setText(
+            dk::FromUtf8(GuaranteeKeptText(m_system, m_history, m_owner.Draws(), m_owner.DrawCount())));
     const std::vector<SystemWinTexts> rows = SystemWinRows(m_history, m_owner.Draws(), m_owner.DrawCount());
     m_wins->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -361,7 +366,12 @@ void SystemsWindow::FillChart() {
 
 void SystemsWindow::EnableButtons() {
     const bool shown = !m_system.columns.empty();
-    m_improve->setEnabled(shown && m_system.request.kind == SystemKind::Reduced);
+    const bool improvable = shown && m_system.request.kind == SystemKind::Reduced && !m_system.least;
+    m_improve->setEnabled(improvable);
+    m_improve->setToolTip(shown && m_system.least
+                              ? QStringLiteral("Il sistema ha gi\u00e0 il minimo di colonne: "
+                                               "non c'\u00e8 nulla di pi\u00f9 piccolo da cercare.")
+                              : QString());
     m_saveColumns->setEnabled(shown);
     m_playHistory->setEnabled(!m_plays.plays.empty());
     m_saveReport->setEnabled(m_hasHistory && m_history.colpi > 0);

@@ -44,18 +44,32 @@ const SummaryRow kSummaryRows[] = {
     {"ProvenAtTheSchoenheimBound",
      FanoWithout(0),
      {"7 colonne di 3 numeri su 7 (Ridotto, ambo se escono 2)", "Sviluppo integrale: 35 colonne",
-      "Minimo possibile: 7 colonne (limite di Sch\xC3\xB6nheim)", "Garanzia verificata su 21 combinazioni"}},
+      "Limite inferiore: almeno 7 colonne (Sch\xC3\xB6nheim)",
+      "Minimo: nessun sistema con questa garanzia ha meno di 7 colonne",
+      "Garanzia verificata su 21 combinazioni"}},
     // 1 and 3 met only in the column taken away: the first pair in the check's order that fails.
     {"FailingNamesTheNumbers",
      FanoWithout(1),
      {"6 colonne di 3 numeri su 7 (Ridotto, ambo se escono 2)", "Sviluppo integrale: 35 colonne",
-      "Minimo possibile: 7 colonne (limite di Sch\xC3\xB6nheim)",
+      "Limite inferiore: almeno 7 colonne (Sch\xC3\xB6nheim)",
       "Garanzia non verificata: se escono 1.3. nessuna colonna fa ambo"}},
     {"NoBoundForTernoOnFour",
      ProveSystem({OneTo(5), 4, SystemKind::Reduced, {3, 4}},
                  {{1, 2, 3, 4}, {1, 2, 3, 5}, {1, 2, 4, 5}, {1, 3, 4, 5}, {2, 3, 4, 5}}),
      {"5 colonne di 4 numeri su 5 (Ridotto, terno se escono 4)", "Sviluppo integrale: 5 colonne",
-      "Minimo possibile: limite inferiore non calcolato", "Garanzia verificata su 5 combinazioni"}},
+      "Limite inferiore: non calcolato", "Garanzia verificata su 5 combinazioni"}},
+    // A bound no system reaches is a floor, never a least: 15 sestine are the fewest, Schonheim says 14.
+    {"BoundBelowTheLeast",
+     DevelopSystem({OneTo(12), 6, SystemKind::Reduced, {3, 3}}),
+     {"15 colonne di 6 numeri su 12 (Ridotto, terno se escono 3)", "Sviluppo integrale: 924 colonne",
+      "Limite inferiore: almeno 14 colonne (Sch\xC3\xB6nheim)", "Garanzia verificata su 220 combinazioni"}},
+    // Turan says 3, but three cinquine never do: the least, 4, is a proof the library carries.
+    {"LeastAboveTheBound",
+     DevelopSystem({OneTo(12), 5, SystemKind::Reduced, {2, 3}}),
+     {"4 colonne di 5 numeri su 12 (Ridotto, ambo se escono 3)", "Sviluppo integrale: 792 colonne",
+      "Limite inferiore: almeno 3 colonne (Tur\xC3\xA1n)",
+      "Minimo: nessun sistema con questa garanzia ha meno di 4 colonne",
+      "Garanzia verificata su 220 combinazioni"}},
     {"Integral",
      DevelopSystem({{5, 65, 86}, 2, SystemKind::Integral, {}}),
      {"3 colonne di 2 numeri su 3 (Integrale)", "Sviluppo integrale: 3 colonne",
@@ -86,7 +100,7 @@ protected:
         system = DevelopSystem({{5, 65, 86}, 2, SystemKind::Integral, {}});
         plays = MakeSystemPlays(system.columns, kBari, {50, 50, 0, 0, 0});
         ASSERT_EQ(plays.error, "");
-        history = EvaluateSystem(plays.plays, system.request.massa, 2, archive.draws,
+        history = EvaluateSystem(plays.plays, system.request.massa, {2, 2}, archive.draws,
                                  archive.IndexOfDate("18/04/2019"), archive.drawCount, 7);
     }
 
@@ -105,7 +119,30 @@ TEST_F(SystemReportIn2019, SummaryInItalian) {
             std::string("Spesa: 21,00") + kEuro, std::string("Vincite lorde: 539,34") + kEuro,
             std::string("Ritenuta: 43,12") + kEuro, std::string("Vincite nette: 496,22") + kEuro,
             std::string("Saldo: 475,22") + kEuro, "Colpi vincenti: 4",
-            "Uscite di 2 o pi\xC3\xB9 numeri della massa su una ruota giocata: 2"}));
+            "Uscite di 2 o pi\xC3\xB9 numeri della massa su una ruota giocata: 2",
+            "Garanzia rispettata in 2 eventi su 2"}));
+}
+
+// A system that lacks 65-86 broke "ambo se escono 2" on 27/04/2019, when only 65 and 86 came out.
+TEST_F(SystemReportIn2019, ABrokenGuaranteeIsADefectThatNamesItsDraw) {
+    const DevelopedSystem broken =
+        ProveSystem({{5, 65, 86}, 2, SystemKind::Reduced, {2, 2}}, {{5, 65}, {5, 86}});
+    const SystemPlays brokenPlays = MakeSystemPlays(broken.columns, kBari, {0, 100, 0, 0, 0});
+    const SystemHistory brokenHistory =
+        EvaluateSystem(brokenPlays.plays, broken.request.massa, {2, 2}, archive.draws,
+                       archive.IndexOfDate("18/04/2019"), archive.drawCount, 7);
+    EXPECT_EQ(
+        GuaranteeKeptText(broken, brokenHistory, archive.draws, archive.drawCount),
+        "DIFETTO: garanzia rispettata solo in 1 evento su 2; la prima volta mancata nel concorso 51 del "
+        "2019 (27/04/2019) su BA: nessuna colonna fa ambo");
+    EXPECT_EQ(SystemHistorySummary(broken, brokenHistory, 7, archive.draws, archive.drawCount).back(),
+              GuaranteeKeptText(broken, brokenHistory, archive.draws, archive.drawCount));
+    // No draw with two of the massa on a played wheel: nothing to count either way.
+    SystemHistory quiet = history;
+    quiet.guaranteeEvents = 0;
+    quiet.guaranteeKept = 0;
+    EXPECT_EQ(GuaranteeKeptText(system, quiet, archive.draws, archive.drawCount),
+              "Garanzia: nessuna uscita da verificare");
 }
 
 TEST_F(SystemReportIn2019, CsvTellsTheSystemTheStakesAndEveryWinningDraw) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -54,17 +55,14 @@ std::function<std::optional<Blocks>()> Triples(int n) {
 }
 
 const DesignRow kDesignRows[] = {
-    {"ProjectiveOrder2", Projective(2), 7, 3, 7},    {"ProjectiveOrder3", Projective(3), 13, 4, 13},
-    {"ProjectiveOrder4", Projective(4), 21, 5, 21},  {"ProjectiveOrder5", Projective(5), 31, 6, 31},
-    {"ProjectiveOrder7", Projective(7), 57, 8, 57},  {"ProjectiveOrder8", Projective(8), 73, 9, 73},
-    {"ProjectiveOrder9", Projective(9), 91, 10, 91}, {"AffineOrder2", Affine(2), 4, 2, 6},
-    {"AffineOrder3", Affine(3), 9, 3, 12},           {"AffineOrder4", Affine(4), 16, 4, 20},
-    {"AffineOrder5", Affine(5), 25, 5, 30},          {"AffineOrder7", Affine(7), 49, 7, 56},
-    {"AffineOrder8", Affine(8), 64, 8, 72},          {"AffineOrder9", Affine(9), 81, 9, 90},
-    {"SkolemTriples7", Triples(7), 7, 3, 7},         {"BoseTriples9", Triples(9), 9, 3, 12},
-    {"SkolemTriples13", Triples(13), 13, 3, 26},     {"BoseTriples15", Triples(15), 15, 3, 35},
-    {"SkolemTriples19", Triples(19), 19, 3, 57},     {"BoseTriples21", Triples(21), 21, 3, 70},
-    {"SkolemTriples25", Triples(25), 25, 3, 100},    {"BoseTriples27", Triples(27), 27, 3, 117},
+    {"ProjectiveOrder2", Projective(2), 7, 3, 7},   {"ProjectiveOrder3", Projective(3), 13, 4, 13},
+    {"ProjectiveOrder4", Projective(4), 21, 5, 21}, {"ProjectiveOrder5", Projective(5), 31, 6, 31},
+    {"AffineOrder2", Affine(2), 4, 2, 6},           {"AffineOrder3", Affine(3), 9, 3, 12},
+    {"AffineOrder4", Affine(4), 16, 4, 20},         {"AffineOrder5", Affine(5), 25, 5, 30},
+    {"SkolemTriples7", Triples(7), 7, 3, 7},        {"BoseTriples9", Triples(9), 9, 3, 12},
+    {"SkolemTriples13", Triples(13), 13, 3, 26},    {"BoseTriples15", Triples(15), 15, 3, 35},
+    {"SkolemTriples19", Triples(19), 19, 3, 57},    {"BoseTriples21", Triples(21), 21, 3, 70},
+    {"SkolemTriples25", Triples(25), 25, 3, 100},   {"BoseTriples27", Triples(27), 27, 3, 117},
 };
 
 INSTANTIATE_TEST_SUITE_P(Designs, PairDesignCase, testing::ValuesIn(kDesignRows), RowName());
@@ -76,6 +74,27 @@ TEST(PairDesign, ExistsOnlyForItsOrders) {
     EXPECT_FALSE(SteinerTriples(3).has_value());
     EXPECT_FALSE(PairDesign(12, 4).has_value());
     EXPECT_TRUE(PairDesign(16, 4).has_value());
+}
+
+// A design is kept only where a player can ask for it: planes of order 7 and up have more points
+// than a reduced system's massa, and every plane kept is the one a request of its size gets.
+TEST(PairDesign, EveryPlaneKeptIsOneARequestReaches) {
+    for (const int q : {6, 7, 8, 9}) {
+        EXPECT_FALSE(ProjectivePlane(q).has_value()) << q;
+        EXPECT_FALSE(AffinePlane(q).has_value()) << q;
+    }
+    for (int q = 2; q <= kLargestPlaneOrder; ++q) {
+        for (const auto& [points, size, plane] :
+             {std::tuple{q * q + q + 1, q + 1, ProjectivePlane(q)}, std::tuple{q * q, q, AffinePlane(q)}}) {
+            ASSERT_TRUE(plane.has_value()) << q;
+            EXPECT_LE(points, kMostReducedMassa) << q;
+            EXPECT_EQ(PairDesign(points, size), plane) << q;
+        }
+    }
+    // Steiner triple systems exist on 43 numbers, but a reduced massa stops at 40.
+    EXPECT_TRUE(SteinerTriples(43).has_value());
+    EXPECT_FALSE(PairDesign(43, 3).has_value());
+    EXPECT_TRUE(PairDesign(39, 3).has_value());
 }
 
 }  // namespace

@@ -33,9 +33,18 @@ TEST(GuaranteeTable, CountsWinningColumnsOverEveryWayTheDrawnCanFall) {
         {4, 4, 0, 47'619, 5'000},
     };
     EXPECT_EQ(std::vector<GuaranteeRow>(rows.begin(), rows.begin() + 6), expected);
-    EXPECT_EQ(GuaranteeLines(rows)[1],
-              "se escono 3 numeri: almeno 1 ambo, in media 1,0; almeno 0 terni, in media 0,2; vincita minima "
-              "25,00 \xE2\x82\xAC");
+    // The counts are of columns and say so; the win is the draw's whole, two ambi when (2, 2) fall.
+    const std::vector<std::string> lines = GuaranteeLines(rows);
+    ASSERT_EQ(lines.size(), 4U);
+    EXPECT_EQ(
+        lines[1],
+        "se escono 3 numeri: ambo in almeno 1 colonna (in media 1,0 colonne); terno in almeno 0 colonne "
+        "(in media 0,2 colonne); vincita lorda minima 25,00 \xE2\x82\xAC");
+    EXPECT_EQ(
+        lines[2],
+        "se escono 4 numeri: ambo in almeno 1 colonna (in media 1,5 colonne); terno in almeno 0 colonne "
+        "(in media 0,5 colonne); quaterna in almeno 0 colonne (in media 0,0 colonne); vincita lorda "
+        "minima 50,00 \xE2\x82\xAC");
 }
 
 TEST(GuaranteeTable, IntegralCountsTheColumnsEveryDrawnSetMeets) {

@@ -3,6 +3,7 @@
 #include "play/payout.h"
 #include "row_name.h"
 #include "system_fixture.h"
+#include "systems/guarantee_check.h"
 #include "systems/split_system.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ struct AnchorRow {
     SystemRequest request;
     std::size_t columns;  // the least known
     std::optional<std::int64_t> lowerBound;
+    bool least;  // the window may call it the least: the bound reached, or a proof we carry
 };
 
 class AnchorCase : public testing::TestWithParam<AnchorRow> {};
@@ -27,26 +29,68 @@ TEST_P(AnchorCase, ReachesTheSmallestKnownSystemAndProvesIt) {
     EXPECT_EQ(system.error, "");
     EXPECT_EQ(system.columns.size(), row.columns);
     EXPECT_EQ(system.lowerBound.columns, row.lowerBound);
+    EXPECT_EQ(system.least, row.least);
     EXPECT_EQ(system.checked,
               Combinations(static_cast<int>(row.request.massa.size()), row.request.guarantee.drawn));
 }
 
 const AnchorRow kAnchorRows[] = {
-    {"SevenInTerzine", Reduced(MassaOneTo(7), 3, 2, 2), 7, 7},
-    {"ThirteenInQuartine", Reduced(MassaOneTo(13), 4, 2, 2), 13, 13},
-    {"FifteenInTerzine", Reduced(MassaOneTo(15), 3, 2, 2), 35, 35},
-    {"TwentyOneInCinquine", Reduced(MassaOneTo(21), 5, 2, 2), 21, 21},
-    {"SixteenInQuartineByTheAffinePlane", Reduced(MassaOneTo(16), 4, 2, 2), 20, 20},
-    // Schonheim says 14; 15 is proven the least.
-    {"TwelveInSestineTernoOnThree", Reduced(MassaOneTo(12), 6, 3, 3), 15, 14},
-    {"TenInTerzine", Reduced(MassaOneTo(10), 3, 2, 2), 17, 17},
-    {"EightInTerzine", Reduced(MassaOneTo(8), 3, 2, 2), 11, 11},
+    {"SevenInTerzine", Reduced(MassaOneTo(7), 3, 2, 2), 7, 7, true},
+    {"ThirteenInQuartine", Reduced(MassaOneTo(13), 4, 2, 2), 13, 13, true},
+    {"FifteenInTerzine", Reduced(MassaOneTo(15), 3, 2, 2), 35, 35, true},
+    {"TwentyOneInCinquine", Reduced(MassaOneTo(21), 5, 2, 2), 21, 21, true},
+    {"SixteenInQuartineByTheAffinePlane", Reduced(MassaOneTo(16), 4, 2, 2), 20, 20, true},
+    // Schonheim says 14; 15 is the least by a proof of the literature we do not carry, so the window
+    // gives the bound and never says "minimo".
+    {"TwelveInSestineTernoOnThree", Reduced(MassaOneTo(12), 6, 3, 3), 15, 14, false},
+    {"TenInTerzine", Reduced(MassaOneTo(10), 3, 2, 2), 17, 17, true},
+    {"EightInTerzine", Reduced(MassaOneTo(8), 3, 2, 2), 11, 11, true},
     // The Turan bound: three drawn need the pairs of two cliques of five.
-    {"TenInCinquineAmboOnThree", Reduced(MassaOneTo(10), 5, 2, 3), 2, 2},
-    {"NineInTerzineAmboOnThree", Reduced(MassaOneTo(9), 3, 2, 3), 7, 6},
+    {"TenInCinquineAmboOnThree", Reduced(MassaOneTo(10), 5, 2, 3), 2, 2, true},
+    {"NineInTerzineAmboOnThree", Reduced(MassaOneTo(9), 3, 2, 3), 7, 6, false},
+    // Turan says 3, and no three cinquine do (the search below): 4 is the least.
+    {"TwelveInCinquineAmboOnThree", Reduced(MassaOneTo(12), 5, 2, 3), 4, 3, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Systems, AnchorCase, testing::ValuesIn(kAnchorRows), RowName());
+
+struct PinnedRow {
+    const char* name;
+    SystemRequest request;
+    std::vector<std::vector<int>> columns;
+};
+
+class PinnedColumnsCase : public testing::TestWithParam<PinnedRow> {};
+
+// A player who develops the same request on another machine, or after an update built by another
+// compiler, gets the very columns he played: the search's walk depends on nothing but the request.
+TEST_P(PinnedColumnsCase, DevelopsTheSameColumnsOnEveryBuild) {
+    const PinnedRow& row = GetParam();
+    const DevelopedSystem system = DevelopSystem(row.request);
+    EXPECT_TRUE(system.verified);
+    EXPECT_EQ(system.columns, row.columns);
+}
+
+const PinnedRow kPinnedRows[] = {
+    {"TwentyInSestineAmboOnFour",
+     Reduced(MassaOneTo(20), 6, 2, 4),
+     {{1, 2, 3, 4, 5, 6},
+      {7, 9, 10, 12, 13, 17},
+      {7, 8, 11, 12, 13, 14},
+      {3, 8, 9, 10, 11, 14},
+      {15, 16, 17, 18, 19, 20}}},
+    {"SixteenInCinquineTernoOnFour",
+     Reduced(MassaOneTo(16), 5, 3, 4),
+     {{4, 6, 12, 15, 16},   {3, 4, 8, 10, 16},  {3, 5, 9, 12, 13},   {3, 4, 6, 8, 15},   {3, 5, 6, 10, 11},
+      {10, 11, 12, 14, 16}, {8, 9, 11, 12, 15}, {2, 3, 9, 10, 15},   {1, 2, 5, 15, 16},  {2, 5, 6, 11, 15},
+      {4, 5, 9, 11, 14},    {2, 3, 4, 11, 13},  {1, 8, 9, 10, 13},   {1, 7, 10, 14, 15}, {1, 3, 7, 8, 11},
+      {5, 6, 8, 14, 16},    {1, 4, 5, 10, 13},  {6, 10, 13, 14, 16}, {2, 7, 8, 10, 12},  {1, 6, 11, 12, 13},
+      {1, 3, 12, 14, 16},   {3, 7, 11, 13, 15}, {2, 3, 5, 8, 14},    {5, 7, 8, 13, 16},  {4, 5, 9, 10, 15},
+      {2, 4, 8, 13, 14},    {1, 2, 4, 7, 11},   {4, 6, 7, 9, 14},    {2, 6, 7, 12, 16},  {2, 7, 9, 11, 16},
+      {1, 4, 5, 7, 12},     {3, 4, 9, 12, 16},  {9, 12, 13, 14, 15}, {1, 2, 6, 9, 10}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Systems, PinnedColumnsCase, testing::ValuesIn(kPinnedRows), RowName());
 
 TEST(DevelopSystem, GivesTheSameColumnsEveryTime) {
     const SystemRequest request = Reduced({3, 8, 11, 17, 23, 29, 34, 42, 47, 56, 61, 68, 75, 83}, 5, 2, 3);
@@ -83,6 +127,52 @@ TEST(ImproveSystem, KeepsOnlyASmallerProvenSystem) {
     // At the least possible already, there is nothing to improve.
     const DevelopedSystem optimal = DevelopSystem(request);
     EXPECT_EQ(ImproveSystem(optimal).columns, optimal.columns);
+}
+
+// The proof behind the least of 12 numbers in cinquine, "ambo se escono 3": every set of three
+// cinquine leaves some three numbers with no two in one column. Renaming the massa's numbers keeps a
+// system a system, so the first cinquina may be taken as the numbers 1 to 5.
+TEST(ProvenLeastColumns, NoThreeCinquineOfTwelveHoldAmboOnThree) {
+    const Guarantee ambo3{2, 3};
+    std::vector<ColumnMask> cinquine;
+    ForEachSubsetOf(12, 5, [&](ColumnMask column) {
+        cinquine.push_back(column);
+        return true;
+    });
+    ASSERT_EQ(cinquine.size(), 792U);
+    std::int64_t systems = 0;
+    for (std::size_t b = 0; b < cinquine.size(); ++b) {
+        for (std::size_t c = b; c < cinquine.size(); ++c) {
+            const ColumnMask three[] = {LowestBits(5), cinquine[b], cinquine[c]};
+            systems += CheckGuarantee(12, three, ambo3).verified ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(systems, 0);
+    EXPECT_EQ(ReducedLowerBound(12, 5, ambo3).columns, 3);
+    EXPECT_EQ(ProvenLeastColumns(12, 5, ambo3), 4);
+    EXPECT_FALSE(ProvenLeastColumns(12, 6, {3, 3}).has_value());
+}
+
+// A further "Migliora" after one that found nothing walks another way from the same columns: eleven
+// numbers in terzine, padded far above the 19 of the Steiner bound, and a small search each time.
+TEST(ImproveSystem, SearchesAnewAfterAFruitlessSearch) {
+    const SystemRequest request = Reduced(MassaOneTo(11), 3, 2, 2);
+    std::vector<std::vector<int>> columns = DevelopSystem(request).columns;
+    for (int third = 3; third <= 11; ++third) columns.push_back({1, 2, third});
+    constexpr std::int64_t kSmallSearch = 50'000;
+    const DevelopedSystem first = ImproveSystem(ProveSystem(request, columns), kSmallSearch);
+    ASSERT_EQ(first.columns.size(), 20U);
+    const DevelopedSystem fruitless = ImproveSystem(first, kSmallSearch);
+    EXPECT_EQ(fruitless.columns, first.columns);
+    EXPECT_EQ(fruitless.fruitlessSearches, 1);
+    const DevelopedSystem found = ImproveSystem(fruitless, kSmallSearch);
+    EXPECT_TRUE(found.verified);
+    EXPECT_EQ(found.columns.size(), 19U);
+    EXPECT_TRUE(found.least);
+    // At the least there is nothing to try: the system comes back as it was, no search counted.
+    const DevelopedSystem again = ImproveSystem(found, kSmallSearch);
+    EXPECT_EQ(again.columns, found.columns);
+    EXPECT_EQ(again.fruitlessSearches, 0);
 }
 
 TEST(SplitColumns, CoversEachGroupSoAnyThreePutTwoTogether) {

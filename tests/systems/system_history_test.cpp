@@ -30,7 +30,7 @@ TEST(SystemHistory, AddsTheColumnsPlaysColpoByColpo) {
     ASSERT_EQ(plays.error, "");
 
     const SystemHistory history =
-        EvaluateSystem(plays.plays, system.request.massa, 2, archive.draws, shown, archive.drawCount, 7);
+        EvaluateSystem(plays.plays, system.request.massa, {2, 2}, archive.draws, shown, archive.drawCount, 7);
     EXPECT_EQ(history.colpi, 7);
     EXPECT_EQ(history.cost, 300);
     EXPECT_EQ(history.spent, 2'100);
@@ -40,6 +40,8 @@ TEST(SystemHistory, AddsTheColumnsPlaysColpoByColpo) {
     EXPECT_EQ(history.balance, 47'522);
     EXPECT_EQ(history.winningColpi, 4);
     EXPECT_EQ(history.guaranteeEvents, 2);  // 26/04 and 27/04
+    EXPECT_EQ(history.guaranteeKept, 2);
+    EXPECT_EQ(history.firstBrokenIndex, -1);
     EXPECT_EQ(history.balances, (std::vector<Cents>{218, 436, 36'187, 48'422, 48'122, 47'822, 47'522}));
 
     struct Expected {
@@ -67,6 +69,31 @@ TEST(SystemHistory, AddsTheColumnsPlaysColpoByColpo) {
         EXPECT_EQ(win.net, expected[i].gross - expected[i].tax);
         EXPECT_EQ(win.balance, expected[i].balance);
     }
+}
+
+// A system that lacks 65-86, played as if it held "ambo se escono 2": on 26/04 all three come out
+// and 5-65 wins, on 27/04 only 65 and 86 do, which no column holds. The history names that draw.
+TEST(SystemHistory, FindsTheDrawWhereABrokenSystemMissedItsGuarantee) {
+    QUORVELA_REQUIRE_SHARED_DATA();
+    const ConvertedArchive archive = ConvertEdition(kEditionAugust21, "2019/", "2020/");
+    const int shown = archive.IndexOfDate("18/04/2019");
+    const std::vector<int> massa = {5, 65, 86};
+    const DevelopedSystem broken = ProveSystem(Reduced(massa, 2, 2, 2), {{5, 65}, {5, 86}});
+    ASSERT_FALSE(broken.verified);
+    const SystemPlays plays = MakeSystemPlays(broken.columns, kBari, {0, 100, 0, 0, 0});
+    ASSERT_EQ(plays.error, "");
+
+    const SystemHistory history =
+        EvaluateSystem(plays.plays, massa, {2, 2}, archive.draws, shown, archive.drawCount, 7);
+    EXPECT_EQ(history.guaranteeEvents, 2);
+    EXPECT_EQ(history.guaranteeKept, 1);
+    EXPECT_EQ(history.firstBrokenIndex, archive.IndexOfDate("27/04/2019"));
+    EXPECT_EQ(history.firstBrokenWheel, 0);
+    // The same columns promising only "ambo se escono 3" have no event to break in these draws.
+    const SystemHistory weaker =
+        EvaluateSystem(plays.plays, massa, {2, 3}, archive.draws, shown, archive.drawCount, 7);
+    EXPECT_EQ(weaker.guaranteeEvents, 1);
+    EXPECT_EQ(weaker.guaranteeKept, 1);
 }
 
 }  // namespace

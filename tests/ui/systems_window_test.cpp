@@ -158,7 +158,9 @@ TEST_F(Systems, DevelopsProvesAndPricesAReducedSystem) {
     EXPECT_EQ(window.MessageText(), QString());
     EXPECT_EQ(window.SummaryText(), QStringLiteral("2 colonne di 5 numeri su 10 (Ridotto, ambo se escono 3)\n"
                                                    "Sviluppo integrale: 252 colonne\n"
-                                                   "Minimo possibile: 2 colonne (limite di Tur\u00e1n)\n"
+                                                   "Limite inferiore: almeno 2 colonne (Tur\u00e1n)\n"
+                                                   "Minimo: nessun sistema con questa garanzia ha meno "
+                                                   "di 2 colonne\n"
                                                    "Garanzia verificata su 120 combinazioni"));
     const QStringList columns = window.ColumnsText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(columns.size(), 2);
@@ -169,17 +171,17 @@ TEST_F(Systems, DevelopsProvesAndPricesAReducedSystem) {
               (QStringList{QStringLiteral("Costo per colpo: 2,00 \u20ac (2 colonne \u00d7 1,00 \u20ac)"),
                            QStringLiteral("Su una ruota giocata:")}));
     // Two numbers may fall one in each column; three never do.
-    EXPECT_TRUE(guarantee[2].startsWith(QStringLiteral("se escono 2 numeri: almeno 0 ambi")));
+    EXPECT_TRUE(guarantee[2].startsWith(QStringLiteral("se escono 2 numeri: ambo in almeno 0 colonne")));
     EXPECT_EQ(guarantee[3],
-              QStringLiteral("se escono 3 numeri: almeno 1 ambo, in media 1,0; almeno 0 terni, in media "
-                             "0,2; vincita minima 25,00") +
+              QStringLiteral("se escono 3 numeri: ambo in almeno 1 colonna (in media 1,0 colonne); terno in "
+                             "almeno 0 colonne (in media 0,2 colonne); vincita lorda minima 25,00") +
                   kEuro);
 
-    // Two columns are the least possible: a further search keeps them and says so.
-    Press(window, QStringLiteral("Migliora"));
-    EXPECT_EQ(window.System().columns.size(), 2U);
-    EXPECT_EQ(window.MessageText(),
-              QStringLiteral("Nessun sistema pi\u00f9 piccolo trovato: resta quello di 2 colonne."));
+    // Two columns are the least possible: there is nothing for a further search to try.
+    auto* improve = Named<QPushButton>(window, QStringLiteral("Migliora"));
+    EXPECT_FALSE(improve->isEnabled());
+    EXPECT_EQ(improve->toolTip(), QStringLiteral("Il sistema ha gi\u00e0 il minimo di colonne: non c'\u00e8 "
+                                                 "nulla di pi\u00f9 piccolo da cercare."));
 
     // A stake the columns' numbers cannot play is told beside its field, and nothing is priced.
     TypeInto(window.Stakes().Field(2), QStringLiteral("0,33"));
@@ -191,6 +193,28 @@ TEST_F(Systems, DevelopsProvesAndPricesAReducedSystem) {
     Named<QSpinBox>(window, QStringLiteral("Colonne di"))->setValue(4);
     EXPECT_EQ(window.ColumnsText(), QString());
     EXPECT_EQ(window.MessageText(), QStringLiteral("Premere \"Sviluppa\" per costruire il sistema."));
+}
+
+// Nine numbers in terzine, "ambo se escono 3": seven columns against a bound of six. A search that
+// finds nothing says how many have been tried, and the next press is another search, not the same.
+TEST_F(Systems, MiglioraSearchesAnewEachTime) {
+    SystemsWindow& window = Open();
+    Develop(window, {Massa(9), 3, true, 0, 3});
+    ASSERT_EQ(window.System().columns.size(), 7U);
+    const QStringList summary = window.SummaryText().split(QLatin1Char('\n'));
+    EXPECT_EQ(summary[2], QStringLiteral("Limite inferiore: almeno 6 colonne (Tur\u00e1n)"));
+    EXPECT_TRUE(summary.filter(QStringLiteral("Minimo")).isEmpty());
+    auto* improve = Named<QPushButton>(window, QStringLiteral("Migliora"));
+    EXPECT_TRUE(improve->isEnabled());
+    for (const QString& searches : {QStringLiteral("1 ricerca"), QStringLiteral("2 ricerche")}) {
+        Press(window, QStringLiteral("Migliora"));
+        EXPECT_EQ(window.System().columns.size(), 7U);
+        EXPECT_EQ(window.MessageText(),
+                  QStringLiteral("Nessun sistema pi\u00f9 piccolo trovato (") + searches +
+                      QStringLiteral("): resta quello di 7 colonne. Un altro \"Migliora\" "
+                                     "riprende la ricerca per un'altra via."));
+        EXPECT_TRUE(improve->isEnabled());
+    }
 }
 
 struct RefusalRow {
@@ -243,9 +267,11 @@ TEST_F(Systems, PlaysTheSystemOverTheHistoryAndSavesIt) {
     TypeInto(Named<QLineEdit>(window, QStringLiteral("Colpi")), QStringLiteral("7"));
     Press(window, QStringLiteral("Verifica storica"));
     const QStringList summary = window.HistoryText().split(QLatin1Char('\n'));
-    ASSERT_EQ(summary.size(), 9);
+    ASSERT_EQ(summary.size(), 10);
     EXPECT_EQ(summary[0], QStringLiteral("Costo per colpo: 3,00") + kEuro + QStringLiteral(" (3 colonne)"));
     EXPECT_EQ(summary[6], QStringLiteral("Saldo: 475,22") + kEuro);
+    // Two numbers of the massa came out on Bari twice, and a column held them both times.
+    EXPECT_EQ(summary[9], QStringLiteral("Garanzia rispettata in 2 eventi su 2"));
     auto* wins = Named<QTableWidget>(window, QStringLiteral("Colpi vincenti"));
     ASSERT_EQ(wins->rowCount(), 4);
     EXPECT_EQ(wins->item(2, 2)->text(), QStringLiteral("26/04/2019"));

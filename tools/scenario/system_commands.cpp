@@ -153,6 +153,17 @@ std::string SystemDump(const CQuorvelaDlg& dialog) {
     figure("balance", history.balance);
     figure("winning_colpi", history.winningColpi);
     figure("guarantee_events", history.guaranteeEvents);
+    figure("guarantee_kept", history.guaranteeKept);
+    // The summary and the message line as the window shows them, so that a fault of the display
+    // fails the scenario.
+    json += ",\"summary\":[";
+    first = true;
+    for (const QString& line : window->SummaryText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        json += std::string(first ? "" : ",") + JsonString(line);
+        first = false;
+    }
+    json += ']';
     const QString message = window->MessageText();
+    json += ",\"message\":" + JsonString(message);
     return json + ",\"error\":" + (system.error.empty() ? std::string("null") : JsonString(message)) + '}';
 }

@@ -253,20 +253,27 @@ colonna ne ha 2. La garanzia va dall'ambo alla cinquina, i numeri usciti da quel
 <p><b>Sviluppa</b> costruisce il sistema e lo <b>verifica</b>: prova una per una tutte le
 combinazioni di numeri della massa che possono uscire (<i>Garanzia verificata su 120
 combinazioni</i>); un sistema che non passa la prova non viene mai mostrato. Accanto al numero delle
-colonne ci sono quelle dell'integrale e il <b>minimo possibile</b> dimostrato (il limite di
-Sch&ouml;nheim, o quello di Tur&aacute;n per l'ambo con pi&ugrave; numeri usciti; negli altri casi
-<i>limite inferiore non calcolato</i>). Sotto, per ogni quantit&agrave; di numeri della massa che
-escono su una ruota, quante colonne vincono almeno e in media e la vincita minima con le poste
-scritte (<i>se escono 3 numeri: almeno 1 ambo, in media 1,0; vincita minima 25,00 &euro;</i>).
-Le colonne si possono copiare, o salvare con <b>Salva colonne...</b> in un file di testo.
-<b>Migliora</b> cerca ancora un sistema pi&ugrave; piccolo e lo tiene solo se passa la prova. La
-ricerca &egrave; sempre la stessa: gli stessi numeri danno le stesse colonne su ogni computer.</p>
+colonne ci sono quelle dell'integrale e il <b>limite inferiore</b>, sotto il quale nessun sistema
+pu&ograve; scendere (<i>Limite inferiore: almeno 3 colonne (Tur&aacute;n)</i>; Sch&ouml;nheim quando
+i numeri usciti sono quelli della sorte; negli altri casi <i>non calcolato</i>). Il limite non
+&egrave; sempre raggiungibile: la riga <b>Minimo</b> compare solo quando &egrave; dimostrato che
+nessun sistema con quella garanzia ha meno colonne. Sotto, per ogni quantit&agrave; di numeri della
+massa che escono su una ruota, in quante colonne si vince ogni sorte almeno e in media, e la vincita
+lorda minima in euro con le poste scritte (<i>se escono 3 numeri: ambo in almeno 1 colonna (in media
+1,0 colonne); vincita lorda minima 25,00 &euro;</i>): una colonna con tre numeri usciti vince tre
+ambi. Le colonne si possono copiare, o salvare con <b>Salva colonne...</b> in un file di testo.
+<b>Migliora</b> cerca ancora un sistema pi&ugrave; piccolo e lo tiene solo se passa la prova; se non
+lo trova, un altro <b>Migliora</b> riprende la ricerca per un'altra via. Quando il sistema ha
+gi&agrave; il minimo di colonne il pulsante &egrave; spento. Gli stessi numeri danno le stesse
+colonne su ogni computer.</p>
 <p>Le poste sono quelle di <b>una colonna</b>, con le regole di Giocata in euro; il costo di un colpo
 &egrave; le colonne per le poste. <b>Verifica storica</b> gioca il sistema dall'estrazione dopo
 quella mostrata, per <b>Colpi</b> estrazioni (o <i>tutti</i>), ogni colonna con la sua ritenuta
 dell'8 %: spesa, vincite lorde, ritenuta, nette, saldo, colpi vincenti, quante volte sono usciti
-abbastanza numeri della massa su una ruota giocata perch&eacute; la garanzia scattasse, le
-estrazioni vincenti e il grafico del saldo. <b>Salva rapporto...</b> ne fa un file CSV con in testa il
+abbastanza numeri della massa su una ruota giocata perch&eacute; la garanzia scattasse e se ogni
+volta una colonna ha fatto la sorte garantita (<i>Garanzia rispettata in 12 eventi su 12</i>; una
+garanzia mancata sarebbe un difetto del sistema, e la finestra lo dice), le estrazioni vincenti e il
+grafico del saldo. <b>Salva rapporto...</b> ne fa un file CSV con in testa il
 sistema e le poste.</p>
 <p><b>Cosa un sistema non fa.</b> Un sistema cambia il modo in cui una vincita si distribuisce fra
 le colonne (una vincita garantita se escono abbastanza numeri della massa), non la resa attesa di

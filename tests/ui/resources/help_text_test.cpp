@@ -107,7 +107,8 @@ TEST(HelpGuide, DescribesSistemiAndWhatASystemCannotChange) {
     for (const QString& words :
          {QStringLiteral("Sistemi..."), QStringLiteral("Sviluppa"), QStringLiteral("Migliora"),
           QStringLiteral("Verifica storica"), QStringLiteral("Garanzia verificata su 120 combinazioni"),
-          QStringLiteral("limite inferiore non calcolato"), QStringLiteral("Salva colonne..."),
+          QStringLiteral("Limite inferiore: almeno 3 colonne (Tur\u00e1n)"),
+          QStringLiteral("Garanzia rispettata in 12 eventi su 12"), QStringLiteral("Salva colonne..."),
           QStringLiteral("non la resa attesa di ogni euro giocato")}) {
         EXPECT_TRUE(guide.contains(words)) << words.toStdString();
     }
