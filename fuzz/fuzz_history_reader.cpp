@@ -223,8 +223,8 @@ void FeedSystem(const DrawArchive& archive, int current, int drawCount, const Be
         const SystemPlays plays = MakeSystemPlays(system.columns, ReadPlayedWheels(wheels).wheels, stakes);
         Require(plays.error.empty() && plays.plays.size() == kMassa);
         for (const int colpi : {0, 2}) {
-            const SystemHistory history = EvaluateSystem(plays.plays, request.massa, kLeastGuaranteedSort,
-                                                         archive, current, drawCount, colpi);
+            const SystemHistory history = EvaluateSystem(
+                plays.plays, request.massa, PromisedGuarantee(request), archive, current, drawCount, colpi);
             CheckSystemHistory(system, plays, kLeastGuaranteedSort, history,
                                {archive, current, drawCount, colpi});
         }

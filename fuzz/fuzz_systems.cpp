@@ -119,12 +119,11 @@ void CheckSystem(const DevelopedSystem& system) {
 // The system over the draws after the shown one, as "Verifica storica" plays it.
 void PlayHistory(const DevelopedSystem& system, const SystemPlays& plays, const Header& header,
                  const DrawArchive& archive, int drawCount) {
-    const int drawn =
-        system.request.kind == SystemKind::Reduced ? system.request.guarantee.drawn : kLeastGuaranteedSort;
+    const Guarantee promised = PromisedGuarantee(system.request);
     const int shown = drawCount * header.shown / 256;
     const SystemHistory history =
-        EvaluateSystem(plays.plays, system.request.massa, drawn, archive, shown, drawCount, header.colpi);
-    CheckSystemHistory(system, plays, drawn, history, {archive, shown, drawCount, header.colpi});
+        EvaluateSystem(plays.plays, system.request.massa, promised, archive, shown, drawCount, header.colpi);
+    CheckSystemHistory(system, plays, promised.drawn, history, {archive, shown, drawCount, header.colpi});
 }
 
 }  // namespace

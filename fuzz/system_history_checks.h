@@ -88,6 +88,11 @@ inline void CheckSystemHistory(const DevelopedSystem& system, const SystemPlays&
     Require(gross == history.gross);
     Require(history.guaranteeEvents == GuaranteeEvents(history.indices, system.request.massa, drawn,
                                                        plays.plays.front().wheels, stretch.archive));
+    // A miss of the guarantee names where it happened, and only a miss does.
+    Require(history.guaranteeKept >= 0 && history.guaranteeKept <= history.guaranteeEvents);
+    Require((history.firstBrokenIndex >= 0) == (history.guaranteeKept < history.guaranteeEvents));
+    Require(history.firstBrokenIndex < 0 ||
+            (history.firstBrokenWheel >= 0 && history.firstBrokenWheel < static_cast<int>(kWheelCount)));
 
     const DrawArchive& archive = stretch.archive;
     const SystemRequest& request = system.request;
