@@ -115,9 +115,11 @@ TEST_P(SystemsTypedFields, ReadsWhatThePlayerTyped) {
     EXPECT_EQ(Named<QLabel>(window, QStringLiteral("Messaggio delle ruote"))->text().toStdString(),
               row.wheelsMessage);
     // 1,00 on the ambo of a column is shared among the wheels played: 250,00 on one, 125,00 on two.
-    EXPECT_EQ(window.GuaranteeText().section(QLatin1Char('\n'), 2, 2).toStdString(),
-              std::string("se escono 2 numeri: almeno 1 ambo, in media 1,0; vincita minima ") + row.leastWin +
-                  " \xE2\x82\xAC");
+    EXPECT_EQ(
+        window.GuaranteeText().section(QLatin1Char('\n'), 2, 2).toStdString(),
+        std::string(
+            "se escono 2 numeri: ambo in almeno 1 colonna (in media 1,0 colonne); vincita lorda minima ") +
+            row.leastWin + " \xE2\x82\xAC");
 }
 
 const TypedFieldsRow kTypedFieldsRows[] = {
