@@ -52,7 +52,8 @@ TEST_F(UpdaterTest, QuietRunCreatesTheHistoryInTheProgramsFolder) {
                                                         m_server.Url(QStringLiteral("/storico.zip"))});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.output,
-              "7.354 estrazioni, l'ultima del 01/08/2026: archivio creato. Riavviare Quorvela per vederle. "
+              "7.354 estrazioni, l'ultima del 01/08/2026: archivio creato. Quorvela le mostra con «Ricarica "
+              "estrazioni» o al prossimo avvio. "
               "Dettaglio tecnico, normale per l'archivio ufficiale: 5 righe scritte a parte sono state unite "
               "all'estrazione vicina.\n");
     DrawArchive archive;

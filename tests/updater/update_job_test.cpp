@@ -28,7 +28,8 @@ TEST_F(UpdaterTest, FirstRunCreatesTheHistoryAndTheNextAddsTheNewDraws) {
     UpdateResult first = RunJob(options);
     ASSERT_TRUE(first.ok) << first.text.toStdString();
     EXPECT_EQ(first.text.toStdString(),
-              "7.354 estrazioni, l'ultima del 01/08/2026: archivio creato. Riavviare Quorvela per vederle.");
+              "7.354 estrazioni, l'ultima del 01/08/2026: archivio creato. Quorvela le mostra con «Ricarica "
+              "estrazioni» o al prossimo avvio.");
     EXPECT_EQ(first.details.toStdString(),
               "Dettaglio tecnico, normale per l'archivio ufficiale: 5 righe scritte a parte sono state unite "
               "all'estrazione vicina.");
@@ -39,7 +40,8 @@ TEST_F(UpdaterTest, FirstRunCreatesTheHistoryAndTheNextAddsTheNewDraws) {
     const UpdateResult second = RunJob(options);
     ASSERT_TRUE(second.ok) << second.text.toStdString();
     EXPECT_EQ(second.text.toStdString(),
-              "11 nuove estrazioni, l'ultima del 21/08/2026. Riavviare Quorvela per vederle.");
+              "11 nuove estrazioni, l'ultima del 21/08/2026. Quorvela le mostra con «Ricarica estrazioni» o "
+              "al prossimo avvio.");
     DrawArchive loaded;
     NoMessages messages;
     ASSERT_EQ(LoadHistory(loaded, m_folder.path(), messages), 7365);

@@ -46,7 +46,8 @@ TEST_F(UpdaterTest, WindowShowsTheOutcomeOfASuccessfulUpdate) {
     auto* close = Named<QPushButton>(window, "Chiudi");
     ASSERT_TRUE(outcome && progress && close);
     EXPECT_EQ(outcome->text().toStdString(),
-              "7.365 estrazioni, l'ultima del 21/08/2026: archivio creato. Riavviare Quorvela per vederle.");
+              "7.365 estrazioni, l'ultima del 21/08/2026: archivio creato. Quorvela le mostra con «Ricarica "
+              "estrazioni» o al prossimo avvio.");
     EXPECT_EQ(Named<QLabel>(window, "Dettagli")->text().toStdString(),
               "Dettaglio tecnico, normale per l'archivio ufficiale: 5 righe scritte a parte sono state unite "
               "all'estrazione vicina.");
@@ -111,7 +112,8 @@ TEST_F(UpdaterTest, WindowExplainsAFailureAndRetries) {
     WaitForJob(window, [retry] { retry->click(); });
     EXPECT_TRUE(window.Result().ok) << window.Result().Line().toStdString();
     EXPECT_EQ(outcome->text().toStdString(),
-              "7.354 estrazioni, l'ultima del 01/08/2026: archivio creato. Riavviare Quorvela per vederle.");
+              "7.354 estrazioni, l'ultima del 01/08/2026: archivio creato. Quorvela le mostra con «Ricarica "
+              "estrazioni» o al prossimo avvio.");
     EXPECT_TRUE(progress->isVisible());
     EXPECT_EQ(progress->value(), progress->maximum());
     EXPECT_FALSE(retry->isVisible());
@@ -156,7 +158,8 @@ TEST_F(UpdaterTest, WindowImportsADownloadedFile) {
     WaitForJob(window, [&] { window.ImportFile(QPath(download)); });
     EXPECT_TRUE(window.Result().ok) << window.Result().Line().toStdString();
     EXPECT_EQ(Named<QLabel>(window, "Esito")->text().toStdString(),
-              "11 nuove estrazioni, l'ultima del 21/08/2026. Riavviare Quorvela per vederle.");
+              "11 nuove estrazioni, l'ultima del 21/08/2026. Quorvela le mostra con «Ricarica estrazioni» o "
+              "al prossimo avvio.");
     DrawArchive archive;
     EXPECT_EQ(ParseHistory(archive, ReadBytes(m_history)), 7365);
 }

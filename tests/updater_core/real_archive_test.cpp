@@ -94,7 +94,8 @@ TEST(RealArchive, LaterEditionExtendsTheEarlierByElevenDraws) {
     EXPECT_EQ(plan.totalDraws, kDrawsAugust21);
     EXPECT_EQ(plan.history.substr(0, earlier.history.size()), earlier.history);
     EXPECT_EQ(OutcomeText(plan),
-              "11 nuove estrazioni, l'ultima del 21/08/2026. Riavviare Quorvela per vederle.");
+              "11 nuove estrazioni, l'ultima del 21/08/2026. Quorvela le mostra con «Ricarica estrazioni» o "
+              "al prossimo avvio.");
     EXPECT_EQ(DetailsText(plan),
               "Dettaglio tecnico, normale per l'archivio ufficiale: 5 righe scritte a parte sono state unite "
               "all'estrazione vicina.");

@@ -29,7 +29,8 @@ TEST(UpdatePlan, CreatesAMissingHistory) {
     EXPECT_EQ(plan.kind, UpdatePlan::Kind::Create);
     EXPECT_EQ(plan.history, History({kFirstDraw, kSecondDraw}));
     EXPECT_EQ(OutcomeText(plan),
-              "2 estrazioni, l'ultima del 01/08/2026: archivio creato. Riavviare Quorvela per vederle.");
+              "2 estrazioni, l'ultima del 01/08/2026: archivio creato. Quorvela le mostra con «Ricarica "
+              "estrazioni» o al prossimo avvio.");
 }
 
 TEST(UpdatePlan, FillsAnEmptyHistory) {
@@ -47,12 +48,15 @@ TEST(UpdatePlan, AppendsTheNewDraws) {
     EXPECT_EQ(plan.newDraws, 2);
     EXPECT_EQ(plan.history.substr(0, existing.size()), existing);
     EXPECT_EQ(OutcomeText(plan),
-              "2 nuove estrazioni, l'ultima del 04/08/2026. Riavviare Quorvela per vederle.");
+              "2 nuove estrazioni, l'ultima del 04/08/2026. Quorvela le mostra con «Ricarica estrazioni» o "
+              "al prossimo avvio.");
 }
 
 TEST(UpdatePlan, SaysOneNewDrawInTheSingular) {
     const UpdatePlan plan = PlanUpdate(Official({kFirstDraw, kSecondDraw}), History({kFirstDraw}));
-    EXPECT_EQ(OutcomeText(plan), "1 nuova estrazione, del 01/08/2026. Riavviare Quorvela per vederla.");
+    EXPECT_EQ(OutcomeText(plan),
+              "1 nuova estrazione, del 01/08/2026. Quorvela la mostra con «Ricarica estrazioni» o al "
+              "prossimo avvio.");
 }
 
 TEST(UpdatePlan, LeavesAnUpToDateHistoryAlone) {

@@ -28,7 +28,7 @@ std::string SavedDraw(int concorso, std::int32_t year, std::string_view date) {
            std::string(date) + ") già presente in storico.txt";
 }
 
-constexpr std::string_view kRestartToSee = "Riavviare Quorvela per vederle.";
+constexpr std::string_view kHowToSee = "Quorvela le mostra con «Ricarica estrazioni» o al prossimo avvio.";
 
 }  // namespace
 
@@ -85,20 +85,21 @@ std::string ExistingUnreadable(std::string_view reason) {
 
 std::string Created(int draws, std::string_view lastDate) {
     return GroupedThousands(draws) + " estrazioni, l'ultima del " + std::string(lastDate) +
-           ": archivio creato. " + std::string(kRestartToSee);
+           ": archivio creato. " + std::string(kHowToSee);
 }
 
 std::string Updated(int newDraws, std::string_view lastDate) {
     if (newDraws == 1) {
-        return "1 nuova estrazione, del " + std::string(lastDate) + ". Riavviare Quorvela per vederla.";
+        return "1 nuova estrazione, del " + std::string(lastDate) +
+               ". Quorvela la mostra con «Ricarica estrazioni» o al prossimo avvio.";
     }
     return GroupedThousands(newDraws) + " nuove estrazioni, l'ultima del " + std::string(lastDate) + ". " +
-           std::string(kRestartToSee);
+           std::string(kHowToSee);
 }
 
 std::string Converted(int draws, std::string_view lastDate) {
     return GroupedThousands(draws) + " estrazioni, l'ultima del " + std::string(lastDate) +
-           ": archivio riscritto nel formato di Quorvela. " + std::string(kRestartToSee);
+           ": archivio riscritto nel formato di Quorvela. " + std::string(kHowToSee);
 }
 
 std::string UpToDate(std::string_view lastDate) {
