@@ -20,11 +20,14 @@
 namespace dk {
 namespace {
 
+bool IsEdit(const QWidget* control) {
+    return qobject_cast<const QLineEdit*>(control) != nullptr ||
+           qobject_cast<const QPlainTextEdit*>(control) != nullptr;
+}
+
 // The palette role a control draws its text with.
 QPalette::ColorRole TextRole(const QWidget* control) {
-    if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control)) {
-        return QPalette::Text;
-    }
+    if (IsEdit(control)) return QPalette::Text;
     if (qobject_cast<const QPushButton*>(control)) return QPalette::ButtonText;
     return QPalette::WindowText;
 }
@@ -238,6 +241,8 @@ std::optional<QColor> Dialog::OnCtlColor(QWidget* /*control*/) { return std::nul
 
 void Dialog::OnSysCommand(int /*id*/) {}
 
+bool Dialog::IsMenuCommandEnabled(int /*id*/) const { return true; }
+
 void Dialog::MapCommand(int id, std::function<void()> handler) {
     m_commands.push_back({id, id, [handler = std::move(handler)](int) { handler(); }});
 }
@@ -248,25 +253,36 @@ void Dialog::MapCommandRange(int firstId, int lastId, std::function<void(int id)
 
 void Dialog::MapEnterKey(int id, std::function<void()> handler) { m_enterKeys[id] = std::move(handler); }
 
-void Dialog::AppendWindowMenuItem(int commandId, const QString& text) {
+void Dialog::AppendWindowMenuItem(int commandId, const QString& text, MenuGroup group) {
     m_windowMenu.emplace_back(commandId, text);
+    m_windowMenuGroups.push_back(group);
 }
 
 void Dialog::AppendControlMenuItem(int controlId, int commandId, const QString& text) {
-    QWidget* control = GetDlgItem(controlId);
-    if (control == nullptr) return;
-    auto& items = m_controlMenus[controlId];
-    if (items.empty()) {
-        control->setContextMenuPolicy(Qt::CustomContextMenu);
-        // A scroll area reports the position in its viewport.
-        auto* area = qobject_cast<QAbstractScrollArea*>(control);
-        QWidget* origin = area != nullptr ? area->viewport() : control;
-        connect(control, &QWidget::customContextMenuRequested, this,
-                [this, controlId, origin](const QPoint& at) {
-                    CreateControlMenu(controlId)->exec(origin->mapToGlobal(at));
-                });
+    if (GetDlgItem(controlId) == nullptr) return;
+    OfferControlMenu(controlId);
+    m_controlMenus[controlId].emplace_back(commandId, text);
+}
+
+void Dialog::AddFieldSubmenu(const QString& title, std::vector<std::pair<int, QString>> items) {
+    m_fieldSubmenuTitle = title;
+    m_fieldSubmenu = std::move(items);
+    for (const Control& control : m_controlList) {
+        if (IsEdit(control.widget) && control.tmpl->id != kNoId) OfferControlMenu(control.tmpl->id);
     }
-    items.emplace_back(commandId, text);
+}
+
+// The control's right-click opens CreateControlMenu instead of the toolkit's own menu.
+void Dialog::OfferControlMenu(int controlId) {
+    QWidget* control = GetDlgItem(controlId);
+    if (control == nullptr || !m_controlsWithMenu.insert(controlId).second) return;
+    control->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A scroll area reports the position in its viewport.
+    auto* area = qobject_cast<QAbstractScrollArea*>(control);
+    QWidget* origin = area != nullptr ? area->viewport() : control;
+    connect(control, &QWidget::customContextMenuRequested, this, [this, controlId, origin](const QPoint& at) {
+        CreateControlMenu(controlId)->exec(origin->mapToGlobal(at));
+    });
 }
 
 std::unique_ptr<QMenu> Dialog::CreateControlMenu(int controlId) {
@@ -279,14 +295,25 @@ std::unique_ptr<QMenu> Dialog::CreateControlMenu(int controlId) {
     } else {
         menu = std::make_unique<QMenu>(this);
     }
-    const auto found = m_controlMenus.find(controlId);
-    if (found == m_controlMenus.end()) return menu;
-    menu->addSeparator();
-    for (const auto& [id, text] : found->second) {
-        connect(menu->addAction(text), &QAction::triggered, this,
-                [this, commandId = id] { DispatchCommand(commandId); });
+    if (const auto found = m_controlMenus.find(controlId); found != m_controlMenus.end()) {
+        menu->addSeparator();
+        for (const auto& [id, text] : found->second) {
+            connect(menu->addAction(text), &QAction::triggered, this,
+                    [this, commandId = id] { DispatchCommand(commandId); });
+        }
+    }
+    if (!m_fieldSubmenu.empty() && IsEdit(control)) {
+        menu->addSeparator();
+        QMenu* submenu = menu->addMenu(m_fieldSubmenuTitle);
+        for (const auto& [id, text] : m_fieldSubmenu) AddSysCommandAction(*submenu, id, text);
     }
     return menu;
+}
+
+void Dialog::AddSysCommandAction(QMenu& menu, int commandId, const QString& text) {
+    QAction* action = menu.addAction(text);
+    action->setEnabled(IsMenuCommandEnabled(commandId));
+    connect(action, &QAction::triggered, this, [this, commandId] { OnSysCommand(commandId); });
 }
 
 Dialog::Control* Dialog::ControlOf(QObject* watched) {
@@ -382,10 +409,9 @@ void Dialog::contextMenuEvent(QContextMenuEvent* event) {
         return;
     }
     QMenu menu(this);
-    for (const auto& [id, text] : m_windowMenu) {
-        menu.addSeparator();
-        QAction* action = menu.addAction(text);
-        connect(action, &QAction::triggered, this, [this, commandId = id] { OnSysCommand(commandId); });
+    for (std::size_t k = 0; k < m_windowMenu.size(); ++k) {
+        if (m_windowMenuGroups[k] == MenuGroup::New) menu.addSeparator();
+        AddSysCommandAction(menu, m_windowMenu[k].first, m_windowMenu[k].second);
     }
     menu.exec(event->globalPos());
 }

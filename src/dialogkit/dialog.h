@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -95,13 +96,20 @@ protected:
     virtual std::optional<QColor> OnCtlColor(QWidget* control);
     // Items of the window menu (the context menu of the window background) arrive here.
     virtual void OnSysCommand(int id);
+    // Whether a window-menu command can be chosen now; asked each time a menu that carries it opens.
+    virtual bool IsMenuCommandEnabled(int id) const;
 
     void MapCommand(int id, std::function<void()> handler);
     void MapCommandRange(int firstId, int lastId, std::function<void(int id)> handler);
     // Control `id` takes Enter itself: pressed there, Enter runs `handler` and nothing else.
     void MapEnterKey(int id, std::function<void()> handler);
-    // Adds a separator and an item to the window menu.
-    void AppendWindowMenuItem(int commandId, const QString& text);
+    // Adds a separator and an item to the window menu; without the separator the item joins the
+    // group above it.
+    enum class MenuGroup { New, Same };
+    void AppendWindowMenuItem(int commandId, const QString& text, MenuGroup group = MenuGroup::New);
+    // Gives every edit field's context menu, after its own items and a separator, a submenu `title`
+    // of window-menu commands: a player who right-clicks wherever he is finds the window's commands.
+    void AddFieldSubmenu(const QString& title, std::vector<std::pair<int, QString>> items);
     // Adds an item to the context menu of a control, after the control's own items; choosing it
     // sends the command as a button click would (DispatchCommand).
     void AppendControlMenuItem(int controlId, int commandId, const QString& text);
@@ -134,6 +142,9 @@ private:
     void QueryTextColor(Control& control);
     bool HandleKey(QWidget* focus, const QKeyEvent& event);
     int DefaultCommand() const;
+    void OfferControlMenu(int controlId);
+    // A window-menu item in `menu`, enabled as IsMenuCommandEnabled says.
+    void AddSysCommandAction(QMenu& menu, int commandId, const QString& text);
     void CentreWindow();
 
     const DialogTemplate& m_template;
@@ -145,6 +156,10 @@ private:
     std::map<int, std::function<void()>> m_enterKeys;  // by control id
     std::map<int, std::optional<QColor>> m_paintedColors;
     std::vector<std::pair<int, QString>> m_windowMenu;
+    std::vector<MenuGroup> m_windowMenuGroups;  // one per item of m_windowMenu
+    QString m_fieldSubmenuTitle;
+    std::vector<std::pair<int, QString>> m_fieldSubmenu;
+    std::set<int> m_controlsWithMenu;
     std::map<int, std::vector<std::pair<int, QString>>> m_controlMenus;  // by control id
     int m_result = 0;
     bool m_initialised = false;

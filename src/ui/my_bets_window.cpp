@@ -205,10 +205,10 @@ void MyBetsWindow::ShowUnread() {
     }
 }
 
-// The main window takes the bet as "Previsione" would recall it on its draw.
+// The main window composes the bet on its draw, toggles and all, so the player can go on from it.
 void MyBetsWindow::OnRowActivated(int row) {
     const MyBetRow* bet = m_model.BetAt(row);
-    if (bet != nullptr) m_owner.ShowSavedBet(bet->draw, bet->numbers, bet->wheels);
+    if (bet != nullptr) m_owner.ComposeSavedBet(bet->draw, bet->numbers, bet->wheels);
 }
 
 bool MyBetsWindow::SaveReport(const QString& path) {

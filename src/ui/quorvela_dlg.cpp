@@ -2,6 +2,7 @@
 
 #include "archive/history_reader.h"
 #include "browse/draw_cursor.h"
+#include "dialogkit/controls.h"
 #include "dialogkit/data_exchange.h"
 #include "dialogkit/dialog_units.h"
 #include "dialogkit/fonts.h"
@@ -23,8 +24,11 @@
 
 #include <QAbstractButton>
 
+#include <array>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,15 +41,6 @@ constexpr int kSelectedToggleFontPoints = 20;
 constexpr int kBetTextFontPoints = 18;
 
 const QString kAboutMenuText = QStringLiteral("&Informazioni su Quorvela...");
-const QString kStatisticsMenuText = QStringLiteral("Statistiche...");
-const QString kBalanceChartMenuText = QStringLiteral("&Grafico del saldo...");
-const QString kEuroPlayMenuText = QStringLiteral("Giocata in euro...");
-const QString kMethodsMenuText = QStringLiteral("&Metodi...");
-const QString kMyBetsMenuText = QStringLiteral("&Le mie giocate...");
-const QString kSystemsMenuText = QStringLiteral("&Sistemi...");
-const QString kSaveReportMenuText = QStringLiteral("&Salva rapporto...");
-const QString kReloadMenuText = QStringLiteral("&Ricarica estrazioni");
-
 // Where the notice of a changed storico.txt sits, in dialog units: the strip under the last wheel's
 // numbers and the bet's wheels, which nothing else takes.
 constexpr int kNoticeX = 7;
@@ -96,8 +91,6 @@ CQuorvelaDlg::CQuorvelaDlg(ProgramFolders folders, QWidget* parent)
     MapCommand(ids::kAggiornaEstrazioni, [this] { OnAggiornaEstrazioni(); });
     MapCommand(ids::kSalvaGiocata, [this] { OnSalvaGiocata(); });
     MapCommand(ids::kHelp, [this] { OnHelp(); });
-    MapCommand(ids::kGraficoSaldo, [this] { OnGraficoSaldo(); });
-    MapCommand(ids::kSalvaRapporto, [this] { OnSalvaRapporto(); });
 }
 
 CQuorvelaDlg::~CQuorvelaDlg() = default;
@@ -106,15 +99,13 @@ bool CQuorvelaDlg::OnInitDialog() {
     dk::Dialog::OnInitDialog();
 
     AppendWindowMenuItem(ids::kAboutCommand, kAboutMenuText);
-    AppendWindowMenuItem(ids::kStatisticsCommand, kStatisticsMenuText);
-    AppendWindowMenuItem(ids::kBalanceChartCommand, kBalanceChartMenuText);
-    AppendWindowMenuItem(ids::kEuroPlayCommand, kEuroPlayMenuText);
-    AppendWindowMenuItem(ids::kMethodsCommand, kMethodsMenuText);
-    AppendWindowMenuItem(ids::kMyBetsCommand, kMyBetsMenuText);
-    AppendWindowMenuItem(ids::kSystemsCommand, kSystemsMenuText);
-    AppendWindowMenuItem(ids::kReloadCommand, kReloadMenuText);
-    AppendControlMenuItem(ids::kReport, ids::kGraficoSaldo, kBalanceChartMenuText);
-    AppendControlMenuItem(ids::kReport, ids::kSalvaRapporto, kSaveReportMenuText);
+    std::vector<std::pair<int, QString>> additions;
+    for (const MenuAddition& addition : MenuAdditions()) {
+        additions.emplace_back(addition.command, dk::FromUtf8(addition.text));
+        AppendWindowMenuItem(addition.command, additions.back().second,
+                             additions.size() == 1 ? MenuGroup::New : MenuGroup::Same);
+    }
+    AddFieldSubmenu(dk::FromUtf8(kAdditionsSubmenu), std::move(additions));
     setWindowIcon(m_hIcon);
 
     m_strExeDir = m_folders.exeDir;
@@ -189,41 +180,39 @@ void CQuorvelaDlg::DoDataExchange(dk::DataExchange& dx) {
     dx.Text(ids::kDrawOfYear, m_nDrawOfYear);
 }
 
+std::span<const CQuorvelaDlg::MenuAddition> CQuorvelaDlg::MenuAdditions() {
+    static constexpr auto kAdditions = std::to_array<MenuAddition>({
+        {ids::kStatisticsCommand, "Statistiche...", &CQuorvelaDlg::OnStatistiche},
+        {ids::kBalanceChartCommand, "&Grafico del saldo...", &CQuorvelaDlg::OnGraficoSaldo},
+        {ids::kEuroPlayCommand, "Giocata in euro...", &CQuorvelaDlg::OnGiocataInEuro},
+        {ids::kMethodsCommand, "&Metodi...", &CQuorvelaDlg::OnMetodi},
+        {ids::kMyBetsCommand, "&Le mie giocate...", &CQuorvelaDlg::OnLeMieGiocate},
+        {ids::kSystemsCommand, "&Sistemi...", &CQuorvelaDlg::OnSistemi},
+        {ids::kReloadCommand, "&Ricarica estrazioni", &CQuorvelaDlg::OnRicaricaEstrazioni},
+        {ids::kSaveReportCommand, "Sal&va rapporto...", &CQuorvelaDlg::OnSalvaRapporto},
+        {ids::kEditRecallCommand, "Mo&difica la giocata richiamata", &CQuorvelaDlg::OnModificaRichiamata},
+    });
+    return kAdditions;
+}
+
 void CQuorvelaDlg::OnSysCommand(int id) {
     if ((id & kSystemCommandMask) == ids::kAboutCommand) {
         CAboutDlg about(this);
         about.DoModal();
         return;
     }
-    if (id == ids::kStatisticsCommand) {
-        OnStatistiche();
-        return;
-    }
-    if (id == ids::kBalanceChartCommand) {
-        OnGraficoSaldo();
-        return;
-    }
-    if (id == ids::kEuroPlayCommand) {
-        OnGiocataInEuro();
-        return;
-    }
-    if (id == ids::kMethodsCommand) {
-        OnMetodi();
-        return;
-    }
-    if (id == ids::kMyBetsCommand) {
-        OnLeMieGiocate();
-        return;
-    }
-    if (id == ids::kSystemsCommand) {
-        OnSistemi();
-        return;
-    }
-    if (id == ids::kReloadCommand) {
-        OnRicaricaEstrazioni();
-        return;
+    for (const MenuAddition& addition : MenuAdditions()) {
+        if (addition.command == id) {
+            (this->*addition.handler)();
+            return;
+        }
     }
     dk::Dialog::OnSysCommand(id);
+}
+
+// A recalled bet can be taken into the toggles while the toggles do not show it.
+bool CQuorvelaDlg::IsMenuCommandEnabled(int id) const {
+    return id != ids::kEditRecallCommand || TextsDifferFromFlags();
 }
 
 void CQuorvelaDlg::OnHelp() { ShowHelpGuide(this, FoldersInUseOf(m_folders.data)); }

@@ -62,12 +62,22 @@ public:
     SystemsWindow* Systems() const;
     // The journal this window saves to and recalls from.
     std::filesystem::path JournalPath() const;
-    // Shows a saved bet on the draw it was saved on, as "Previsione" recalls it there: its two texts
-    // as the journal holds them, the toggles untouched.
-    void ShowSavedBet(std::int32_t draw, std::string_view numbersText, std::string_view wheelsText);
+    // Composes a saved bet on the draw it was saved on: the toggles take on its numbers and wheels,
+    // so the next toggle click edits that bet.
+    void ComposeSavedBet(std::int32_t draw, std::string_view numbersText, std::string_view wheelsText);
     // A pick of the "Statistiche..." window: the numbers join the bet shown, after a recall as after
     // clicks; nothing shown goes. The toggles then show that whole bet.
     void AddToShownBet(std::span<const int> numbers);
+
+    // The commands the program adds to the window's own, in the order every menu lists them: the
+    // window menu after the About entry, and the submenu "Quorvela" of every field's context menu.
+    struct MenuAddition {
+        int command;            // its window-menu command (OnSysCommand)
+        std::string_view text;  // with its mnemonic, unique among the additions
+        void (CQuorvelaDlg::*handler)();
+    };
+    static std::span<const MenuAddition> MenuAdditions();
+    static constexpr std::string_view kAdditionsSubmenu = "Quorvela";
 
     // "Salva rapporto..." without its file dialog: the CSV of the bet on the screen, written to
     // `path` whole or not at all; false after the message that says why.
@@ -84,6 +94,7 @@ protected:
     void DoDataExchange(dk::DataExchange& dx) override;
     std::optional<QColor> OnCtlColor(QWidget* control) override;
     void OnSysCommand(int id) override;
+    bool IsMenuCommandEnabled(int id) const override;
 
 private:
     void ShowDraw(int index);
@@ -108,6 +119,11 @@ private:
     void OnMetodi();
     void OnLeMieGiocate();
     void OnSistemi();
+    void OnModificaRichiamata();
+    // The toggles take on the bet the texts show and `added`; the texts become those of the toggles,
+    // for the caller to show.
+    void TakeShownBetIntoFlags(std::span<const int> added);
+    bool TextsDifferFromFlags() const;
 
     void CreateFonts();
     void StartUp();

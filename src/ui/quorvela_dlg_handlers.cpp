@@ -52,7 +52,8 @@ void CQuorvelaDlg::StepDraw(int delta) {
 }
 
 // A typed date names the last draw on or before it; a date that names no day, or a day before
-// every draw, says so and leaves the draw shown where it is.
+// every draw, says so and leaves the draw shown where it is, with its own date back in the field, so
+// the field never names a draw that a save would not use.
 void CQuorvelaDlg::OnEnterInDate() {
     UpdateData(true);
     const auto day = ReadDrawDate(m_strDate.toStdString());
@@ -63,6 +64,9 @@ void CQuorvelaDlg::OnEnterInDate() {
                       : QStringLiteral("Data non valida: \u00ab%1\u00bb. Scrivere giorno/mese/anno, per "
                                        "esempio 15/04/2025.")
                             .arg(m_strDate));
+        m_strDate = ScreenText(
+            DescribeDraw(m_draws, m_nDrawCount, m_nCurrent, m_nCachedYear, m_nCachedYearFirst).date);
+        UpdateData(false);
         return;
     }
     m_nCurrent = found;
@@ -85,17 +89,38 @@ void CQuorvelaDlg::RebuildBetTexts(int k) {
     RepaintNumberFields();
 }
 
-// The flags take on the bet the texts show and the numbers it lacks; each flag that changes goes the
-// way of a toggle's click, so fonts and texts follow as they do there.
 void CQuorvelaDlg::AddToShownBet(std::span<const int> numbers) {
+    TakeShownBetIntoFlags(numbers);
+    UpdateData(false);
+    RepaintNumberFields();
+}
+
+// Every toggle whose flag changes gets the font of its new state, as a click would give it.
+void CQuorvelaDlg::TakeShownBetIntoFlags(std::span<const int> added) {
     const ToggleFlags wanted =
-        FlagsWithNumbersAdded(m_strNumbers.toStdString(), m_strWheels.toStdString(), numbers);
+        FlagsWithNumbersAdded(m_strNumbers.toStdString(), m_strWheels.toStdString(), added);
     for (int k = 0; k < kToggleCount; ++k) {
         auto& flag = m_abSelected[static_cast<std::size_t>(k)];
-        if ((flag == 1) == (wanted[static_cast<std::size_t>(k)] == 1)) continue;
+        const bool selected = wanted[static_cast<std::size_t>(k)] == 1;
+        if ((flag == 1) == selected) continue;
         flag = wanted[static_cast<std::size_t>(k)];
-        RebuildBetTexts(k);
+        SetControlFont(ids::kFirstToggle + k, selected ? m_font20 : m_font10);
     }
+    m_strNumbers = ScreenText(BuildNumbersText(m_abSelected));
+    m_strWheels = ScreenText(BuildWheelsText(m_abSelected));
+}
+
+bool CQuorvelaDlg::TextsDifferFromFlags() const {
+    return m_strNumbers != ScreenText(BuildNumbersText(m_abSelected)) ||
+           m_strWheels != ScreenText(BuildWheelsText(m_abSelected));
+}
+
+// A bet recalled with "Previsione" becomes the toggles' bet, so the next toggle click edits it
+// instead of replacing it.
+void CQuorvelaDlg::OnModificaRichiamata() {
+    TakeShownBetIntoFlags({});
+    UpdateData(false);
+    RepaintNumberFields();
 }
 
 std::filesystem::path CQuorvelaDlg::JournalPath() const {
@@ -122,11 +147,12 @@ void CQuorvelaDlg::OnPrevisione() {
     RepaintNumberFields();
 }
 
-void CQuorvelaDlg::ShowSavedBet(std::int32_t draw, std::string_view numbersText,
-                                std::string_view wheelsText) {
+void CQuorvelaDlg::ComposeSavedBet(std::int32_t draw, std::string_view numbersText,
+                                   std::string_view wheelsText) {
     m_nCurrent = draw;
     m_strNumbers = JournalTextToScreen(numbersText);
     m_strWheels = JournalTextToScreen(wheelsText);
+    TakeShownBetIntoFlags({});
     ShowDraw(m_nCurrent);
 }
 

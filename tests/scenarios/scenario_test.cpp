@@ -32,7 +32,7 @@ const char* const kScenarios[] = {
     "missing-history", "my-bets",
     "statistics",      "statistics-pages",
     "updater",         "updater-missing",
-    "reload",
+    "reload",          "recalled-bet",
 };
 
 QString ScenarioFile(const std::string& name, const char* extension) {

@@ -1,6 +1,9 @@
 #include "main_window_fixture.h"
 #include "row_name.h"
 
+#include <fstream>
+#include <string>
+
 // Browsing through the window: the steps start from the year and number typed on the screen.
 namespace {
 
@@ -112,9 +115,9 @@ TEST_P(EnterInDate, GoesToTheLastDrawOnOrBeforeIt) {
     EXPECT_TRUE(dialog->IsOpen());
     EXPECT_EQ(dialog->CurrentDraw(), row.expectedDraw);
     EXPECT_EQ(messages.Take(), row.message ? QStringList{QString::fromUtf8(row.message)} : QStringList{});
-    if (row.message == nullptr) {
-        EXPECT_EQ(Text(ids::kDate), QStringLiteral("2023/01/08"));
-    }
+    // A rejected text gives way to the date of the draw still shown.
+    EXPECT_EQ(Text(ids::kDate),
+              row.message == nullptr ? QStringLiteral("2023/01/08") : QStringLiteral("2024/04/15"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,6 +133,46 @@ INSTANTIATE_TEST_SUITE_P(
                       EnterInDateRow{"TextThatIsNoDateSaysSoAndStays", "gennaio", 20,
                                      "Data non valida: \u00abgennaio\u00bb. Scrivere giorno/mese/anno, per "
                                      "esempio 15/04/2025."}),
+    RowName());
+
+// A date the window refuses leaves no other draw's date in the field: a bet saved next goes to the
+// draw the field names.
+struct RejectedDateRow {
+    const char* name;
+    const char* date;
+    const char* message;
+};
+
+class RejectedDate : public Browse, public ::testing::WithParamInterface<RejectedDateRow> {};
+
+TEST_P(RejectedDate, GivesTheFieldBackTheShownDrawsDateAndTheSaveGoesThere) {
+    Click(ids::kPrevDraw);
+    ASSERT_EQ(dialog->CurrentDraw(), 19);
+    Type(ids::kDate, QString::fromUtf8(GetParam().date));
+    Key(ids::kDate, Qt::Key_Return);
+    EXPECT_EQ(messages.Take(), QStringList{QString::fromUtf8(GetParam().message)});
+    EXPECT_EQ(dialog->CurrentDraw(), 19);
+    EXPECT_EQ(Text(ids::kDate), QStringLiteral("2024/04/08"));
+    EXPECT_EQ(YearAndNumber(), std::make_pair(QStringLiteral("2024"), QStringLiteral("14")));
+
+    Click(NumberToggle(5));
+    Click(WheelToggle(0));
+    Click(ids::kSalvaGiocata);
+    EXPECT_EQ(messages.Take(), QStringList{QStringLiteral("Giocata Salvata..")});
+    std::ifstream journal(cwd / "giocateLotto.txt", std::ios::binary);
+    std::string line;
+    std::getline(journal, line);
+    EXPECT_EQ(line.substr(0, line.find('\t')), "19");
+    EXPECT_EQ(Text(ids::kDate), QStringLiteral("2024/04/08"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, RejectedDate,
+    ::testing::Values(RejectedDateRow{"ADayThatFebruaryLacks", "31/02/2025",
+                                      "Data non valida: \u00ab31/02/2025\u00bb. Scrivere giorno/mese/anno, "
+                                      "per esempio 15/04/2025."},
+                      RejectedDateRow{"ADayBeforeEveryDraw", "01/01/1900",
+                                      "Nessuna estrazione il 01/01/1900 o prima."}),
     RowName());
 
 TEST_F(Browse, EmptiedNumberFieldWarnsAndTheStepStillHappens) {

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTableView>
@@ -91,6 +92,15 @@ inline void DoubleClick(QTableView* view, int row) {
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
     QCoreApplication::processEvents();
+}
+
+// The submenu "Quorvela" of a field's context menu, where the program's own commands are; null
+// when the menu has none.
+inline QMenu* AdditionsSubmenu(const QMenu& menu) {
+    for (QAction* action : menu.actions()) {
+        if (action->menu() != nullptr && action->text() == QStringLiteral("Quorvela")) return action->menu();
+    }
+    return nullptr;
 }
 
 class MainWindowTest : public ::testing::Test {

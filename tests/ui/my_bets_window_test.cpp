@@ -189,10 +189,11 @@ TEST_F(LeMieGiocate, ColpiTooLargeAreRefusedInTheWordsOfEveryWindow) {
     EXPECT_TRUE(RowsShown(window).isEmpty());
 }
 
-// The bet comes back on its draw as "Previsione" recalls it: its texts, no toggle chosen; "Giocata in
-// euro" follows it.
-TEST_F(LeMieGiocate, DoubleClickShowsTheBetOnItsDrawAsARecall) {
+// The bet is composed on its draw: its texts, its toggles in the large font, so the next toggle click
+// edits that bet; "Giocata in euro" follows it.
+TEST_F(LeMieGiocate, DoubleClickComposesTheBetOnItsDraw) {
     dialog->DispatchSysCommand(ids::kEuroPlayCommand);
+    Click(NumberToggle(90));  // a toggle of a bet the double-click replaces
     MyBetsWindow& window = Open();
     DoubleClick(window.Table(), 2);
     Settle();
@@ -200,10 +201,21 @@ TEST_F(LeMieGiocate, DoubleClickShowsTheBetOnItsDrawAsARecall) {
     EXPECT_EQ(Text(ids::kDate), QString::fromStdString(std::string(archive.draws[newest - 1].Date())));
     EXPECT_EQ(Text(ids::kNumbersText), QString::fromStdString(winner));
     EXPECT_EQ(Text(ids::kWheelsText), QStringLiteral("BA."));
-    for (int n = 1; n <= 90; ++n)
-        EXPECT_NE(Item(NumberToggle(n))->font(), dialog->SelectedToggleFont()) << "toggle " << n;
+    const auto& bari = archive.draws[newest].numbers[0];
+    for (int n = 1; n <= 90; ++n) {
+        const bool inBet = n == bari[0] || n == bari[1];
+        EXPECT_EQ(Item(NumberToggle(n))->font() == dialog->SelectedToggleFont(), inBet) << "toggle " << n;
+    }
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(Item(WheelToggle(k))->font() == dialog->SelectedToggleFont(), k == 0)
+            << "wheel toggle " << k;
     ASSERT_NE(dialog->EuroPlay(), nullptr);
     EXPECT_EQ(dialog->EuroPlay()->Run().firstIndex, newest);
+
+    // The next click adds to that bet.
+    Click(WheelToggle(5));
+    EXPECT_EQ(Text(ids::kNumbersText), QString::fromStdString(winner));
+    EXPECT_EQ(Text(ids::kWheelsText), QStringLiteral("BA.NA."));
 
     // The total's row is no bet, and the bet saved on draw 99999 has no draw to go to.
     DoubleClick(window.Table(), window.Model().rowCount() - 1);
@@ -211,6 +223,7 @@ TEST_F(LeMieGiocate, DoubleClickShowsTheBetOnItsDrawAsARecall) {
     DoubleClick(window.Table(), 0);
     EXPECT_EQ(dialog->CurrentDraw(), newest - 1);
     EXPECT_EQ(Text(ids::kNumbersText), QString::fromStdString(winner));
+    EXPECT_EQ(Text(ids::kWheelsText), QStringLiteral("BA.NA."));
 }
 
 TEST_F(LeMieGiocate, ABetSavedInTheMainWindowJoinsTheOpenWindow) {

@@ -54,10 +54,12 @@ protected:
             Click(id);
     }
 
-    // Chooses an item of the report field's context menu by its text.
+    // Chooses an item of the report field's context menu by its text, in its submenu "Quorvela".
     void ChooseInReportMenu(const QString& text) {
         const std::unique_ptr<QMenu> menu = dialog->CreateControlMenu(kReport);
-        for (QAction* action : menu->actions()) {
+        QMenu* additions = AdditionsSubmenu(*menu);
+        ASSERT_NE(additions, nullptr);
+        for (QAction* action : additions->actions()) {
             if (action->text() == text) {
                 action->trigger();
                 Settle();
@@ -97,10 +99,15 @@ TEST_F(SaldoChart, BothMenusOfferTheirItems) {
     QStringList texts;
     for (QAction* action : menu->actions()) texts << action->text();
     ASSERT_GE(texts.size(), 3);
-    // The field's own items (copy, select all) stay first.
-    EXPECT_EQ(texts.mid(texts.size() - 2),
-              (QStringList{QStringLiteral("&Grafico del saldo..."), QStringLiteral("&Salva rapporto...")}));
+    // The field's own items (copy, select all) stay first; the submenu of the program's commands last.
+    EXPECT_EQ(texts.last(), QStringLiteral("Quorvela"));
     EXPECT_GT(texts.size(), 3);
+    QStringList additions;
+    for (QAction* action : AdditionsSubmenu(*menu)->actions()) additions << action->text();
+    EXPECT_TRUE(additions.contains(QStringLiteral("&Grafico del saldo...")))
+        << additions.join(u'|').toStdString();
+    EXPECT_TRUE(additions.contains(QStringLiteral("Sal&va rapporto...")))
+        << additions.join(u'|').toStdString();
 }
 
 // 1 euro on the ambo over two wheels: 0,50 a wheel, 125,00 for the ambo on Napoli, 10,00 withheld;

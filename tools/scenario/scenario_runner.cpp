@@ -40,7 +40,7 @@ constexpr int kWaitStepMs = 20;
 const QColor kRed(255, 0, 0);
 
 // Window-menu commands by name; any other is given by its number.
-constexpr std::array<std::pair<std::string_view, int>, 8> kWindowCommands = {{
+constexpr std::array<std::pair<std::string_view, int>, 9> kWindowCommands = {{
     {"About", ids::kAboutCommand},
     {"Statistiche", ids::kStatisticsCommand},
     {"BalanceChart", ids::kBalanceChartCommand},
@@ -49,6 +49,7 @@ constexpr std::array<std::pair<std::string_view, int>, 8> kWindowCommands = {{
     {"Giocate", ids::kMyBetsCommand},
     {"Sistemi", ids::kSystemsCommand},
     {"Ricarica", ids::kReloadCommand},
+    {"ModificaRichiamata", ids::kEditRecallCommand},
 }};
 
 QString EditText(const QWidget* edit) {

@@ -16,6 +16,8 @@ inline constexpr int kMethodsCommand = 96;       // window menu item "Metodi..."
 inline constexpr int kMyBetsCommand = 112;       // window menu item "Le mie giocate..."
 inline constexpr int kSystemsCommand = 128;      // window menu item "Sistemi..."
 inline constexpr int kReloadCommand = 144;       // window menu item "Ricarica estrazioni"
+inline constexpr int kSaveReportCommand = 160;   // window menu item "Salva rapporto..."
+inline constexpr int kEditRecallCommand = 176;   // window menu item "Modifica la giocata richiamata"
 
 inline constexpr int kFirstNumberField = 1001;  // 1001 + 5w + i: place i of wheel w
 inline constexpr int kLastNumberField = 1055;
@@ -35,10 +37,6 @@ inline constexpr int kPrevDraw = 1210;
 inline constexpr int kNextDraw = 1211;
 inline constexpr int kPrevisione = 1212;
 inline constexpr int kVincite = 1213;
-
-// Items of the report field's context menu.
-inline constexpr int kGraficoSaldo = 1301;
-inline constexpr int kSalvaRapporto = 1302;
 
 inline constexpr int kHelp = 57670;
 inline constexpr int kAggiornaEstrazioni = 57671;

@@ -31,6 +31,12 @@ rosso</span>, su tutte le ruote dell'estrazione mostrata.</p>
 <p><b>Salva Giocata</b> aggiunge la giocata, legata all'estrazione mostrata, al file
 <i>giocateLotto.txt</i> (vedi <i>I file</i>). <b>Previsione</b> richiama, un clic alla volta,
 le giocate salvate per l'estrazione mostrata; dopo l'ultima mostra una giocata vuota e ricomincia.</p>
+<p>Il richiamo cambia solo i riquadri Numeri e Ruote: i pulsanti restano come erano, e il clic
+seguente su un numero o su una ruota riscrive la giocata dai pulsanti, perdendo quella richiamata.
+Per modificare la giocata richiamata scegliere prima <b>Modifica la giocata richiamata</b> (nel menu
+della finestra o nel sottomenu <b>Quorvela</b> del clic destro su un campo; si pu&ograve; scegliere
+quando i riquadri mostrano una giocata diversa da quella dei pulsanti): i pulsanti prendono i suoi
+numeri e le sue ruote, e i clic seguenti la modificano.</p>
 
 <h3>Vincite</h3>
 <p><b>Vincite</b> confronta la giocata con tutte le estrazioni che seguono quella mostrata, su
@@ -44,14 +50,14 @@ pi&ugrave;: la vincita dipende da quanti numeri si giocano. Le altre righe segna
 senza vincita.</p>
 
 <h3>Grafico del saldo e rapporto da salvare</h3>
-<p><b>Grafico del saldo...</b>, nel menu del clic destro sullo sfondo della finestra o sul riquadro
-delle vincite, mostra in euro l'andamento del saldo della giocata sullo schermo, colpo dopo colpo,
+<p><b>Grafico del saldo...</b>, nel menu del clic destro sullo sfondo della finestra o nel sottomenu
+<b>Quorvela</b> del clic destro su un campo, mostra in euro l'andamento del saldo della giocata sullo schermo, colpo dopo colpo,
 dall'estrazione che segue quella mostrata: &egrave; la scheda <b>Grafico</b> di <b>Giocata in
 euro</b> (vedi sotto), con le poste di quella finestra; se non &egrave; aperta, si apre con 1 euro
 sull'ambo, o sull'estratto per un numero solo. I punti verdi segnano i colpi vincenti, la linea
 tratteggiata lo zero; passando con il mouse su un punto compaiono la data, il colpo e il saldo.
 Senza ruote, senza numeri o sull'ultima estrazione non c'&egrave; nulla da disegnare.</p>
-<p><b>Salva rapporto...</b>, nel menu del clic destro sul riquadro delle vincite, salva le righe di
+<p><b>Salva rapporto...</b>, negli stessi menu, salva le righe di
 Vincite in un file CSV che un foglio di calcolo in italiano apre cos&igrave; com'&egrave;: concorso,
 data, dopo quante estrazioni, sorte, ruote, vincita e saldo, in punti come Vincite (2 per
 estrazione), non in euro. Il file viene scritto per intero
@@ -70,7 +76,9 @@ aperto, per esempio dopo l'aggiornamento, in fondo alla finestra compare un avvi
 controllato i campi (Invio nei campi del Concorso e della Data va invece all'estrazione scritta); Esc o la chiusura della finestra lo chiudono subito. Le giocate sono gi&agrave;
 salvate quando si preme Salva Giocata: alla chiusura non si scrive nulla.</p>
 <p><b>?</b> o F1 mostrano questa guida. Le informazioni sul programma, il grafico del saldo e la
-giocata in euro sono nel menu della finestra (clic destro sullo sfondo).</p>
+giocata in euro sono nel menu della finestra (clic destro sullo sfondo); le finestre e i comandi che
+il programma aggiunge sono anche nel sottomenu <b>Quorvela</b> del clic destro su ogni campo, dopo
+le voci per copiare e incollare.</p>
 
 <h3>Statistiche</h3>
 <p><b>Statistiche...</b>, nel menu della finestra (clic destro sullo sfondo), apre una finestra con
@@ -230,9 +238,9 @@ giocate</i>.</p>
 pi&ugrave; numeri gioca 1 euro sull'ambo, quella di un numero solo 1 euro sull'estratto, per 18
 colpi (o <i>tutti</i>). Con le poste scritte, una giocata gioca solo le sorti che i suoi numeri
 possono fare, e la colonna <b>Sorti</b> dice quali ha lasciato. Una giocata salvata sull'ultima
-estrazione &egrave; <i>in attesa dell'estrazione</i>. Un doppio clic su una riga mostra la giocata
-nella finestra principale, sull'estrazione in cui &egrave; stata salvata, come la richiama
-<b>Previsione</b>. Una giocata che non si pu&ograve; giocare ha la sua riga, senza cifre, e la colonna
+estrazione &egrave; <i>in attesa dell'estrazione</i>. Un doppio clic su una riga compone la giocata
+nella finestra principale, sull'estrazione in cui &egrave; stata salvata: i pulsanti prendono i suoi
+numeri e le sue ruote, e il clic seguente la modifica. Una giocata che non si pu&ograve; giocare ha la sua riga, senza cifre, e la colonna
 <b>Nota</b> dice perch&eacute;: salvata su un'estrazione che l'archivio non ha ancora (si aggiorna con
 Aggiorna Estrazioni), nessuna sorte in gioco con le poste scritte (un numero solo con la posta
 sull'ambo soltanto), pi&ugrave; di 10 numeri, senza numeri o senza ruote. Solo le righe del file che
