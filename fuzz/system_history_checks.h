@@ -26,19 +26,21 @@ struct PlayedStretch {
     int asked = 0;  // colpi, 0 for every draw after the shown one
 };
 
-// Played wheels of played draws holding `drawn` or more of the massa's numbers, a number counted as
-// often as the row gives it.
+// Played wheels of played draws holding `drawn` or more of the massa's numbers: a row that gives a
+// number twice (a history may) holds it once or, counted as it stands, twice.
 inline int GuaranteeEvents(const std::vector<std::int32_t>& indices, const std::vector<int>& massa, int drawn,
-                           WheelSet wheels, const DrawArchive& archive) {
+                           WheelSet wheels, const DrawArchive& archive, bool repeatsCount) {
     int events = 0;
     for (const std::int32_t index : indices) {
         for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
             if (((wheels >> wheel) & 1U) == 0) continue;
-            const auto& row = archive[index].numbers[wheel];
-            const auto inMassa = std::count_if(row.begin(), row.end(), [&](std::int32_t number) {
-                return std::find(massa.begin(), massa.end(), number) != massa.end();
-            });
-            events += inMassa >= drawn ? 1 : 0;
+            std::multiset<std::int32_t> inMassa;
+            for (const std::int32_t number : archive[index].numbers[wheel]) {
+                if (std::find(massa.begin(), massa.end(), number) != massa.end()) inMassa.insert(number);
+            }
+            const std::size_t count =
+                repeatsCount ? inMassa.size() : std::set<std::int32_t>(inMassa.begin(), inMassa.end()).size();
+            events += static_cast<int>(count) >= drawn ? 1 : 0;
         }
     }
     return events;
@@ -86,8 +88,11 @@ inline void CheckSystemHistory(const DevelopedSystem& system, const SystemPlays&
         gross += win.gross;
     }
     Require(gross == history.gross);
-    Require(history.guaranteeEvents == GuaranteeEvents(history.indices, system.request.massa, drawn,
-                                                       plays.plays.front().wheels, stretch.archive));
+    const WheelSet wheels = plays.plays.front().wheels;
+    Require(GuaranteeEvents(history.indices, system.request.massa, drawn, wheels, stretch.archive, false) <=
+                history.guaranteeEvents &&
+            history.guaranteeEvents <=
+                GuaranteeEvents(history.indices, system.request.massa, drawn, wheels, stretch.archive, true));
     // A miss of the guarantee names where it happened, and only a miss does.
     Require(history.guaranteeKept >= 0 && history.guaranteeKept <= history.guaranteeEvents);
     Require((history.firstBrokenIndex >= 0) == (history.guaranteeKept < history.guaranteeEvents));
