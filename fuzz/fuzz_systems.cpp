@@ -5,7 +5,7 @@
 // colpo: the draws' numbers, however odd, reach the count of massa numbers drawn, the winning rows
 // and the report.
 #include "archive/history_reader.h"
-#include "bets/bet_numbers.h"
+#include "bets/typed_list.h"
 #include "play/payout.h"
 #include "reports/system_report.h"
 #include "system_history_checks.h"
@@ -133,7 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Header header = ReadHeader(bytes);
     const std::string_view rest = bytes.Rest();
     const std::size_t lineEnd = rest.find('\n');
-    header.request.massa = ReadBetNumbers(rest.substr(0, lineEnd)).numbers;
+    const BetNumbers massa = ReadTypedNumbers(rest.substr(0, lineEnd));
+    Require(LeftOutNote(massa.leftOut).empty() == massa.leftOut.empty());
+    header.request.massa = massa.numbers;
     const std::string_view history =
         lineEnd == std::string_view::npos ? std::string_view{} : rest.substr(lineEnd + 1);
 
