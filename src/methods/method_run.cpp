@@ -31,7 +31,13 @@ void CheckStakes(const MethodSettings& settings, std::vector<MethodProblem>& pro
         std::iota(numbers.begin(), numbers.end(), kLowestNumber);
     }
     const auto wheel = static_cast<WheelSet>(1U << WheelPosition(settings.wheel));
-    for (const PlayProblem& problem : MakePlay(numbers, wheel, settings.stakes).problems) {
+    const std::vector<PlayProblem> found = MakePlay(numbers, wheel, settings.stakes).problems;
+    // Numbers at fault close the stake fields they would open: a cost of nothing is no second fault.
+    const bool numbersFault = (!playsBet && numbers.empty()) ||
+                              std::any_of(found.begin(), found.end(), [](const PlayProblem& problem) {
+                                  return problem.field == PlayField::Numbers;
+                              });
+    for (const PlayProblem& problem : found) {
         switch (problem.field) {
             case PlayField::Numbers:
                 if (playsBet) problems.push_back({MethodField::FixedNumbers, 0, problem.message});
@@ -43,7 +49,7 @@ void CheckStakes(const MethodSettings& settings, std::vector<MethodProblem>& pro
                 break;
             case PlayField::Cost:
             case PlayField::Cap:
-                problems.push_back({MethodField::Cost, 0, problem.message});
+                if (!numbersFault) problems.push_back({MethodField::Cost, 0, problem.message});
                 break;
         }
     }

@@ -20,6 +20,7 @@ class QTabWidget;
 class QTableWidget;
 class SaldoChartView;
 class StakeForm;
+struct MethodInfo;
 
 // "Metodi": a way of choosing numbers played case after case from the draw after the one shown to
 // the end of the history, in euros, beside what pure chance gives the same play. Its fields are
@@ -72,6 +73,7 @@ private:
     bool ReadFields();
     // The draw the test ends with; 0 after the message beside its fields.
     int ReadLastDraw();
+    void ShowPickCount(const MethodInfo& method);
     void ShowProblems();
     void ShowRecord();
     void ShowChance();
@@ -91,6 +93,7 @@ private:
     QComboBox* m_method = nullptr;
     QComboBox* m_wheel = nullptr;
     Field m_pickCount;
+    QString m_typedPickCount;  // the player's "Numeri" while Numeri fissi shows the bet's count there
     Field m_colpi;
     Field m_window;
     Field m_seed;

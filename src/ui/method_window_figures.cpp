@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <QTableWidget>
 
@@ -62,7 +63,7 @@ bool MethodWindow::ReadFields() {
     }
     // A field the method does not use is closed and not read: its leftover text counts for nothing.
     const MethodInfo& method = MethodOf(m_settings.kind);
-    m_pickCount.edit->setEnabled(method.Uses(MethodInput::PickCount));
+    ShowPickCount(method);
     m_window.edit->setEnabled(method.Uses(MethodInput::Window));
     m_seed.edit->setEnabled(method.Uses(MethodInput::Seed));
     m_settingsForm->setRowVisible(m_fixedNumbers, method.Uses(MethodInput::Bet));
@@ -91,6 +92,18 @@ bool MethodWindow::ReadFields() {
         if (!field->message->text().isEmpty()) ok = false;
     }
     return ok;
+}
+
+// "Numeri" is the count each case plays: the player's for a method that picks, the bet's for Numeri
+// fissi, shown in the closed field; the player's count comes back when a picking method opens it.
+void MethodWindow::ShowPickCount(const MethodInfo& method) {
+    QLineEdit& edit = *m_pickCount.edit;
+    const bool picks = method.Uses(MethodInput::PickCount);
+    const QSignalBlocker quiet(edit);
+    if (picks && !edit.isEnabled()) edit.setText(m_typedPickCount);
+    if (!picks && edit.isEnabled()) m_typedPickCount = edit.text();
+    if (!picks) edit.setText(QString::number(m_settings.NumbersPlayed()));
+    edit.setEnabled(picks);
 }
 
 int MethodWindow::ReadLastDraw() {
@@ -158,10 +171,10 @@ void MethodWindow::Recompute() {
         ShowProblems();
     } else {
         m_inputProblem = QStringLiteral("Nessuna estrazione in archivio.");
+        m_general->setText(m_inputProblem);
     }
     m_stakeForm->Show(m_stakesRead);
     const bool shown = m_inputProblem.isEmpty() && m_result.ok();
-    if (!m_inputProblem.isEmpty() && m_general->text().isEmpty()) m_general->setText(m_inputProblem);
     m_general->setVisible(!shown);
     m_title->setVisible(shown);
     m_tabs->setVisible(shown);
@@ -183,8 +196,6 @@ void MethodWindow::ShowProblems() {
         QLabel* label = field != nullptr ? field->message : m_general;
         if (label->text().isEmpty()) label->setText(Text(problem.message));
     }
-    if (!m_result.ok() && m_general->text().isEmpty() && m_stakesRead.FirstMessage().empty())
-        m_general->setText(Text(m_result.FirstMessage()));
 }
 
 void MethodWindow::ShowRecord() {

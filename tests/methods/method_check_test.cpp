@@ -53,6 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
                  With(MethodKind::Ritardatari, 0, 18, 90, kAmbo),
                  {{MethodField::PickCount, 0}}},
         CheckRow{"SixNumbersPicked", With(MethodKind::Caso, 6, 18, 90, kAmbo), {{MethodField::PickCount, 0}}},
+        // No numbers close every stake field, as the window reads them: the cost of nothing is no fault.
+        CheckRow{"NoNumbersPickedNothingStaked",
+                 With(MethodKind::Ritardatari, 0, 18, 90, {}),
+                 {{MethodField::PickCount, 0}}},
+        CheckRow{"FissiWithoutNumbersNothingStaked",
+                 With(MethodKind::NumeriFissi, 2, 18, 90, {}),
+                 {{MethodField::FixedNumbers, 0}}},
         CheckRow{"NoColpi", With(MethodKind::Ritardatari, 2, 0, 90, kAmbo), {{MethodField::Colpi, 0}}},
         CheckRow{"HundredAndOneColpi",
                  With(MethodKind::Ritardatari, 2, 101, 90, kAmbo),

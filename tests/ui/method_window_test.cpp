@@ -147,6 +147,17 @@ struct BadField {
     const char* message;  // what stands beside the field
 };
 
+// Every message the window shows, by the name of its label, so a test sees one fault told once.
+QStringList MessagesShown(const MethodWindow& window) {
+    QStringList shown;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->accessibleName().contains(QStringLiteral("essaggio")) && !label->text().isEmpty() &&
+            label->isVisibleTo(&window))
+            shown << label->accessibleName() + QStringLiteral(": ") + label->text();
+    }
+    return shown;
+}
+
 TEST_F(Methods, ABadFieldShowsItsMessageBesideItAndNoResult) {
     ShowDrawFour();
     MethodWindow& window = Open();
@@ -155,6 +166,9 @@ TEST_F(Methods, ABadFieldShowsItsMessageBesideItAndNoResult) {
                                 BadField{"NoColpi", "Colpi", "0", "I colpi vanno da 1 a 100."},
                                 BadField{"ColpiNotANumber", "Colpi", "tanti", "Scrivere un numero intero."},
                                 BadField{"SixNumbers", "Numeri", "6", "Il metodo sceglie da 1 a 5 numeri."},
+                                // No numbers close the stake fields: a cost of nothing is no second fault.
+                                BadField{"ZeroNumbers", "Numeri", "0", "Il metodo sceglie da 1 a 5 numeri."},
+                                BadField{"NumbersNotANumber", "Numeri", "due", "Scrivere un numero intero."},
                                 // The same words as every window's count too large to mean anything.
                                 BadField{"ColpiPastAnInt", "Colpi", "99999999999",
                                          "Numero troppo grande: al massimo 2.147.483.647."},
@@ -166,8 +180,12 @@ TEST_F(Methods, ABadFieldShowsItsMessageBesideItAndNoResult) {
         TypeInto(window, field, QString::fromUtf8(bad.text));
         EXPECT_EQ(Shown(window, field + QStringLiteral(": messaggio")), QString::fromUtf8(bad.message));
         EXPECT_EQ(window.ErrorText(), QString::fromUtf8(bad.message));
+        // Told once: nothing above the results repeats it.
+        EXPECT_EQ(MessagesShown(window).join(QLatin1Char('\n')).toStdString(),
+                  bad.field + std::string(": messaggio: ") + bad.message);
         EXPECT_FALSE(window.findChild<QTableWidget*>()->isVisible());
         TypeInto(window, field, previous);
+        EXPECT_TRUE(MessagesShown(window).isEmpty());
         EXPECT_TRUE(Shown(window, field + QStringLiteral(": messaggio")).isEmpty());
         EXPECT_TRUE(window.ErrorText().isEmpty());
     }
@@ -251,6 +269,30 @@ TEST_F(Methods, NumeriFissiPlaysTheBet) {
     window.ChooseMethod(MethodKind::Ritardatari);
     Settle();
     EXPECT_FALSE(betNumbers->isVisibleTo(&window));
+}
+
+// The closed "Numeri" of Numeri fissi shows how many numbers each case plays, the bet's, and gives
+// the player's own count back to the methods that pick.
+TEST_F(Methods, NumeriFissiShowsTheCountPlayed) {
+    ShowDrawFour();
+    MethodWindow& window = Open();
+    TypeInto(window, QStringLiteral("Numeri"), QStringLiteral("1"));
+    for (const int n : {1, 2, 3}) Click(NumberToggle(n));
+    window.ChooseMethod(MethodKind::NumeriFissi);
+    Settle();
+    QLineEdit* numbers = Edit(window, QStringLiteral("Numeri"));
+    EXPECT_FALSE(numbers->isEnabled());
+    EXPECT_EQ(numbers->text().toStdString(), "3");
+    EXPECT_EQ(window.Settings().NumbersPlayed(), 3);
+    Click(NumberToggle(4));
+    EXPECT_EQ(numbers->text().toStdString(), "4");
+    EXPECT_TRUE(window.ErrorText().isEmpty()) << window.ErrorText().toStdString();
+
+    window.ChooseMethod(MethodKind::Ritardatari);
+    Settle();
+    EXPECT_TRUE(numbers->isEnabled());
+    EXPECT_EQ(numbers->text().toStdString(), "1");
+    EXPECT_EQ(window.Settings().NumbersPlayed(), 1);
 }
 
 // "Fino al concorso N del YYYY" ends the test at that draw; both fields empty, at the last draw,
