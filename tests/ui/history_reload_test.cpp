@@ -1,11 +1,13 @@
 #include "main_window_fixture.h"
 
 #include "ui/my_bets_window.h"
+#include "ui/statistics_model.h"
 #include "ui/statistics_window.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 
 #include <filesystem>
 #include <fstream>
@@ -198,6 +200,34 @@ TEST_F(HistoryReload, OpenWindowsFollowTheReloadedArchive) {
     EXPECT_FALSE(bet->pending);
     EXPECT_GT(bet->money.colpi, 0);
     EXPECT_LE(bet->money.colpi, mayDraws);
+}
+
+// A history put right on a draw already there (same count, same newest draw): the statistics
+// count again all the same.
+TEST_F(HistoryReload, StatisticsCountAgainWhenTheNewestDrawStaysTheSame) {
+    HistoryBuilder history;
+    history.AddYear(2024, 3);
+    history.WriteTo(home.path());
+    Start();
+    dialog->DispatchSysCommand(ids::kStatisticsCommand);
+    Settle();
+    ASSERT_NE(dialog->Statistics(), nullptr);
+    const auto* numbers =
+        qobject_cast<const StatisticsModel*>(Named<QTableView>(*dialog->Statistics(), "Numeri")->model());
+    ASSERT_NE(numbers, nullptr);
+    const auto delayOfOne = [numbers] {
+        for (int row = 0; row < numbers->rowCount(); ++row) {
+            if (numbers->RowAt(row).a == 1) return numbers->RowAt(row).figures.delay;
+        }
+        return -1;
+    };
+    EXPECT_EQ(delayOfOne(), 3);
+
+    history.Set(3, 0, 0, 1);
+    history.WriteTo(home.path());
+    Reload();
+    ASSERT_EQ(dialog->DrawCount(), 3);
+    EXPECT_EQ(delayOfOne(), 0);
 }
 
 }  // namespace
