@@ -70,12 +70,8 @@ MethodMoney MoneyOf(const CaseSequence& sequence, const SortStakes& stakes) {
     for (const MethodCase& played : sequence.cases) {
         for (std::int32_t colpo = 0; colpo < played.colpi; ++colpo, ++at) {
             const PlayedDraw& draw = sequence.draws[at];
-            money.spent += money.cost;
-            money.gross += draw.gross;
-            money.tax += draw.tax;
+            money.AddColpo(money.cost, draw.gross, draw.tax);
         }
-        money.net = money.gross - money.tax;
-        money.balance = money.net - money.spent;
         money.saldo.push_back({played.LastDraw(), money.balance});
     }
     return money;

@@ -3,6 +3,7 @@
 #include "methods/case_record.h"
 #include "methods/case_sequence.h"
 #include "methods/method_chance.h"
+#include "play/ledger.h"
 #include "play/payout.h"
 
 #include <cstdint>
@@ -34,13 +35,8 @@ struct CaseSaldo {
     Cents balance = 0;
 };
 
-struct MethodMoney {
+struct MethodMoney : Ledger {
     Cents cost = 0;  // of one colpo
-    Cents spent = 0;
-    Cents gross = 0;
-    Cents tax = 0;
-    Cents net = 0;
-    Cents balance = 0;
     std::vector<CaseSaldo> saldo;
     // Net wins over spesa in parts per million (PartsPerMillionOf); 0 when nothing was spent.
     std::int64_t ReturnPpm() const;

@@ -25,11 +25,7 @@ PlayRun EvaluatePlay(const Play& play, const DrawArchive& archive, int shownDraw
     for (std::int64_t index = first; index <= last; ++index) {
         const DrawRecord& draw = archive[static_cast<int>(index)];
         const DrawPrice price = PriceDraw(play, draw);
-        run.spent += play.cost;
-        run.gross += price.gross;
-        run.tax += price.tax;
-        run.net += price.net;
-        run.balance = run.net - run.spent;
+        run.AddColpo(play.cost, price.gross, price.tax);
         run.lackingDraws += price.lacksPlayedWheel ? 1 : 0;
         run.balances.push_back(run.balance);
         if (price.gross == 0) continue;

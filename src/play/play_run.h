@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/draw_archive.h"
+#include "play/ledger.h"
 #include "play/play.h"
 
 #include <cstdint>
@@ -20,17 +21,12 @@ struct PlayedWin {
     std::string_view Date() const;
 };
 
-struct PlayRun {
+struct PlayRun : Ledger {
     std::int32_t firstIndex = 0;  // the first and last draw played; colpi is 0 when none was
     std::int32_t lastIndex = 0;
     int colpi = 0;
     int asked = 0;  // the colpi asked for, 0 for every draw left; more than colpi past the archive's end
     Cents cost = 0;
-    Cents spent = 0;
-    Cents gross = 0;
-    Cents tax = 0;
-    Cents net = 0;
-    Cents balance = 0;            // net wins less what was spent
     int lackingDraws = 0;         // played draws in which a played wheel had no numbers
     std::vector<PlayedWin> wins;  // in order, the first one first
     std::vector<Cents> balances;  // the saldo after every colpo, colpo 1 first

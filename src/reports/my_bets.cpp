@@ -50,11 +50,7 @@ SortStakes StakesOfBet(const SortStakes& set, int numberCount, unsigned& closedS
 
 void AddMoney(MyBetMoney& total, const MyBetMoney& money) {
     total.colpi += money.colpi;
-    total.spent += money.spent;
-    total.gross += money.gross;
-    total.tax += money.tax;
-    total.net += money.net;
-    total.balance += money.balance;
+    total += money;
 }
 
 // Why the stakes and the bet's numbers make no play, before the play's own checks, which would
@@ -83,7 +79,7 @@ std::string PriceLine(const JournalLine& line, const DrawArchive& archive, int d
     if (!check.ok()) return check.FirstMessage();
 
     const PlayRun run = EvaluatePlay(check.play, archive, line.drawIndex, drawCount, settings.colpi);
-    row.money = {run.colpi, run.spent, run.gross, run.tax, run.net, run.balance};
+    row.money = {static_cast<const Ledger&>(run), run.colpi};
     row.pending = run.colpi == 0;
     if (!run.wins.empty()) {
         row.firstWinColpo = run.wins.front().colpo;

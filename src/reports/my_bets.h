@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/draw_archive.h"
+#include "play/ledger.h"
 #include "play/play.h"
 #include "text/italian_format.h"
 
@@ -24,13 +25,8 @@ struct MyBetsSettings {
 // on, 1 euro on estratto for one.
 SortStakes DefaultStakes(int numberCount);
 
-struct MyBetMoney {
+struct MyBetMoney : Ledger {
     int colpi = 0;
-    Cents spent = 0;
-    Cents gross = 0;
-    Cents tax = 0;
-    Cents net = 0;
-    Cents balance = 0;
 };
 
 struct MyBetRow {

@@ -33,11 +33,7 @@ SystemHistory EvaluateSystem(const std::vector<Play>& plays, const std::vector<i
         const PlayRun run = EvaluatePlay(play, archive, shownDraw, drawCount, colpi);
         history.colpi = run.colpi;
         history.cost += run.cost;
-        history.spent += run.spent;
-        history.gross += run.gross;
-        history.tax += run.tax;
-        history.net += run.net;
-        history.balance += run.balance;
+        history += run;
         if (history.balances.empty()) history.balances.assign(run.balances.size(), 0);
         for (std::size_t i = 0; i < run.balances.size(); ++i) history.balances[i] += run.balances[i];
         for (const PlayedWin& win : run.wins) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/draw_archive.h"
+#include "play/ledger.h"
 #include "play/play_run.h"
 #include "systems/system_request.h"
 
@@ -23,14 +24,9 @@ struct SystemWin {
     Cents balance = 0;  // the saldo after this draw
 };
 
-struct SystemHistory {
+struct SystemHistory : Ledger {
     int colpi = 0;
     Cents cost = 0;  // of one colpo: every column's stakes
-    Cents spent = 0;
-    Cents gross = 0;
-    Cents tax = 0;
-    Cents net = 0;
-    Cents balance = 0;
     int winningColpi = 0;
     // Played wheels of played draws that held `drawn` or more numbers of the massa, and of those the
     // ones where some column held the guaranteed sort. Fewer kept than events is a defect of the
