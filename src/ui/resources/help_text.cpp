@@ -110,7 +110,10 @@ ritardo in quella posizione, il ritardo massimo, quante volte &egrave; uscito in
 l'ultima data; si ordina, si segna in rosso e si sceglie con un doppio clic come nella scheda
 Numeri.</p>
 <p>La scheda <b>Gruppo</b> studia un gruppo di numeri da giocare (una lunghetta), fino a 20: quelli
-scritti nella sua casella, oppure, se la casella &egrave; vuota, quelli della giocata. Per ogni ruota,
+scritti nella sua casella (separati da punti, virgole, spazi, punti e virgola o trattini), oppure,
+se la casella &egrave; vuota, quelli della giocata. La riga <b>Gruppo studiato</b> dice quali numeri
+studia; ci&ograve; che la casella ha tralasciato (uno 0, un 91, una parola, un numero ripetuto)
+&egrave; scritto sopra. Per ogni ruota,
 e per Tutte in fondo, e per ogni sorte che il gruppo pu&ograve; fare (dall'estratto alla cinquina) dice
 il ritardo, il ritardo massimo, il ritardo <b>medio</b> (le estrazioni che passano in media da
 un'uscita alla successiva, con un decimale; un trattino se &egrave; uscita meno di due volte), la
@@ -252,12 +255,17 @@ poste e i colpi.</p>
 
 <h3>Sistemi</h3>
 <p><b>Sistemi...</b>, nel menu della finestra, taglia una <b>massa</b> di numeri (all'apertura
-quelli della giocata, da scrivere come il testo dei numeri: 3.17.42.) in <b>colonne</b> di 2-10
+quelli della giocata; i numeri si separano con punti, virgole, spazi, punti e virgola o trattini:
+3.17.42 o 3, 17, 42) in <b>colonne</b> di 2-10
 numeri, ognuna giocata come una giocata a s&eacute;. <b>Integrale</b> d&agrave; tutte le colonne
 possibili (fino a 100.000). <b>Ridotto</b> ne d&agrave; meno, con una <b>garanzia</b>: <i>ambo se
 escono 3</i> vuol dire che ogni volta che escono 3 numeri della massa su una ruota giocata almeno una
 colonna ne ha 2. La garanzia va dall'ambo alla cinquina, i numeri usciti da quelli della sorte a 5
-(una ruota ne estrae cinque); un ridotto prende al massimo 40 numeri.</p>
+(una ruota ne estrae cinque); un ridotto prende al massimo 40 numeri. Le <b>Ruote</b> si scrivono
+con le loro sigle, maiuscole o minuscole e con gli stessi separatori (BA NA, ba.na.; TT per le dieci
+ruote delle citt&agrave;). Ci&ograve; che non &egrave; un numero da 1 a 90 o una sigla, o
+&egrave; scritto due volte, viene tralasciato, e la finestra lo dice accanto al campo
+(<i>Tralasciati: "0", "91"</i>).</p>
 <p><b>Sviluppa</b> costruisce il sistema e lo <b>verifica</b>: prova una per una tutte le
 combinazioni di numeri della massa che possono uscire (<i>Garanzia verificata su 120
 combinazioni</i>); un sistema che non passa la prova non viene mai mostrato. Accanto al numero delle
