@@ -3,19 +3,26 @@
 #include "json_text.h"
 
 #include "archive/wheel.h"
+#include "dialogkit/named_control.h"
 #include "methods/method_table.h"
 #include "play/payout.h"
+#include "reports/method_report.h"
 #include "ui/method_window.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/resources/control_ids.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QStringList>
 #include <QTableWidget>
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -40,6 +47,48 @@ std::string ShownCounts(const QTableWidget& table) {
         list += item != nullptr ? item->text().remove(QLatin1Char('.')).toStdString() : "null";
     }
     return list + "]";
+}
+
+using dk::Named;
+
+// The text a control shows: a chooser's choice, a field's or a label's text; "" for a control the
+// window lacks, which the expected dump then shows.
+template <class Control>
+QString Shown(const QWidget& window, const char* name) {
+    const Control* control = Named<Control>(window, name);
+    if (control == nullptr) return {};
+    if constexpr (std::is_same_v<Control, QComboBox>) {
+        return control->currentText();
+    } else {
+        return control->text();
+    }
+}
+
+// Each figure under its caption, as the window's labels of that name show it.
+template <std::size_t kRows>
+std::string ShownFigures(const QWidget& window, const std::array<std::string_view, kRows>& captions) {
+    std::string object = "{";
+    for (const std::string_view caption : captions) {
+        const QString name = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+        const QLabel* label = Named<QLabel>(window, name);
+        object += (object.size() > 1 ? "," : "") + JsonString(name) + ':' +
+                  (label != nullptr ? JsonString(label->text()) : std::string("null"));
+    }
+    return object + '}';
+}
+
+// Every message the window shows, under its label's name ("Messaggio", "Ambo: messaggio"), in the
+// window's order.
+std::string ShownMessages(const QWidget& window) {
+    std::string object = "{";
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        const QString name = label->accessibleName();
+        const bool message =
+            name.startsWith(QLatin1String("Messaggio")) || name.endsWith(QLatin1String(": messaggio"));
+        if (!message || label->text().isEmpty()) continue;
+        object += (object.size() > 1 ? "," : "") + JsonString(name) + ':' + JsonString(label->text());
+    }
+    return object + '}';
 }
 
 }  // namespace
@@ -106,34 +155,22 @@ bool RunMethodCommand(CQuorvelaDlg& dialog, const QString& arguments, QString& e
 std::string MethodDump(const CQuorvelaDlg& dialog) {
     const MethodWindow* window = dialog.Methods();
     if (window == nullptr) return {};
-    const MethodSettings& settings = window->Settings();
-    std::string json = ",\"metodo\":{\"method\":\"" + std::string(MethodOf(settings.kind).scenarioName) +
-                       "\",\"wheel\":\"" + std::string(CodeOf(settings.wheel)) +
-                       "\",\"k\":" + std::to_string(settings.NumbersPlayed()) +
-                       ",\"colpi\":" + std::to_string(settings.colpi);
-    const QString error = window->ErrorText();
-    if (!error.isEmpty()) return json + ",\"error\":" + JsonString(error) + "}";
+    // The settings as the choosers and the fields show them; a method that plays the bet's numbers
+    // shows them in place of the count it does not read.
+    const QLineEdit* numbers = Named<QLineEdit>(*window, QStringLiteral("Numeri"));
+    std::string json = ",\"metodo\":{\"method\":" + JsonString(Shown<QComboBox>(*window, "Metodo")) +
+                       ",\"wheel\":" + JsonString(Shown<QComboBox>(*window, "Ruota")) + ",\"numbers\":" +
+                       JsonString(numbers != nullptr && numbers->isEnabled()
+                                      ? numbers->text()
+                                      : Shown<QLabel>(*window, "Numeri della giocata")) +
+                       ",\"colpi\":" + JsonString(Shown<QLineEdit>(*window, "Colpi"));
+    json += ",\"messages\":" + ShownMessages(*window);
+    const QWidget* results = Named<QWidget>(*window, QStringLiteral("Risultati"));
+    if (results == nullptr || results->isHidden()) return json + "}";
 
-    const MethodResult& result = window->Result();
-    const CaseRecord& record = result.record;
-    const MethodMoney& money = result.money;
-    const auto field = [&json](const char* key, std::int64_t value) {
-        json += ",\"" + std::string(key) + "\":" + std::to_string(value);
-    };
-    field("cases", record.cases);
-    field("positive", record.positive);
-    field("negative", record.negative);
-    field("open", record.open);
+    json += ",\"title\":" + JsonString(Shown<QLabel>(*window, "Estrazioni"));
+    json += ",\"record\":" + ShownFigures(*window, kRecordCaptions);
     json += ",\"per_colpo\":" + ShownCounts(window->PerColpoTable());
-    field("longest_negative_run", record.longestNegativeRun);
-    field("current_negative_run", record.currentNegativeRun);
-    field("spent", money.spent);
-    field("gross", money.gross);
-    field("tax", money.tax);
-    field("net", money.net);
-    field("balance", money.balance);
-    field("chance_p_ppm", PartsPerMillion(result.chance.drawPays));
-    field("chance_positive_ppm", PartsPerMillion(result.chance.casePositive));
-    field("expected_return_ppm", PartsPerMillion(result.chance.expectedReturn));
+    json += ",\"chance\":" + ShownFigures(*window, kChanceCaptions);
     return json + "}";
 }
