@@ -7,6 +7,10 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <filesystem>
@@ -51,6 +55,37 @@ TEST_F(ShippedFaces, ToggleFieldsAndButtonsShowTheFacesOfTheProgramFolder) {
     }
     for (const int id : {ids::kSalvaGiocata, ids::kAggiornaEstrazioni}) {
         EXPECT_EQ(FamilyShown(*Item(id)), "Liberation Sans") << id;
+    }
+}
+
+// A selected toggle shows its caption in the larger font; the style clips it to the room the button
+// keeps for its label, so a caption wider or taller than that room loses its edges ("88" cut to "8").
+TEST_F(ShippedFaces, SelectedNumberCaptionsFitTheRoomOfTheirButtons) {
+    fs::create_directories(home / "fonts");
+    for (const fs::path& face : ShippedFaceFiles()) fs::copy_file(face, home / "fonts" / face.filename());
+    dk::RegisterShippedFaces(ToQString(home.path()));
+    StartWithYears({{2026, 3}});
+    for (int n = 1; n <= 90; ++n) Click(NumberToggle(n));
+    for (int n = 1; n <= 90; ++n) {
+        auto* button = qobject_cast<QPushButton*>(Item(NumberToggle(n)));
+        ASSERT_NE(button, nullptr);
+        ASSERT_EQ(FamilyShown(*button), "C059");
+        ASSERT_EQ(button->font().pixelSize(), dialog->SelectedToggleFont().pixelSize());
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QFontMetrics metrics(button->font());
+        const QString caption = button->text();
+        const int advance = metrics.horizontalAdvance(caption);
+        // Where the style draws the caption: centred in the room by its advance and its line's height.
+        const QPoint origin(room.left() + (room.width() - advance) / 2,
+                            room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent());
+        const QRect drawn = metrics.tightBoundingRect(caption).translated(origin);
+        EXPECT_TRUE(room.contains(drawn) && advance <= room.width())
+            << "toggle " << n << ": the caption takes " << drawn.width() << "x" << drawn.height() << " at "
+            << drawn.left() << "," << drawn.top() << " (advance " << advance << ") in a room of "
+            << room.width() << "x" << room.height() << " at " << room.left() << "," << room.top();
     }
 }
 

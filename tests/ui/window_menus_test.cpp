@@ -5,9 +5,12 @@
 #include "ui/my_bets_window.h"
 #include "ui/resources/templates.h"
 
+#include <QContextMenuEvent>
 #include <QMenu>
+#include <QTimer>
 
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -192,6 +195,30 @@ TEST_F(WindowMenus, WithoutTheEntryAToggleClickStillReplacesTheRecalledTexts) {
     Click(WheelToggle(11));
     EXPECT_EQ(Text(ids::kNumbersText), QStringLiteral("90."));
     EXPECT_EQ(Text(ids::kWheelsText), QStringLiteral("TT."));
+}
+
+// The window menu, opened by a right-click on the window's background, greys the entry as the
+// fields' menus do.
+TEST_F(WindowMenus, WindowMenuGreysTheEntryWhileTheTogglesShowTheBet) {
+    const auto entryEnabledOnRightClick = [this] {
+        std::optional<bool> enabled;
+        QTimer::singleShot(0, dialog.get(), [&enabled] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) return;
+            for (QAction* action : menu->actions()) {
+                if (action->text() == kEditRecalled) enabled = action->isEnabled();
+            }
+            menu->close();
+        });
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                     dialog->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(dialog.get(), &rightClick);
+        return enabled;
+    };
+    EXPECT_EQ(entryEnabledOnRightClick(), std::optional<bool>(false));
+    WriteJournal("6\t5.12.\tBA.\t\n");
+    Click(ids::kPrevisione);
+    EXPECT_EQ(entryEnabledOnRightClick(), std::optional<bool>(true));
 }
 
 TEST_F(WindowMenus, TheEntryIsAWindowMenuCommandToo) {
