@@ -149,7 +149,9 @@ std::string StatisticsDump(const CQuorvelaDlg& dialog) {
                        ",\"pairs\":" + ShownRows(*Named<QTableView>(*window, "Ambi")->model(), kDumpedPairs);
     const QTableView* group = Named<QTableView>(*window, "Gruppo");
     if (IsPageShown(*window, *group)) {
-        json += ",\"group\":" + ShownRows(*group->model(), kTutte + 1) +
+        json += ",\"group_studied\":" + JsonString(LabelText(*window, "Gruppo studiato")) +
+                ",\"group_left_out\":" + JsonString(LabelText(*window, "Messaggio del gruppo")) +
+                ",\"group\":" + ShownRows(*group->model(), kTutte + 1) +
                 ",\"group_chance\":" + JsonString(LabelText(*window, "Attesa"));
     }
     return json + '}';
