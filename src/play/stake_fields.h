@@ -31,7 +31,7 @@ inline constexpr std::array<StakeFieldKind, kStakeCount> kStakeFields = {{
     {1, u"&Determinato", u"4\u00b0", u"Estratto determinato 4\u00b0", kFirstDeterminatoSort + 3},
     {1, u"&Determinato", u"5\u00b0", u"Estratto determinato 5\u00b0", kFirstDeterminatoSort + 4},
     {2, u"Am&betto", u"", u"Ambetto", kAmbettoSort},
-    {3, u"A&mbo", u"", u"Ambo", 2},
+    {3, u"&Ambo", u"", u"Ambo", 2},
     {4, u"&Terno", u"", u"Terno", 3},
     {5, u"&Quaterna", u"", u"Quaterna", 4},
     {6, u"C&inquina", u"", u"Cinquina", 5},

@@ -8,6 +8,7 @@
 #include "text/italian_format.h"
 #include "ui/close_button.h"
 #include "ui/compact_table.h"
+#include "ui/message_label.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/saldo_chart_view.h"
 #include "ui/save_file.h"
@@ -28,9 +29,10 @@
 
 namespace {
 
-constexpr int kWidth = 900;
+constexpr int kWidth = 1200;
 constexpr int kHeight = 680;
 constexpr int kColpiFieldChars = 12;
+constexpr int kSummaryLeastChars = 48;
 const QString kNoResult = QStringLiteral("Nessun calcolo: correggere i campi segnati.");
 const QString kEuroSign = QStringLiteral(" \u20ac");
 
@@ -111,6 +113,10 @@ EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window
     m_summary = new QLabel(this);
     m_summary->setAccessibleName(QStringLiteral("Riepilogo"));
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long line of the summary wraps: the window keeps its width whatever the figures.
+    m_summary->setWordWrap(true);
+    m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_summary->setMinimumWidth(m_summary->fontMetrics().averageCharWidth() * kSummaryLeastChars);
 
     m_table = new QTableView(this);
     m_table->setAccessibleName(QStringLiteral("Colpi vincenti"));
@@ -139,7 +145,7 @@ EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window
     // The summary beside the fields, so that the table and the chart keep the height.
     auto* top = new QHBoxLayout;
     top->addLayout(fields, 1);
-    top->addWidget(m_summary, 1, Qt::AlignTop);
+    top->addWidget(m_summary, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(note);

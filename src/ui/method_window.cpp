@@ -5,6 +5,7 @@
 #include "methods/method_table.h"
 #include "ui/close_button.h"
 #include "ui/compact_table.h"
+#include "ui/message_label.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/saldo_chart_view.h"
 #include "ui/stake_form.h"
@@ -24,8 +25,8 @@
 
 namespace {
 
-constexpr int kWidth = 1180;
-constexpr int kHeight = 640;
+constexpr int kWidth = 1260;
+constexpr int kHeight = 680;
 constexpr int kEditPadding = 12;
 constexpr int kPerColpoWidth = 190;
 
@@ -49,6 +50,8 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     auto* settings = new QGroupBox(QStringLiteral("Metodo"), this);
     auto* settingsColumns = new QHBoxLayout(settings);
     m_settingsForm = new QFormLayout;
+    // A row is as tall as its message's lines: its caption stands level with its field.
+    m_settingsForm->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_method = new QComboBox(this);
     m_method->setAccessibleName(QStringLiteral("Metodo"));
     for (const MethodInfo& method : kMethods) {
@@ -59,21 +62,23 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     m_wheel->setAccessibleName(QStringLiteral("Ruota"));
     for (int wheel = 0; wheel < kWheelCount; ++wheel) m_wheel->addItem(WheelName(wheel));
     AddChooser(*m_settingsForm, QStringLiteral("&Ruota"), m_wheel);
-    m_pickCount = AddField(*m_settingsForm, QStringLiteral("Numeri"), QStringLiteral("2"));
+    m_pickCount = AddField(*m_settingsForm, QStringLiteral("&Numeri"), QStringLiteral("2"));
     m_fixedNumbers = new QLabel(this);
     m_fixedNumbers->setAccessibleName(kBetNumbers);
     m_fixedNumbers->setWordWrap(true);
     m_settingsForm->addRow(kBetNumbers, m_fixedNumbers);
-    m_colpi = AddField(*m_settingsForm, QStringLiteral("Colpi"), QStringLiteral("18"));
-    auto* middle = new QFormLayout;
-    m_window = AddField(*middle, QStringLiteral("Finestra"), QString::number(MethodSettings{}.window));
-    m_seed = AddField(*middle, QStringLiteral("Seme"), QString::number(MethodSettings{}.seed));
-    AddLastDrawRow(*middle);
+    m_colpi = AddField(*m_settingsForm, QStringLiteral("C&olpi"), QStringLiteral("18"));
+    m_window =
+        AddField(*m_settingsForm, QStringLiteral("&Finestra"), QString::number(MethodSettings{}.window));
+    m_seed = AddField(*m_settingsForm, QStringLiteral("&Seme"), QString::number(MethodSettings{}.seed));
+    AddLastDrawRow(*m_settingsForm);
     m_stakeForm = new StakeForm(this);
     m_stakeForm->Field(2)->setText(QStringLiteral("1"));
+    // Two columns of about as many rows: the settings, and the stakes with their messages.
     settingsColumns->addLayout(m_settingsForm, 1);
-    settingsColumns->addLayout(middle, 1);
     settingsColumns->addWidget(m_stakeForm, 1, Qt::AlignTop);
+    // The settings keep their height whatever the results below them show.
+    settings->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     m_general = MakeMessageLabel(this, QStringLiteral("Messaggio"));
     m_title = new QLabel(this);
@@ -115,8 +120,8 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     // a laptop's screen once every sort of the slip has its stake row.
     columns->addWidget(cycles, 3, Qt::AlignTop);
     columns->addWidget(money, 3, Qt::AlignTop);
-    columns->addWidget(m_perColpo, 2);
-    columns->addWidget(chance, 4);
+    columns->addWidget(m_perColpo, 1);
+    columns->addWidget(chance, 5);
     m_tabs->addTab(m_results, QStringLiteral("&Cifre"));
     m_chart = new SaldoChartView(m_tabs);
     m_chart->setAccessibleName(QStringLiteral("Grafico"));
@@ -127,8 +132,10 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     layout->addWidget(m_general);
     layout->addWidget(m_title);
     layout->addWidget(m_tabs, 1);
+    // Without results, what is left stands at the top as it did beside them.
+    layout->addStretch();
     auto* closeRow = new QHBoxLayout;
-    m_saveReport = new QPushButton(QStringLiteral("&Salva rapporto..."), this);
+    m_saveReport = new QPushButton(QStringLiteral("Salva ra&pporto..."), this);
     m_saveReport->setAccessibleName(QStringLiteral("Salva rapporto"));
     closeRow->addWidget(m_saveReport);
     closeRow->addStretch();
@@ -147,15 +154,17 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
 
 MethodWindow::~MethodWindow() = default;
 
-MethodWindow::Field MethodWindow::AddField(QFormLayout& form, const QString& caption, const QString& text) {
+// The caption with & before its key; the field and its message are named without it.
+MethodWindow::Field MethodWindow::AddField(QFormLayout& form, const QString& label, const QString& text) {
+    const QString caption = QString(label).remove(QLatin1Char('&'));
     Field field{NumberEdit(text), MakeMessageLabel(this, caption + QStringLiteral(": messaggio"))};
     field.edit->setAccessibleName(caption);
     auto* row = new QHBoxLayout;
     row->addWidget(field.edit);
     row->addWidget(field.message, 1);
-    auto* label = new QLabel(QLatin1Char('&') + caption, this);
-    label->setBuddy(field.edit);
-    form.addRow(label, row);
+    auto* buddy = new QLabel(label, this);
+    buddy->setBuddy(field.edit);
+    form.addRow(buddy, row);
     return field;
 }
 
@@ -171,7 +180,7 @@ void MethodWindow::AddLastDrawRow(QFormLayout& form) {
     row->addWidget(new QLabel(QStringLiteral("del"), this));
     row->addWidget(m_lastDrawYear.edit);
     row->addWidget(message, 1);
-    auto* label = new QLabel(QStringLiteral("&") + kLastDraw, this);
+    auto* label = new QLabel(QStringLiteral("Fino a&l concorso"), this);
     label->setBuddy(m_lastDrawNumber.edit);
     form.addRow(label, row);
 }

@@ -61,7 +61,7 @@ private:
         QLabel* message = nullptr;
     };
 
-    Field AddField(QFormLayout& form, const QString& caption, const QString& text);
+    Field AddField(QFormLayout& form, const QString& label, const QString& text);
     void AddLastDrawRow(QFormLayout& form);
     QLineEdit* NumberEdit(const QString& text);
     // The fields typed as whole numbers, in the order their messages are reported.

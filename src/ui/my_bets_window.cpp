@@ -7,6 +7,7 @@
 #include "ui/close_button.h"
 #include "ui/compact_table.h"
 #include "ui/program_folders.h"
+#include "ui/message_label.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/save_file.h"
 #include "ui/stake_form.h"
@@ -79,9 +80,10 @@ MyBetsWindow::MyBetsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     colpiRow->addWidget(m_colpi);
     colpiRow->addWidget(m_colpiMessage, 1);
     auto* notes = new QVBoxLayout;
+    // The note of the stakes last, so that its lines move nothing when they change.
     notes->addLayout(colpiRow);
-    notes->addWidget(m_stakesNote);
     notes->addWidget(m_onlyWinning);
+    notes->addWidget(m_stakesNote);
     notes->addStretch();
     auto* settings = new QHBoxLayout;
     settings->addWidget(m_stakeForm);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/stake_fields.h"
+#include "ui/message_label.h"
 
 #include <QWidget>
 
@@ -25,6 +26,7 @@ public:
     void Show(const StakeFieldsRead& read);
 
     QLineEdit* Field(int sort) const { return m_fields[StakeFieldOf(sort)]; }
+    // The message of the field's row: the fields that stand side by side share one.
     QLabel* Message(int sort) const { return m_messages[StakeFieldOf(sort)]; }
     QLabel* CostMessage() const { return m_costMessage; }
     // The field of that accessible name or scenario key ("ambo", "determinato2"), whatever its case;
@@ -40,6 +42,3 @@ private:
     std::array<QLabel*, kStakeFieldCount> m_messages{};
     QLabel* m_costMessage = nullptr;
 };
-
-// A message label as the stake form shows its own: dark red, wrapped, named for screen readers.
-QLabel* MakeMessageLabel(QWidget* parent, const QString& name);

@@ -9,6 +9,7 @@
 #include "text/italian_format.h"
 #include "ui/close_button.h"
 #include "ui/compact_table.h"
+#include "ui/message_label.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/saldo_chart_view.h"
 #include "ui/save_file.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-constexpr int kWidth = 1180;
+constexpr int kWidth = 1340;
 constexpr int kHeight = 680;
 constexpr int kColpiFieldChars = 12;
 constexpr int kColumnsFieldChars = 34;
@@ -103,11 +104,11 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     m_k->setAccessibleName(QStringLiteral("Colonne di"));
     m_k->setRange(1, kMostTyped);
     m_k->setValue(kLeastColumnNumbers);
-    addRow(QStringLiteral("Colonne &di"), m_k, nullptr);
+    addRow(QStringLiteral("&Colonne di"), m_k, nullptr);
     m_kind = new QComboBox(this);
     m_kind->setAccessibleName(QStringLiteral("Tipo"));
     m_kind->addItems({QStringLiteral("Integrale"), QStringLiteral("Ridotto")});
-    addRow(QStringLiteral("&Tipo"), m_kind, nullptr);
+    addRow(QStringLiteral("Ti&po"), m_kind, nullptr);
     m_sort = new QComboBox(this);
     m_sort->setAccessibleName(QStringLiteral("Garanzia"));
     for (int sort = kLeastGuaranteedSort; sort <= kMostDrawnOnWheel; ++sort)
@@ -118,19 +119,19 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     m_drawn->setValue(kLeastGuaranteedSort + 1);
     auto* guarantee = new QHBoxLayout;
     guarantee->addWidget(m_sort);
-    auto* drawnLabel = new QLabel(QStringLiteral("se &escono"), this);
+    auto* drawnLabel = new QLabel(QStringLiteral("se esco&no"), this);
     drawnLabel->setBuddy(m_drawn);
     guarantee->addWidget(drawnLabel);
     guarantee->addWidget(m_drawn);
     guarantee->addStretch();
-    auto* guaranteeLabel = new QLabel(QStringLiteral("&Garanzia"), this);
+    auto* guaranteeLabel = new QLabel(QStringLiteral("Garan&zia"), this);
     guaranteeLabel->setBuddy(m_sort);
     fields->addWidget(guaranteeLabel, row, 0);
     fields->addLayout(guarantee, row++, 1);
     m_wheels = new QLineEdit(m_owner.WheelsText(), this);
     m_wheels->setAccessibleName(QStringLiteral("Ruote"));
     m_wheelsMessage = MakeMessageLabel(this, QStringLiteral("Messaggio delle ruote"));
-    addRow(QStringLiteral("&Ruote"), m_wheels, m_wheelsMessage);
+    addRow(QStringLiteral("R&uote"), m_wheels, m_wheelsMessage);
     m_stakeForm = new StakeForm(this);
     fields->addWidget(m_stakeForm, row++, 0, 1, 2);
     m_colpi = new QLineEdit(QStringLiteral("tutti"), this);
@@ -142,10 +143,10 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     fields->setColumnStretch(1, 1);
 
     m_develop = Button(this, QStringLiteral("&Sviluppa"), QStringLiteral("Sviluppa"));
-    m_improve = Button(this, QStringLiteral("M&igliora"), QStringLiteral("Migliora"));
-    m_saveColumns = Button(this, QStringLiteral("Salva &colonne..."), QStringLiteral("Salva colonne"));
+    m_improve = Button(this, QStringLiteral("Mi&gliora"), QStringLiteral("Migliora"));
+    m_saveColumns = Button(this, QStringLiteral("Salva co&lonne..."), QStringLiteral("Salva colonne"));
     m_playHistory = Button(this, QStringLiteral("&Verifica storica"), QStringLiteral("Verifica storica"));
-    m_saveReport = Button(this, QStringLiteral("Salva r&apporto..."), QStringLiteral("Salva rapporto"));
+    m_saveReport = Button(this, QStringLiteral("Salva &rapporto..."), QStringLiteral("Salva rapporto"));
     auto* systemButtons = new QHBoxLayout;
     for (QPushButton* button : {m_develop, m_improve, m_saveColumns, m_playHistory})
         systemButtons->addWidget(button);
@@ -160,19 +161,20 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     m_columns->setMaximumWidth(m_columns->fontMetrics().horizontalAdvance(QLatin1Char('0')) *
                                kColumnsFieldChars);
 
+    // The fields keep the left the whole height; what the buttons make takes turns on the right, so
+    // no state of the window is taller than a laptop's screen or squeezes a field.
     auto* left = new QVBoxLayout;
     left->addLayout(fields);
     left->addLayout(systemButtons);
     left->addStretch();
+    auto* systemPage = new QWidget(this);
     auto* figures = new QVBoxLayout;
-    figures->addWidget(m_message);
     figures->addWidget(m_summary);
     figures->addWidget(m_guarantee);
     figures->addStretch();
-    auto* top = new QHBoxLayout;
-    top->addLayout(left, 4);
-    top->addLayout(figures, 4);
-    top->addWidget(m_columns, 2);
+    auto* systemColumns = new QHBoxLayout(systemPage);
+    systemColumns->addLayout(figures, 2);
+    systemColumns->addWidget(m_columns, 1);
 
     m_historySummary = FigureLabel(this, QStringLiteral("Riepilogo"));
     m_wins = new QTableWidget(0, static_cast<int>(kSystemWinColumns.size()), this);
@@ -184,14 +186,23 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     ShowCompactRows(*m_wins);
     m_wins->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_wins->horizontalHeader()->setStretchLastSection(true);
+    m_historyPage = new QWidget(this);
+    auto* history = new QVBoxLayout(m_historyPage);
+    history->addWidget(m_historySummary);
+    history->addWidget(m_wins, 1);
     m_chart = new SaldoChartView(this);
     m_chart->setAccessibleName(QStringLiteral("Grafico"));
     m_tabs = new QTabWidget(this);
-    m_tabs->addTab(m_wins, QStringLiteral("Colpi vincenti"));
+    m_tabs->addTab(systemPage, QStringLiteral("Sistema"));
+    m_tabs->addTab(m_historyPage, QStringLiteral("Verifica storica"));
     m_tabs->addTab(m_chart, QStringLiteral("Grafico"));
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(m_historySummary, 1);
-    bottom->addWidget(m_tabs, 2);
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_message);
+    right->addWidget(m_tabs, 1);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 2);
+    top->addLayout(right, 3);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_saveReport);
@@ -199,8 +210,7 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     buttons->addWidget(MakeCloseButton(*this));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 3);
-    layout->addLayout(bottom, 2);
+    layout->addLayout(top, 1);
     layout->addLayout(buttons);
 
     // The stakes are a column's: each column opens with 1 euro on the ambo.
@@ -220,6 +230,8 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     connect(m_colpi, &QLineEdit::textChanged, this, [this] { ForgetHistory(); });
     connect(&m_owner, &CQuorvelaDlg::ShownDrawOrBetChanged, this, [this] { ForgetHistory(); });
     connect(m_develop, &QPushButton::clicked, this, [this] { Develop(); });
+    // Enter in the massa develops it, as the window's first button would in a dialog.
+    connect(m_massa, &QLineEdit::returnPressed, this, [this] { Develop(); });
     connect(m_improve, &QPushButton::clicked, this, [this] { Improve(); });
     connect(m_playHistory, &QPushButton::clicked, this, [this] { PlayHistory(); });
     connect(m_saveColumns, &QPushButton::clicked, this, [this] {
@@ -248,6 +260,7 @@ void SystemsWindow::Develop() {
     const WaitCursor wait(m_message, QStringLiteral("Sviluppo e verifica del sistema in corso..."));
     m_system = DevelopSystem(request);
     ShowSystem();
+    m_tabs->setCurrentIndex(0);
 }
 
 void SystemsWindow::Improve() {
@@ -322,6 +335,7 @@ void SystemsWindow::PlayHistory() {
     m_askedColpi = colpi.colpi;
     m_hasHistory = true;
     ShowHistory();
+    m_tabs->setCurrentWidget(m_historyPage);
 }
 
 void SystemsWindow::ShowHistory() {

@@ -82,6 +82,7 @@ private:
     QPlainTextEdit* m_columns = nullptr;
     QLabel* m_historySummary = nullptr;
     QTabWidget* m_tabs = nullptr;
+    QWidget* m_historyPage = nullptr;
     QTableWidget* m_wins = nullptr;
     SaldoChartView* m_chart = nullptr;
     QPushButton* m_develop = nullptr;

@@ -302,6 +302,23 @@ TEST_F(Systems, PlaysTheSystemOverTheHistoryAndSavesIt) {
     EXPECT_FALSE(Named<QPushButton>(window, QStringLiteral("Salva rapporto"))->isEnabled());
 }
 
+// Enter in the massa does what "Sviluppa" does, from the massa typed and the fields as they stand.
+TEST_F(Systems, EnterInTheMassaDevelopsTheSystem) {
+    SystemsWindow& window = Open();
+    Named<QSpinBox>(window, QStringLiteral("Colonne di"))->setValue(5);
+    Named<QComboBox>(window, QStringLiteral("Tipo"))->setCurrentIndex(1);
+    Named<QSpinBox>(window, QStringLiteral("Se escono"))->setValue(3);
+    QLineEdit* massa = Named<QLineEdit>(window, QStringLiteral("Massa"));
+    TypeInto(massa, Massa(10));
+    ASSERT_TRUE(window.System().columns.empty());
+    QTest::keyClick(massa, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(window.System().columns.size(), 2U);
+    EXPECT_EQ(window.System().request.massa.size(), 10U);
+    EXPECT_EQ(window.ColumnsText().split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 2);
+    EXPECT_EQ(window.MessageText(), QString());
+}
+
 TEST_F(Systems, ClosesWithChiudi) {
     QPointer<SystemsWindow> window = &Open();
     ASSERT_NE(ChiudiButton(*window), nullptr);
