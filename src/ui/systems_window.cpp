@@ -221,6 +221,8 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
         ShowSystem();
     };
     connect(m_massa, &QLineEdit::textChanged, this, forgetSystem);
+    // What the massa leaves out is named as it is typed, not only at "Sviluppa".
+    connect(m_massa, &QLineEdit::textChanged, this, [this] { ReadRequest(); });
     connect(m_k, &QSpinBox::valueChanged, this, forgetSystem);
     connect(m_kind, &QComboBox::currentIndexChanged, this, forgetSystem);
     connect(m_sort, &QComboBox::currentIndexChanged, this, forgetSystem);

@@ -120,6 +120,12 @@ TEST_P(SystemsTypedFields, ReadsWhatThePlayerTyped) {
         std::string(
             "se escono 2 numeri: ambo in almeno 1 colonna (in media 1,0 colonne); vincita lorda minima ") +
             row.leastWin + " \xE2\x82\xAC");
+    // The note follows the massa as it is typed.
+    TypeInto(Named<QLineEdit>(window, QStringLiteral("Massa")), QStringLiteral("1 2 3 95"));
+    EXPECT_EQ(Named<QLabel>(window, QStringLiteral("Messaggio della massa"))->text().toStdString(),
+              "Tralasciato: \"95\".");
+    TypeInto(Named<QLineEdit>(window, QStringLiteral("Massa")), QStringLiteral("1 2 3"));
+    EXPECT_TRUE(Named<QLabel>(window, QStringLiteral("Messaggio della massa"))->text().isEmpty());
 }
 
 const TypedFieldsRow kTypedFieldsRows[] = {
