@@ -1,4 +1,5 @@
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -11,7 +12,10 @@
 #include "console_text.h"
 #include "row_name.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +37,7 @@ const char* const kScenarios[] = {
     "statistics",      "statistics-pages",
     "updater",         "updater-missing",
     "reload",          "recalled-bet",
+    "systems",
 };
 
 QString ScenarioFile(const std::string& name, const char* extension) {
@@ -104,19 +109,45 @@ TEST_P(FaultyScenarioTest, StopsAtTheLineWithAClearMessage) {
     EXPECT_EQ(run.out.find("\"open\""), std::string::npos) << "a dump after the faulty line ran";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Errors, FaultyScenarioTest,
-    ::testing::Values(
-        FaultyScenario{"UnknownControlName", "unknown-control", "5: no control is named \"Vincit\""},
-        FaultyScenario{"UnknownKey", "unknown-key", "5: unknown key: \"PageDwn\""},
-        FaultyScenario{"UnknownCommand", "unknown-command", "5: unknown command: clik"},
-        FaultyScenario{"UnknownWindowCommand", "unknown-window-command",
-                       "5: no window command is named \"Abuot\""},
-        FaultyScenario{"ControlBeforeStart", "before-start", "3: the window is not started"},
-        FaultyScenario{"UnknownMethod", "unknown-method", "5: no method is named \"ritardatri\""},
-        FaultyScenario{"MyBetsStakeOfNoSort", "bad-giocate", "5: no stake field is named \"pippo\""},
-        FaultyScenario{"PositionPastTheFifth", "bad-position",
-                       "5: \"posizione=6\" is not posizione=1 to posizione=5"}),
-    RowName());
+const FaultyScenario kFaultyScenarios[] = {
+    {"UnknownControlName", "unknown-control", "5: no control is named \"Vincit\""},
+    {"UnknownKey", "unknown-key", "5: unknown key: \"PageDwn\""},
+    {"UnknownCommand", "unknown-command", "5: unknown command: clik"},
+    {"UnknownWindowCommand", "unknown-window-command", "5: no window command is named \"Abuot\""},
+    {"ControlBeforeStart", "before-start", "3: the window is not started"},
+    {"UnknownMethod", "unknown-method", "5: no method is named \"ritardatri\""},
+    {"MyBetsStakeOfNoSort", "bad-giocate", "5: no stake field is named \"pippo\""},
+    {"PositionPastTheFifth", "bad-position", "5: \"posizione=6\" is not posizione=1 to posizione=5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Errors, FaultyScenarioTest, ::testing::ValuesIn(kFaultyScenarios), RowName());
+
+// The .scn files of a folder of the scenarios, without their extension.
+std::vector<std::string> ScenarioFilesIn(const char* folder) {
+    const QDir dir(QString::fromUtf8(QUORVELA_SCENARIO_DIR) + QLatin1Char('/') + QString::fromUtf8(folder));
+    std::vector<std::string> names;
+    for (const QString& file : dir.entryList({QStringLiteral("*.scn")}, QDir::Files))
+        names.push_back(file.chopped(4).toStdString());
+    return names;
+}
+
+// A scenario file missing from the tables above would never run, and a stale .expected beside it
+// would go unnoticed.
+TEST(ScenarioFiles, EveryScenarioFileIsPlayed) {
+    const std::vector<std::string> played(std::begin(kScenarios), std::end(kScenarios));
+    const std::vector<std::string> files = ScenarioFilesIn("");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files)
+        EXPECT_NE(std::find(played.begin(), played.end(), file), played.end())
+            << file << ".scn is not played";
+
+    std::vector<std::string> faulty;
+    for (const FaultyScenario& row : kFaultyScenarios) faulty.emplace_back(row.file);
+    const std::vector<std::string> errorFiles = ScenarioFilesIn("errors");
+    ASSERT_FALSE(errorFiles.empty());
+    for (const std::string& file : errorFiles)
+        EXPECT_NE(std::find(faulty.begin(), faulty.end(), file), faulty.end())
+            << "errors/" << file << ".scn is not played";
+}
 
 }  // namespace
