@@ -3,7 +3,7 @@
 namespace {
 
 const QColor kMessageColour(170, 0, 0);
-// Narrower than this, a message would break after every word.
+// Two lines this wide hold the longest message a field gives; narrower, it would need more.
 constexpr int kLeastChars = 40;
 
 }  // namespace
@@ -20,14 +20,6 @@ MessageLabel::MessageLabel(QWidget* parent, const QString& name, int lines) : QL
     setMinimumWidth(fontMetrics().averageCharWidth() * kLeastChars);
     const QMargins margins = contentsMargins();
     setFixedHeight(fontMetrics().lineSpacing() * lines + margins.top() + margins.bottom());
-}
-
-bool MessageLabel::TextFits() const {
-    const QMargins margins = contentsMargins();
-    const QRect inside = contentsRect();
-    const QRect needed =
-        fontMetrics().boundingRect(QRect(0, 0, inside.width(), 0), Qt::AlignLeft | Qt::TextWordWrap, text());
-    return needed.height() <= inside.height() && width() > margins.left() + margins.right();
 }
 
 QLabel* MakeMessageLabel(QWidget* parent, const QString& name, int lines) {

@@ -11,9 +11,6 @@ class MessageLabel : public QLabel {
 public:
     static constexpr int kLines = 2;
     MessageLabel(QWidget* parent, const QString& name, int lines = kLines);
-
-    // Whether the text shown fits the lines held for it at the width it has now.
-    bool TextFits() const;
 };
 
 QLabel* MakeMessageLabel(QWidget* parent, const QString& name, int lines = MessageLabel::kLines);

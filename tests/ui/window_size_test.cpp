@@ -187,6 +187,14 @@ std::map<const QWidget*, QRect> FieldPlaces(const QWidget& window) {
     return places;
 }
 
+// Whether the message's text fits the lines the label holds for it at the width it has.
+bool TextFits(const QLabel& message) {
+    const QRect inside = message.contentsRect();
+    const QRect needed = message.fontMetrics().boundingRect(QRect(0, 0, inside.width(), 0),
+                                                            Qt::AlignLeft | Qt::TextWordWrap, message.text());
+    return needed.height() <= inside.height();
+}
+
 std::string Place(const QRect& rect) {
     return std::to_string(rect.x()) + "," + std::to_string(rect.y()) + " " + std::to_string(rect.width()) +
            "x" + std::to_string(rect.height());
@@ -231,7 +239,7 @@ TEST_P(WindowStates, FitsTheScreenAndKeepsItsFieldsWhole) {
             EXPECT_GE(widget->height(), needed) << NameOf(widget).toStdString() << " squeezed";
         }
         if (const auto* message = qobject_cast<const MessageLabel*>(widget)) {
-            EXPECT_TRUE(message->TextFits())
+            EXPECT_TRUE(TextFits(*message))
                 << NameOf(widget).toStdString() << " does not fit its lines at " << message->width()
                 << " pixels: " << message->text().toStdString();
         }

@@ -266,7 +266,7 @@ con le loro sigle, maiuscole o minuscole e con gli stessi separatori (BA NA, ba.
 ruote delle citt&agrave;). Ci&ograve; che non &egrave; un numero da 1 a 90 o una sigla, o
 &egrave; scritto due volte, viene tralasciato, e la finestra lo dice accanto al campo
 (<i>Tralasciati: "0", "91"</i>).</p>
-<p><b>Sviluppa</b> costruisce il sistema e lo <b>verifica</b>: prova una per una tutte le
+<p><b>Sviluppa</b> (o Invio nella casella della massa) costruisce il sistema e lo <b>verifica</b>: prova una per una tutte le
 combinazioni di numeri della massa che possono uscire (<i>Garanzia verificata su 120
 combinazioni</i>); un sistema che non passa la prova non viene mai mostrato. Accanto al numero delle
 colonne ci sono quelle dell'integrale e il <b>limite inferiore</b>, sotto il quale nessun sistema
@@ -289,7 +289,8 @@ dell'8 %: spesa, vincite lorde, ritenuta, nette, saldo, colpi vincenti, quante v
 abbastanza numeri della massa su una ruota giocata perch&eacute; la garanzia scattasse e se ogni
 volta una colonna ha fatto la sorte garantita (<i>Garanzia rispettata in 12 eventi su 12</i>; una
 garanzia mancata sarebbe un difetto del sistema, e la finestra lo dice), le estrazioni vincenti e il
-grafico del saldo. <b>Salva rapporto...</b> ne fa un file CSV con in testa il
+grafico del saldo, nelle pagine <i>Verifica storica</i> e <i>Grafico</i> accanto a quella del
+<i>Sistema</i>. <b>Salva rapporto...</b> ne fa un file CSV con in testa il
 sistema e le poste.</p>
 <p><b>Cosa un sistema non fa.</b> Un sistema cambia il modo in cui una vincita si distribuisce fra
 le colonne (una vincita garantita se escono abbastanza numeri della massa), non la resa attesa di
