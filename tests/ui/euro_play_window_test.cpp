@@ -142,6 +142,29 @@ const BadStakeRow kBadStakeRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Rows, EuroPlayBadStake, testing::ValuesIn(kBadStakeRows), RowName());
 
+// The five positions of the estratto determinato share one message: the first fault in full, named
+// by its position, then the other positions that have one. It stays where it is when they are mended.
+TEST_F(EuroPlay, TheDeterminatoPositionsShareOneMessage) {
+    EuroPlayWindow& window = Open();
+    window.show();
+    const int second = kFirstDeterminatoSort + 1;
+    const int fourth = kFirstDeterminatoSort + 3;
+    const QLabel* message = window.Stakes().Message(second);
+    ASSERT_EQ(window.Stakes().Message(fourth), message);
+    const QPoint place = message->mapTo(&window, QPoint());
+    TypeStake(window, fourth, QStringLiteral("-1"));
+    TypeStake(window, second, QStringLiteral("0,33"));
+    EXPECT_EQ(message->text(),
+              QString::fromUtf8("2\xC2\xB0: La posta deve essere un multiplo di 0,05 \xE2\x82\xAC. "
+                                "Da correggere anche: 4\xC2\xB0."));
+    TypeStake(window, second, QStringLiteral("0,50"));
+    EXPECT_EQ(message->text(), QString::fromUtf8("4\xC2\xB0: La posta non pu\xC3\xB2 essere negativa."));
+    TypeStake(window, fourth, QString());
+    EXPECT_EQ(message->text(), QString());
+    EXPECT_EQ(message->mapTo(&window, QPoint()), place);
+    EXPECT_TRUE(window.HasResult());
+}
+
 // 500 on terno makes the cost false: its message stands under the stakes, above Colpi, and Colpi
 // itself has none.
 TEST_F(EuroPlay, TheCostMessageStandsBelowTheStakesNotBesideColpi) {
