@@ -60,14 +60,17 @@ TEST_F(ShippedFaces, ToggleFieldsAndButtonsShowTheFacesOfTheProgramFolder) {
 
 // A selected toggle shows its caption in the larger font; the style clips it to the room the button
 // keeps for its label, so a caption wider or taller than that room loses its edges ("88" cut to "8").
-TEST_F(ShippedFaces, SelectedNumberCaptionsFitTheRoomOfTheirButtons) {
+TEST_F(ShippedFaces, SelectedCaptionsFitTheRoomOfTheirButtons) {
     fs::create_directories(home / "fonts");
     for (const fs::path& face : ShippedFaceFiles()) fs::copy_file(face, home / "fonts" / face.filename());
     dk::RegisterShippedFaces(ToQString(home.path()));
     StartWithYears({{2026, 3}});
-    for (int n = 1; n <= 90; ++n) Click(NumberToggle(n));
-    for (int n = 1; n <= 90; ++n) {
-        auto* button = qobject_cast<QPushButton*>(Item(NumberToggle(n)));
+    std::vector<int> toggles;
+    for (int n = 1; n <= 90; ++n) toggles.push_back(NumberToggle(n));
+    for (int k = 0; k < 12; ++k) toggles.push_back(WheelToggle(k));
+    for (const int id : toggles) Click(id);
+    for (const int id : toggles) {
+        auto* button = qobject_cast<QPushButton*>(Item(id));
         ASSERT_NE(button, nullptr);
         ASSERT_EQ(FamilyShown(*button), "C059");
         ASSERT_EQ(button->font().pixelSize(), dialog->SelectedToggleFont().pixelSize());
@@ -83,9 +86,10 @@ TEST_F(ShippedFaces, SelectedNumberCaptionsFitTheRoomOfTheirButtons) {
                             room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent());
         const QRect drawn = metrics.tightBoundingRect(caption).translated(origin);
         EXPECT_TRUE(room.contains(drawn) && advance <= room.width())
-            << "toggle " << n << ": the caption takes " << drawn.width() << "x" << drawn.height() << " at "
-            << drawn.left() << "," << drawn.top() << " (advance " << advance << ") in a room of "
-            << room.width() << "x" << room.height() << " at " << room.left() << "," << room.top();
+            << "toggle " << caption.toStdString() << ": the caption takes " << drawn.width() << "x"
+            << drawn.height() << " at " << drawn.left() << "," << drawn.top() << " (advance " << advance
+            << ") in a room of " << room.width() << "x" << room.height() << " at " << room.left() << ","
+            << room.top();
     }
 }
 

@@ -87,6 +87,9 @@ struct Size {
 };
 constexpr Size kNumberFieldSize = {19, 15};
 constexpr Size kToggleSize = {12, 9};
+// A wheel code is two capitals, wider than two digits: at the selected toggle's 20 points "RN" needs
+// about 17 units, which the empty margin to the right of the column gives without moving anything.
+constexpr Size kWheelToggleSize = {18, 9};
 
 constexpr ControlTemplate GridRow(int id, dk::ControlKind kind, std::string_view caption, int x, int y,
                                   Size size, std::uint32_t styles, std::string_view accessibleName = {}) {
@@ -127,7 +130,8 @@ constexpr std::array<ControlTemplate, kWheelToggleCount> WheelToggleRows() {
     for (int k = 0; k < kWheelToggleCount; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const int y = 6 + 9 * k;
-        rows[i] = GridRow(ids::kFirstWheelToggle + k, kPush, kWheelCodes[i], 435, y, kToggleSize, kButton);
+        rows[i] =
+            GridRow(ids::kFirstWheelToggle + k, kPush, kWheelCodes[i], 435, y, kWheelToggleSize, kButton);
     }
     return rows;
 }

@@ -150,8 +150,25 @@ TEST(MainTemplateGrid, WheelTogglesFormOneColumnFromBaToTt) {
         EXPECT_EQ(toggle.id, 1191 + k);
         EXPECT_EQ(toggle.kind, kPush);
         EXPECT_EQ(toggle.caption, kCodes[static_cast<std::size_t>(k)]);
-        EXPECT_EQ(RectOf(toggle), (std::array{435, 6 + 9 * k, 12, 9}));
+        EXPECT_EQ(RectOf(toggle), (std::array{435, 6 + 9 * k, 18, 9}));
         EXPECT_EQ(toggle.styles, kButton);
+    }
+}
+
+// The wheel toggles are wider than the number toggles so that a selected code fits: the column still
+// lies inside the window and touches no other visible control.
+TEST(MainTemplateGrid, WheelColumnStaysInsideTheWindowClearOfEveryOtherControl) {
+    const auto overlaps = [](const ControlTemplate& a, const ControlTemplate& b) {
+        return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + b.cy && b.y < a.y + a.cy;
+    };
+    for (std::size_t order = 174; order <= 185; ++order) {
+        const ControlTemplate& toggle = ControlAt(order);
+        EXPECT_LE(toggle.x + toggle.cx, 463) << toggle.caption;
+        for (std::size_t other = 1; other <= kControlCount; ++other) {
+            const ControlTemplate& control = ControlAt(other);
+            if (other == order || (control.styles & dk::kHidden) != 0) continue;
+            EXPECT_FALSE(overlaps(toggle, control)) << toggle.caption << " overlaps control " << other;
+        }
     }
 }
 
