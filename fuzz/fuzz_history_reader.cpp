@@ -1,8 +1,10 @@
 // Bytes in, archive out: the reader must stay within every field and slot whatever the history
 // holds, and read an official-looking line by position exactly as it would split it. What it read
-// then goes to everything that reads an archive, since a reader that accepts a value hands it on:
-// the statistics, the evaluation's series, the chart's figures, the CSV of the report, the
-// evaluation in euro, the methods and a system over the history.
+// then goes to one of the things that read an archive, picked by the input's first byte, since a
+// reader that accepts a value hands it on: the statistics, the groups, the evaluation's series and
+// the CSV of the report, the evaluation in euro, a system over the history, the methods.
+#include "history_input.h"
+
 #include "archive/history_reader.h"
 #include "bets/bet_numbers.h"
 #include "bets/win_evaluation.h"
@@ -91,11 +93,15 @@ std::string NumbersText(const BetEntries& bet) {
     return text;
 }
 
+// The city wheels with the Nazionale, and Bari alone.
+constexpr std::array<const char*, 2> kPlayedWheels = {"TT.RN.", "BA."};
+
 // The evaluation in euro of the bet's valid numbers (at most ten), 1 euro on every sort up to the
 // quaterna that they can make (a cinquina beside the other sorts would pass the cap), on every
 // position of the estratto determinato and on the ambetto when there are two numbers, on the city
-// wheels with the Nazionale and on Bari alone; its summary, rows and CSV.
-void FeedEuroPlay(const DrawArchive& archive, int current, int drawCount, const BetEntries& bet) {
+// wheels with the Nazionale or on Bari alone (the variant); its summary, rows and CSV.
+void FeedEuroPlay(const DrawArchive& archive, int current, int drawCount, const BetEntries& bet,
+                  int variant) {
     std::vector<std::int32_t> numbers;
     for (const int number : ReadBetNumbers(NumbersText(bet)).numbers) {
         if (numbers.size() < static_cast<std::size_t>(kMostPlayNumbers)) numbers.push_back(number);
@@ -105,7 +111,8 @@ void FeedEuroPlay(const DrawArchive& archive, int current, int drawCount, const 
     for (std::size_t k = 0; k < numbers.size() && k + 1 < kSortCount; ++k) stakes[k] = kCentsPerEuro;
     std::fill(stakes.begin() + kDeterminatoStake, stakes.begin() + kAmbettoStake, kCentsPerEuro);
     if (numbers.size() >= 2) stakes[kAmbettoStake] = kCentsPerEuro;
-    for (const char* wheels : {"TT.RN.", "BA."}) {
+    {
+        const char* wheels = kPlayedWheels[static_cast<std::size_t>(variant)];
         const PlayCheck check = MakePlay(numbers, ReadPlayedWheels(wheels).wheels, stakes);
         Require(check.ok());
         const PlayRun run = EvaluatePlay(check.play, archive, current, drawCount, 0);
@@ -149,11 +156,11 @@ void CheckMethodResult(const MethodResult& result, const MethodSettings& setting
     Require(std::llabs(money.ReturnPpm() - std::llroundl(resa)) <= 1);
 }
 
-// Every method on Bari and on the Nazionale for 18 colpi, two numbers on ambo and five on cinquina
-// (Numeri fissi: the bet's valid numbers), with the figures that must agree whatever the draws hold.
-// A history of nothing but 1 2 3 4 5 wins a cinquina every draw: billions of euros net, whose resa
-// must still come out exact.
-void FeedMethods(const DrawArchive& archive, int current, int drawCount, const BetEntries& bet) {
+// One method (the variant: the method, the wheel and the play) on Bari or on the Nazionale for 18
+// colpi, two numbers on ambo or five on cinquina (Numeri fissi: the bet's valid numbers), with the
+// figures that must agree whatever the draws hold. A history of nothing but 1 2 3 4 5 wins a cinquina
+// every draw: billions of euros net, whose resa must still come out exact.
+void FeedMethods(const DrawArchive& archive, int current, int drawCount, const BetEntries& bet, int variant) {
     MethodSettings settings;
     settings.window = kLeastWindow;
     for (const int number : ReadBetNumbers(NumbersText(bet)).numbers) {
@@ -163,20 +170,16 @@ void FeedMethods(const DrawArchive& archive, int current, int drawCount, const B
     if (settings.fixedNumbers.size() < 2) settings.fixedNumbers = {kLowestNumber, kHighestNumber};
     constexpr std::array<std::pair<int, SortStakes>, 2> kPlays = {
         {{2, SortStakes{0, kCentsPerEuro, 0, 0, 0}}, {5, SortStakes{0, 0, 0, 0, kCentsPerEuro}}}};
-    for (const auto& [pickCount, stakes] : kPlays) {
-        settings.pickCount = pickCount;
-        settings.stakes = stakes;
-        for (const MethodInfo& method : kMethods) {
-            for (const Wheel wheel : {Wheel::BARI, Wheel::NAZIONALE}) {
-                settings.kind = method.kind;
-                settings.wheel = wheel;
-                // Fewer than five numbers of the bet cannot be played on cinquina.
-                if (!CheckMethod(settings).empty()) continue;
-                CheckMethodResult(RunMethod(archive, current, drawCount, settings), settings, current,
-                                  drawCount);
-            }
-        }
-    }
+    constexpr std::array<Wheel, 2> kWheels = {Wheel::BARI, Wheel::NAZIONALE};
+    const auto at = static_cast<std::size_t>(variant);
+    const auto& [pickCount, stakes] = kPlays[at / (kWheels.size() * kMethods.size())];
+    settings.pickCount = pickCount;
+    settings.stakes = stakes;
+    settings.kind = kMethods[at / kWheels.size() % kMethods.size()].kind;
+    settings.wheel = kWheels[at % kWheels.size()];
+    // Fewer than five numbers of the bet cannot be played on cinquina.
+    if (!CheckMethod(settings).empty()) return;
+    CheckMethodResult(RunMethod(archive, current, drawCount, settings), settings, current, drawCount);
 }
 
 // The group's figures for every wheel and Tutte, each sort within the draws the wheel has; the sorts
@@ -207,9 +210,9 @@ void CheckGroup(const DrawArchive& archive, int current, std::span<const std::in
 }
 
 // Three numbers of the bet (the first valid ones, or three of the game's) in ambi, the integral's
-// three columns with 1 euro each, played on every wheel and on Bari from the shown draw, as
-// "Verifica storica" plays them.
-void FeedSystem(const DrawArchive& archive, int current, int drawCount, const BetEntries& bet) {
+// three columns with 1 euro each, played on every wheel or on Bari (the variant) from the shown
+// draw, as "Verifica storica" plays them.
+void FeedSystem(const DrawArchive& archive, int current, int drawCount, const BetEntries& bet, int variant) {
     SystemRequest request{
         ReadBetNumbers(NumbersText(bet)).numbers, kLeastGuaranteedSort, SystemKind::Integral, {}};
     constexpr std::size_t kMassa = 3;
@@ -219,7 +222,8 @@ void FeedSystem(const DrawArchive& archive, int current, int drawCount, const Be
     Require(system.verified && system.columns.size() == kMassa);
     SortStakes stakes{};
     stakes[kLeastGuaranteedSort - 1] = kCentsPerEuro;
-    for (const char* wheels : {"TT.RN.", "BA."}) {
+    {
+        const char* wheels = kPlayedWheels[static_cast<std::size_t>(variant)];
         const SystemPlays plays = MakeSystemPlays(system.columns, ReadPlayedWheels(wheels).wheels, stakes);
         Require(plays.error.empty() && plays.plays.size() == kMassa);
         for (const int colpi : {0, 2}) {
@@ -231,9 +235,9 @@ void FeedSystem(const DrawArchive& archive, int current, int drawCount, const Be
     }
 }
 
-// Every consumer of an archive, from a shown draw in the middle of it.
-void FeedConsumers(const DrawArchive& archive, int drawCount) {
-    const int current = drawCount / 2;
+// The figures of every wheel and of Tutte from the shown draw, whatever the draws hold.
+void FeedWheelStatistics(const DrawArchive& archive, int current, int /*drawCount*/,
+                         const BetEntries& /*bet*/, int /*variant*/) {
     const AllWheelStatistics statistics = ComputeWheelStatistics(archive, current);
     for (const WheelStatistics& wheel : statistics) {
         Require(wheel.wheelDraws >= 0 && wheel.wheelDraws <= current);
@@ -245,43 +249,76 @@ void FeedConsumers(const DrawArchive& archive, int drawCount) {
                 Require(wheel.Position(position, n).frequency <= figures.frequency);
         }
     }
-    // Groups as a history may give them: the numbers of a row, and of the whole draw (the first
-    // twenty valid ones count), whatever they hold.
-    if (archive.HasSlot(drawCount)) {
-        const auto& rows = archive[drawCount].numbers;
-        std::vector<std::int32_t> wholeDraw;
-        for (const auto& row : rows) wholeDraw.insert(wholeDraw.end(), row.begin(), row.end());
-        CheckGroup(archive, current, rows.front());
-        CheckGroup(archive, current, wholeDraw);
-    }
+}
 
-    const BetEntries bet = BetOf(archive, drawCount);
-    for (const WheelSet wheels : {kAllWheels, WheelSet{0b101}}) {
+// Groups as a history may give them: the numbers of the last draw's first row, and of the whole
+// draw (the first twenty valid ones count), whatever they hold.
+void FeedGroups(const DrawArchive& archive, int current, int drawCount, const BetEntries& /*bet*/,
+                int /*variant*/) {
+    if (!archive.HasSlot(drawCount)) return;
+    const auto& rows = archive[drawCount].numbers;
+    std::vector<std::int32_t> wholeDraw;
+    for (const auto& row : rows) wholeDraw.insert(wholeDraw.end(), row.begin(), row.end());
+    CheckGroup(archive, current, rows.front());
+    CheckGroup(archive, current, wholeDraw);
+}
+
+// The bet checked draw by draw on every wheel or on two (the variant), with the report and its CSV.
+void FeedEvaluation(const DrawArchive& archive, int current, int drawCount, const BetEntries& bet,
+                    int variant) {
+    {
+        const WheelSet wheels = std::array{kAllWheels, WheelSet{0b101}}[static_cast<std::size_t>(variant)];
         const BetEvaluation evaluation = EvaluateDraws(archive, current, drawCount, bet, wheels);
         Require(evaluation.draws.size() == static_cast<std::size_t>(drawCount - current));
         (void)ReportOf(evaluation);
         (void)ReportCsv(archive, drawCount, evaluation);
     }
-    // A date typed into the main window looks through every draw's date.
-    for (const CalendarDate day :
-         {CalendarDate{1, 1, 1}, CalendarDate{2005, 5, 7}, CalendarDate{9999, 12, 31}}) {
-        const int found = LastDrawOnOrBefore(archive, drawCount, day);
-        Require(found >= 0 && found <= drawCount);
-    }
-    FeedEuroPlay(archive, current, drawCount, bet);
-    FeedSystem(archive, current, drawCount, bet);
-    // The methods from the first draw, the longest run a player can ask for.
-    FeedMethods(archive, 1, drawCount, bet);
 }
+
+// The methods from the first draw, the longest run a player can ask for.
+void FeedMethodsFromFirst(const DrawArchive& archive, int /*current*/, int drawCount, const BetEntries& bet,
+                          int variant) {
+    FeedMethods(archive, 1, drawCount, bet, variant);
+}
+
+// What reads an archive, each from a shown draw in the middle of it, in the order of
+// HistoryConsumer. An input runs one of them: every wheel's figures alone take the time of hundreds
+// of inputs of the others.
+using Consumer = void (*)(const DrawArchive& archive, int current, int drawCount, const BetEntries& bet,
+                          int variant);
+constexpr std::array<Consumer, kHistoryConsumerCount> kConsumers = {
+    FeedWheelStatistics, FeedGroups, FeedEvaluation, FeedEuroPlay, FeedSystem, FeedMethodsFromFirst,
+};
+
+#ifndef QUORVELA_FIRST_CONSUMER
+#define QUORVELA_FIRST_CONSUMER kWheelStatisticsConsumer
+#define QUORVELA_LAST_CONSUMER kMethodsConsumer
+#endif
+constexpr int kFirstConsumer = QUORVELA_FIRST_CONSUMER;
+constexpr int kPickedConsumers = QUORVELA_LAST_CONSUMER - kFirstConsumer + 1;
+static_assert(kHistoryVariants[kMethodsConsumer] == 2 * kMethods.size() * 2);
+static_assert(kFirstConsumer >= 0 && kPickedConsumers >= 1 &&
+              kFirstConsumer + kPickedConsumers <= kHistoryConsumerCount);
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view history(reinterpret_cast<const char*>(data), size);
+    const int picked = size == 0 ? 0 : data[0];
+    const int consumer = kFirstConsumer + picked % kPickedConsumers;
+    const int variant = picked / kPickedConsumers % kHistoryVariants[static_cast<std::size_t>(consumer)];
+    const std::string_view history =
+        size == 0 ? std::string_view{} : std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1);
     DrawArchive archive;
     const int result = ParseHistory(archive, history);
     CheckArchive(archive, result);
-    FeedConsumers(archive, result);
+    // A date typed into the main window looks through every draw's date.
+    for (const CalendarDate day :
+         {CalendarDate{1, 1, 1}, CalendarDate{2005, 5, 7}, CalendarDate{9999, 12, 31}}) {
+        const int found = LastDrawOnOrBefore(archive, result, day);
+        Require(found >= 0 && found <= result);
+    }
+    kConsumers[static_cast<std::size_t>(consumer)](archive, result / 2, result, BetOf(archive, result),
+                                                   variant);
 
     std::string split;
     if (AddTrailingTabs(history, split)) {

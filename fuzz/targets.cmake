@@ -1,11 +1,18 @@
 # One line per fuzz target; the name is also the folder of its seed corpus under fuzz/corpus.
 # MAX_LEN is the longest input scripts/test lets the fuzzer make of it, so that no long seed sets
 # the length of every input (a seed longer than that is read cut to it; tests/fuzz runs it whole).
-# Each history input pays for every wheel's figures (4,005 pairs on twelve wheels) and every method
-# whatever its length, so that target tries some tens of inputs a second at any length; 2048 bytes
-# still hold some sixty lines of a history.
+# The history targets share one source and its corpus: an input's first byte picks what reads the
+# archive among the target's own consumers (fuzz/history_input.h). Every wheel's figures (4,005 pairs
+# on twelve wheels) cost the same at any length, about a hundred times the rest, so they have a target
+# of their own; the methods run from the first draw, whose cost grows with the draws, and have one too.
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_history_reader.cpp)
-  quorvela_fuzz(fuzz_history_reader MAX_LEN 2048 SOURCES fuzz_history_reader.cpp LINK qv_methods qv_reports qv_systems qv_play qv_stats qv_browse qv_archive)
+  set(history_libraries qv_methods qv_reports qv_systems qv_play qv_stats qv_browse qv_archive)
+  quorvela_fuzz(fuzz_history_reader MAX_LEN 768 SOURCES fuzz_history_reader.cpp LINK ${history_libraries}
+    DEFINES QUORVELA_FIRST_CONSUMER=kGroupsConsumer QUORVELA_LAST_CONSUMER=kSystemConsumer)
+  quorvela_fuzz(fuzz_history_methods MAX_LEN 1024 SOURCES fuzz_history_reader.cpp LINK ${history_libraries}
+    DEFINES QUORVELA_FIRST_CONSUMER=kMethodsConsumer QUORVELA_LAST_CONSUMER=kMethodsConsumer)
+  quorvela_fuzz(fuzz_wheel_statistics MAX_LEN 2048 SOURCES fuzz_history_reader.cpp LINK ${history_libraries}
+    DEFINES QUORVELA_FIRST_CONSUMER=kWheelStatisticsConsumer QUORVELA_LAST_CONSUMER=kWheelStatisticsConsumer)
 endif()
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_journal.cpp)
   quorvela_fuzz(fuzz_journal MAX_LEN 4096 SOURCES fuzz_journal.cpp LINK qv_reports qv_bets)

@@ -1,3 +1,5 @@
+#include "history_input.h"
+
 #include "archive/draw_archive.h"
 #include "archive/history_reader.h"
 
@@ -9,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -23,14 +26,23 @@ std::string CorpusBytes(const char* target, const char* seed) {
 
 // Nine thousand draws of nothing but 1 2 3 4 5 on Bari: a cinquina every draw, whose billions of
 // euros net the methods' resa must still give exactly. The target aborts on any figure that does not
-// agree, so running it whole is the check.
+// agree, so running it whole, once for each reading its first byte can pick, is the check.
 TEST(HistoryFuzzTarget, TakesTheNineThousandCinquineWhole) {
-    const std::string history = CorpusBytes("fuzz_history_reader", "cinquine_9000_draws.txt");
+    const std::string seed = CorpusBytes("fuzz_history_reader", "cinquine_9000_draws.txt");
+    ASSERT_FALSE(seed.empty());
+    const std::string_view history = std::string_view(seed).substr(1);
     DrawArchive archive;
     ASSERT_EQ(ParseHistory(archive, history), 9000);
     EXPECT_EQ(archive[9000].numbers.front(), (std::array<std::int32_t, kNumbersPerWheel>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(history.data()), history.size()),
-              0);
+    for (int consumer = 0; consumer < kHistoryConsumerCount; ++consumer) {
+        for (int variant = 0; variant < kHistoryVariants[static_cast<std::size_t>(consumer)]; ++variant) {
+            SCOPED_TRACE(testing::Message() << "consumer " << consumer << ", variant " << variant);
+            const std::string input =
+                static_cast<char>(consumer + kHistoryConsumerCount * variant) + std::string(history);
+            EXPECT_EQ(
+                LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size()), 0);
+        }
+    }
 }
 
 }  // namespace
