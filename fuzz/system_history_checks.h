@@ -26,21 +26,19 @@ struct PlayedStretch {
     int asked = 0;  // colpi, 0 for every draw after the shown one
 };
 
-// Played wheels of played draws holding `drawn` or more of the massa's numbers: a row that gives a
-// number twice (a history may) holds it once or, counted as it stands, twice.
+// Played wheels of played draws holding `drawn` or more different numbers of the massa: a row that
+// gives a number twice (a history may) holds it once.
 inline int GuaranteeEvents(const std::vector<std::int32_t>& indices, const std::vector<int>& massa, int drawn,
-                           WheelSet wheels, const DrawArchive& archive, bool repeatsCount) {
+                           WheelSet wheels, const DrawArchive& archive) {
     int events = 0;
     for (const std::int32_t index : indices) {
         for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
             if (((wheels >> wheel) & 1U) == 0) continue;
-            std::multiset<std::int32_t> inMassa;
+            std::set<std::int32_t> inMassa;
             for (const std::int32_t number : archive[index].numbers[wheel]) {
                 if (std::find(massa.begin(), massa.end(), number) != massa.end()) inMassa.insert(number);
             }
-            const std::size_t count =
-                repeatsCount ? inMassa.size() : std::set<std::int32_t>(inMassa.begin(), inMassa.end()).size();
-            events += static_cast<int>(count) >= drawn ? 1 : 0;
+            events += static_cast<int>(inMassa.size()) >= drawn ? 1 : 0;
         }
     }
     return events;
@@ -89,10 +87,8 @@ inline void CheckSystemHistory(const DevelopedSystem& system, const SystemPlays&
     }
     Require(gross == history.gross);
     const WheelSet wheels = plays.plays.front().wheels;
-    Require(GuaranteeEvents(history.indices, system.request.massa, drawn, wheels, stretch.archive, false) <=
-                history.guaranteeEvents &&
-            history.guaranteeEvents <=
-                GuaranteeEvents(history.indices, system.request.massa, drawn, wheels, stretch.archive, true));
+    Require(history.guaranteeEvents ==
+            GuaranteeEvents(history.indices, system.request.massa, drawn, wheels, stretch.archive));
     // A miss of the guarantee names where it happened, and only a miss does.
     Require(history.guaranteeKept >= 0 && history.guaranteeKept <= history.guaranteeEvents);
     Require((history.firstBrokenIndex >= 0) == (history.guaranteeKept < history.guaranteeEvents));

@@ -5,12 +5,16 @@
 
 namespace {
 
-// How many numbers of an ascending list came out in a wheel's row.
+// How many different numbers of an ascending list came out in a wheel's row. A number a damaged
+// history gives twice in a row came out once: counted twice it would make an event of the
+// guarantee, or a column's hit, that the draw did not.
 template <class Numbers>
 int DrawnOf(const Numbers& numbers, const std::array<std::int32_t, kNumbersPerWheel>& row) {
     int count = 0;
-    for (const std::int32_t number : row)
-        count += std::binary_search(numbers.begin(), numbers.end(), number) ? 1 : 0;
+    for (auto place = row.begin(); place != row.end(); ++place) {
+        const bool repeated = std::find(row.begin(), place, *place) != place;
+        if (!repeated && std::binary_search(numbers.begin(), numbers.end(), *place)) ++count;
+    }
     return count;
 }
 

@@ -1,13 +1,21 @@
 #include "systems/system_history.h"
 
 #include "converted_archive.h"
+#include "row_name.h"
 #include "system_fixture.h"
 #include "systems/system_builder.h"
 #include "systems/system_plays.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace {
+
+using row_name::PrintTo;
 
 constexpr WheelSet kBari = 1;
 
@@ -95,5 +103,77 @@ TEST(SystemHistory, FindsTheDrawWhereABrokenSystemMissedItsGuarantee) {
     EXPECT_EQ(weaker.guaranteeEvents, 1);
     EXPECT_EQ(weaker.guaranteeKept, 1);
 }
+
+// A hand-edited history may give a number twice in a row, and the reader keeps the row as it
+// stands. Such a number came out once: it makes no event of the guarantee on its own and gives no
+// column a second hit. Each row edits one Bari line of the stretch above, played with "ambo se
+// escono 2" on 5, 65 and 86, whose true events are 26/04 and 27/04.
+struct RepeatedNumberRow {
+    const char* name;
+    const char* line;    // as the updater wrote it
+    const char* edited;  // as the player left it
+    std::vector<std::vector<int>> columns;
+    int events;
+    int kept;
+    const char* brokenOn;  // nullptr when the guarantee held
+};
+
+class RepeatedNumber : public ::testing::TestWithParam<RepeatedNumberRow> {};
+
+TEST_P(RepeatedNumber, CountsTheNumberOnce) {
+    QUORVELA_REQUIRE_SHARED_DATA();
+    const RepeatedNumberRow& row = GetParam();
+    std::string text = ConvertedHistoryText(kEditionAugust21, "2019/", "2020/");
+    const std::size_t at = text.find(row.line);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string(row.line).size(), row.edited);
+    ConvertedArchive archive;
+    archive.drawCount = ParseHistory(archive.draws, text);
+    const int shown = archive.IndexOfDate("18/04/2019");
+    ASSERT_GT(shown, 0);
+    const std::string date = std::string(row.edited).substr(0, 10);
+    const auto& bari = archive.draws[archive.IndexOfDate(date)].numbers[0];
+    ASSERT_LT(std::set<std::int32_t>(bari.begin(), bari.end()).size(), bari.size())
+        << "the reader did not keep the repeated number";
+
+    const std::vector<int> massa = {5, 65, 86};
+    const DevelopedSystem system = ProveSystem(Reduced(massa, 2, 2, 2), row.columns);
+    const SystemPlays plays = MakeSystemPlays(system.columns, kBari, {0, 100, 0, 0, 0});
+    ASSERT_EQ(plays.error, "");
+    const SystemHistory history =
+        EvaluateSystem(plays.plays, massa, {2, 2}, archive.draws, shown, archive.drawCount, 7);
+    EXPECT_EQ(history.guaranteeEvents, row.events);
+    EXPECT_EQ(history.guaranteeKept, row.kept);
+    EXPECT_EQ(history.firstBrokenIndex, row.brokenOn ? archive.IndexOfDate(row.brokenOn) : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SystemHistory, RepeatedNumber,
+    ::testing::Values(
+        // Counted twice, 5 would make an event that 65-86 misses: a defect the system does not have.
+        RepeatedNumberRow{"MassaNumberTwiceIsNoEvent",
+                          "23/04/2019\tBA\t5\t31\t30\t47\t89\n",
+                          "23/04/2019\tBA\t5\t5\t30\t47\t89\n",
+                          {{65, 86}},
+                          2,
+                          2,
+                          nullptr},
+        // Counted twice, 86 would give 5-86 the ambo and hide the miss of 65-86.
+        RepeatedNumberRow{"ColumnNumberTwiceIsNoHit",
+                          "27/04/2019\tBA\t86\t49\t58\t65\t90\n",
+                          "27/04/2019\tBA\t86\t49\t86\t65\t90\n",
+                          {{5, 65}, {5, 86}},
+                          2,
+                          1,
+                          "27/04/2019"},
+        // A draw holding none of the three made to hold 65 three times: one number, no event.
+        RepeatedNumberRow{"MassaNumberThriceIsNoEvent",
+                          "30/04/2019\tBA\t78\t24\t12\t39\t6\n",
+                          "30/04/2019\tBA\t65\t65\t12\t65\t6\n",
+                          {{5, 65}, {5, 86}, {65, 86}},
+                          2,
+                          2,
+                          nullptr}),
+    RowName());
 
 }  // namespace
