@@ -296,7 +296,6 @@ constexpr std::array<Consumer, kHistoryConsumerCount> kConsumers = {
 #endif
 constexpr int kFirstConsumer = QUORVELA_FIRST_CONSUMER;
 constexpr int kPickedConsumers = QUORVELA_LAST_CONSUMER - kFirstConsumer + 1;
-static_assert(kHistoryVariants[kMethodsConsumer] == 2 * kMethods.size() * 2);
 static_assert(kFirstConsumer >= 0 && kPickedConsumers >= 1 &&
               kFirstConsumer + kPickedConsumers <= kHistoryConsumerCount);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "methods/method_table.h"
+
 #include <array>
 
 // The history targets' input: one byte that picks what reads the archive and how, then the history.
@@ -19,5 +21,6 @@ enum HistoryConsumer : int {
 };
 
 // Each consumer's variants: the wheels of the evaluation, of the play in euro and of the system; the
-// methods' play (ambo or cinquina), method and wheel.
-inline constexpr std::array<int, kHistoryConsumerCount> kHistoryVariants = {1, 1, 2, 2, 2, 16};
+// methods' play (ambo or cinquina), method and wheel (Bari or the Nazionale).
+inline constexpr std::array<int, kHistoryConsumerCount> kHistoryVariants = {
+    1, 1, 2, 2, 2, static_cast<int>(2 * kMethods.size() * 2)};
