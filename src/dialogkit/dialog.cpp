@@ -2,6 +2,7 @@
 
 #include "dialogkit/controls.h"
 #include "dialogkit/data_exchange.h"
+#include "platform/system_menu.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -16,6 +17,9 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <vector>
 
 namespace dk {
 namespace {
@@ -141,6 +145,7 @@ void Dialog::Start() {
     if (!m_open) return;  // OnInitDialog may already have ended the dialog
     CentreWindow();
     show();
+    ShowWindowMenuInSystemMenu();
     activateWindow();
     if (!focusFirst) return;
     for (const Control& control : m_controlList) {
@@ -414,6 +419,35 @@ void Dialog::contextMenuEvent(QContextMenuEvent* event) {
         AddSysCommandAction(menu, m_windowMenu[k].first, m_windowMenu[k].second);
     }
     menu.exec(event->globalPos());
+}
+
+void Dialog::ShowWindowMenuInSystemMenu() {
+    if (m_windowMenu.empty()) return;
+    std::vector<SystemMenuItem> items;
+    items.reserve(m_windowMenu.size());
+    for (std::size_t k = 0; k < m_windowMenu.size(); ++k) {
+        const int commandId = m_windowMenu[k].first;
+        items.push_back({commandId, m_windowMenu[k].second.toStdString(),
+                         m_windowMenuGroups[k] == MenuGroup::New, IsMenuCommandEnabled(commandId)});
+    }
+    ShowInSystemMenu(static_cast<std::uintptr_t>(winId()), items);
+}
+
+bool Dialog::IsWindowMenuCommand(int commandId) const {
+    return std::any_of(m_windowMenu.begin(), m_windowMenu.end(),
+                       [commandId](const auto& item) { return item.first == commandId; });
+}
+
+bool Dialog::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    const SystemMenuMessage read = ReadSystemMenuMessage(
+        std::string_view(eventType.constData(), static_cast<std::size_t>(eventType.size())), message);
+    if (read.opening) ShowWindowMenuInSystemMenu();
+    if (read.command && IsWindowMenuCommand(*read.command) && IsMenuCommandEnabled(*read.command)) {
+        OnSysCommand(*read.command);
+        *result = 0;
+        return true;
+    }
+    return QDialog::nativeEvent(eventType, message, result);
 }
 
 void Dialog::reject() {

@@ -94,7 +94,8 @@ protected:
     virtual bool OnCommand(int id);
     // Text colour for a control about to paint; nullopt keeps the default.
     virtual std::optional<QColor> OnCtlColor(QWidget* control);
-    // Items of the window menu (the context menu of the window background) arrive here.
+    // Items of the window menu (the context menu of the window background, and the title bar's
+    // system menu where the system has one) arrive here.
     virtual void OnSysCommand(int id);
     // Whether a window-menu command can be chosen now; asked each time a menu that carries it opens.
     virtual bool IsMenuCommandEnabled(int id) const;
@@ -119,6 +120,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void reject() override;
     void accept() override;
 
@@ -145,6 +147,9 @@ private:
     void OfferControlMenu(int controlId);
     // A window-menu item in `menu`, enabled as IsMenuCommandEnabled says.
     void AddSysCommandAction(QMenu& menu, int commandId, const QString& text);
+    // The window menu's items in the title bar's system menu, greyed as IsMenuCommandEnabled says.
+    void ShowWindowMenuInSystemMenu();
+    bool IsWindowMenuCommand(int commandId) const;
     void CentreWindow();
 
     const DialogTemplate& m_template;

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -212,6 +213,17 @@ TEST_F(DialogTest, WindowMenuItemReachesOnSysCommand) {
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(2, 2), dialog->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(dialog.get(), &rightClick);
     EXPECT_EQ(dialog->commands, (std::vector<std::pair<char, int>>{{'M', kMenuCommand}}));
+}
+
+// What another system's toolkit hands on (here an X11 event whose bytes would read as the menu's
+// command) runs nothing and is left to the toolkit.
+TEST_F(DialogTest, ANativeMessageOfAnotherKindRunsNoWindowMenuCommand) {
+    std::array<unsigned char, 64> eventBytes{};
+    eventBytes.fill(static_cast<unsigned char>(kMenuCommand));
+    qintptr result = -1;
+    EXPECT_FALSE(dialog->nativeEvent(QByteArrayLiteral("xcb_generic_event_t"), eventBytes.data(), &result));
+    EXPECT_TRUE(dialog->commands.empty());
+    EXPECT_TRUE(dialog->IsOpen());
 }
 
 TEST(MessageBox, WithoutPresenterIsAModalWarningWithOk) {

@@ -93,6 +93,8 @@ public:
         AppendWindowMenuItem(kMenuCommand, QStringLiteral("&Informazioni..."));
     }
 
+    using dk::Dialog::nativeEvent;  // so a test can hand it a message as the toolkit would
+
     Members m;
     std::vector<std::pair<char, int>> commands;  // 'S' single, 'R' range, 'H' help, 'C' OnCommand, 'M' menu,
                                                  // 'E' Enter in the date field
