@@ -12,6 +12,7 @@
 #include "ui/quorvela_dlg.h"
 #include "ui/saldo_chart_view.h"
 #include "ui/save_file.h"
+#include "ui/scrolling_column.h"
 #include "ui/stake_form.h"
 
 #include <QGridLayout>
@@ -83,7 +84,9 @@ EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window
     setAccessibleName(Title());
     resize(kWidth, kHeight);
 
-    auto* fields = new QGridLayout;
+    auto* fieldsColumn = new QWidget(this);
+    auto* fields = new QGridLayout(fieldsColumn);
+    fields->setContentsMargins(0, 0, 0, 0);
     const auto addRow = [&](int row, const QString& caption, QWidget* field, QLabel* message) {
         auto* label = new QLabel(caption, this);
         label->setBuddy(field);
@@ -144,7 +147,8 @@ EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window
 
     // The summary beside the fields, so that the table and the chart keep the height.
     auto* top = new QHBoxLayout;
-    top->addLayout(fields, 1);
+    // Where the screen is short, the fields scroll rather than squeeze their rows.
+    top->addWidget(new ScrollingColumn(this, fieldsColumn), 1);
     top->addWidget(m_summary, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

@@ -8,6 +8,7 @@
 #include "ui/message_label.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/saldo_chart_view.h"
+#include "ui/scrolling_column.h"
 #include "ui/stake_form.h"
 #include "ui/wheel_names.h"
 
@@ -22,6 +23,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -72,6 +75,17 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
         AddField(*m_settingsForm, QStringLiteral("&Finestra"), QString::number(MethodSettings{}.window));
     m_seed = AddField(*m_settingsForm, QStringLiteral("&Seme"), QString::number(MethodSettings{}.seed));
     AddLastDrawRow(*m_settingsForm);
+    // The longest caption takes two lines rather than the width of the others: a method that shows
+    // its row neither widens the window nor moves the fields beside the captions sideways.
+    QWidget* betCaption = m_settingsForm->labelForField(m_fixedNumbers);
+    int othersWidth = 0;
+    for (int row = 0; row < m_settingsForm->rowCount(); ++row) {
+        const QLayoutItem* caption = m_settingsForm->itemAt(row, QFormLayout::LabelRole);
+        if (caption != nullptr && caption->widget() != betCaption)
+            othersWidth = std::max(othersWidth, caption->sizeHint().width());
+    }
+    qobject_cast<QLabel*>(betCaption)->setWordWrap(true);
+    betCaption->setMaximumWidth(othersWidth);
     m_stakeForm = new StakeForm(this);
     m_stakeForm->Field(2)->setText(QStringLiteral("1"));
     // Two columns of about as many rows: the settings, and the stakes with their messages.
@@ -128,7 +142,8 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     m_tabs->addTab(m_chart, QStringLiteral("&Grafico del saldo"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(settings);
+    // Where the screen is short, the settings scroll rather than push the results off it.
+    layout->addWidget(new ScrollingColumn(this, settings));
     layout->addWidget(m_general);
     layout->addWidget(m_title);
     layout->addWidget(m_tabs, 1);

@@ -13,6 +13,7 @@
 #include "ui/quorvela_dlg.h"
 #include "ui/saldo_chart_view.h"
 #include "ui/save_file.h"
+#include "ui/scrolling_column.h"
 #include "ui/stake_form.h"
 
 #include <QApplication>
@@ -163,7 +164,9 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
 
     // The fields keep the left the whole height; what the buttons make takes turns on the right, so
     // no state of the window is taller than a laptop's screen or squeezes a field.
-    auto* left = new QVBoxLayout;
+    auto* leftColumn = new QWidget(this);
+    auto* left = new QVBoxLayout(leftColumn);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addLayout(fields);
     left->addLayout(systemButtons);
     left->addStretch();
@@ -201,7 +204,8 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     right->addWidget(m_tabs, 1);
 
     auto* top = new QHBoxLayout;
-    top->addLayout(left, 2);
+    // Where the screen is short, the fields scroll rather than squeeze their rows.
+    top->addWidget(new ScrollingColumn(this, leftColumn), 2);
     top->addLayout(right, 3);
 
     auto* buttons = new QHBoxLayout;
