@@ -164,10 +164,13 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
 
     // The fields keep the left the whole height; what the buttons make takes turns on the right, so
     // no state of the window is taller than a laptop's screen or squeezes a field.
-    auto* leftColumn = new QWidget(this);
-    auto* left = new QVBoxLayout(leftColumn);
-    left->setContentsMargins(0, 0, 0, 0);
-    left->addLayout(fields);
+    // Where the screen is short, the fields scroll rather than squeeze their rows; the buttons stay
+    // in view under them.
+    auto* fieldsColumn = new QWidget(this);
+    fieldsColumn->setLayout(fields);
+    fields->setContentsMargins(0, 0, 0, 0);
+    auto* left = new QVBoxLayout;
+    left->addWidget(new ScrollingColumn(this, fieldsColumn));
     left->addLayout(systemButtons);
     left->addStretch();
     auto* systemPage = new QWidget(this);
@@ -204,8 +207,7 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     right->addWidget(m_tabs, 1);
 
     auto* top = new QHBoxLayout;
-    // Where the screen is short, the fields scroll rather than squeeze their rows.
-    top->addWidget(new ScrollingColumn(this, leftColumn), 2);
+    top->addLayout(left, 2);
     top->addLayout(right, 3);
 
     auto* buttons = new QHBoxLayout;
