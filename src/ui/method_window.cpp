@@ -24,8 +24,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kWidth = 1260;
@@ -69,23 +67,14 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     m_fixedNumbers = new QLabel(this);
     m_fixedNumbers->setAccessibleName(kBetNumbers);
     m_fixedNumbers->setWordWrap(true);
-    m_settingsForm->addRow(kBetNumbers, m_fixedNumbers);
+    // A caption as short as the others', so the row neither widens the window nor wraps; its full
+    // name is the one a screen reader says and the report writes.
+    m_settingsForm->addRow(QStringLiteral("Giocata"), m_fixedNumbers);
     m_colpi = AddField(*m_settingsForm, QStringLiteral("C&olpi"), QStringLiteral("18"));
     m_window =
         AddField(*m_settingsForm, QStringLiteral("&Finestra"), QString::number(MethodSettings{}.window));
     m_seed = AddField(*m_settingsForm, QStringLiteral("&Seme"), QString::number(MethodSettings{}.seed));
     AddLastDrawRow(*m_settingsForm);
-    // The longest caption takes two lines rather than the width of the others: a method that shows
-    // its row neither widens the window nor moves the fields beside the captions sideways.
-    QWidget* betCaption = m_settingsForm->labelForField(m_fixedNumbers);
-    int othersWidth = 0;
-    for (int row = 0; row < m_settingsForm->rowCount(); ++row) {
-        const QLayoutItem* caption = m_settingsForm->itemAt(row, QFormLayout::LabelRole);
-        if (caption != nullptr && caption->widget() != betCaption)
-            othersWidth = std::max(othersWidth, caption->sizeHint().width());
-    }
-    qobject_cast<QLabel*>(betCaption)->setWordWrap(true);
-    betCaption->setMaximumWidth(othersWidth);
     m_stakeForm = new StakeForm(this);
     m_stakeForm->Field(2)->setText(QStringLiteral("1"));
     // Two columns of about as many rows: the settings, and the stakes with their messages.

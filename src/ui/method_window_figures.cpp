@@ -66,7 +66,10 @@ bool MethodWindow::ReadFields() {
     ShowPickCount(method);
     m_window.edit->setEnabled(method.Uses(MethodInput::Window));
     m_seed.edit->setEnabled(method.Uses(MethodInput::Seed));
-    m_settingsForm->setRowVisible(m_fixedNumbers, method.Uses(MethodInput::Bet));
+    // The row stays when another method is chosen, greyed, so the fields below it never move.
+    m_fixedNumbers->setEnabled(method.Uses(MethodInput::Bet));
+    if (QWidget* caption = m_settingsForm->labelForField(m_fixedNumbers))
+        caption->setEnabled(m_fixedNumbers->isEnabled());
     m_fixedNumbers->setText(BetNumbersText(m_settings.fixedNumbers));
     m_lastDraw = ReadLastDraw();
 

@@ -262,13 +262,17 @@ TEST_F(Methods, NumeriFissiPlaysTheBet) {
     EXPECT_EQ(Shown(window, QStringLiteral("Numeri della giocata")), QStringLiteral("1 2 3"));
     EXPECT_TRUE(Edit(window, QStringLiteral("Terno"))->isEnabled());
 
-    // The other methods pick their own numbers: the bet's are not shown.
+    // The other methods pick their own numbers: the bet's row is greyed in its place, so the fields
+    // below it stay where they were.
     const auto* betNumbers = Named<QLabel>(window, QStringLiteral("Numeri della giocata"));
     ASSERT_NE(betNumbers, nullptr);
-    EXPECT_TRUE(betNumbers->isVisibleTo(&window));
+    EXPECT_TRUE(betNumbers->isEnabled());
+    const QPoint colpiAt = Edit(window, QStringLiteral("Colpi"))->mapTo(&window, QPoint());
     window.ChooseMethod(MethodKind::Ritardatari);
     Settle();
-    EXPECT_FALSE(betNumbers->isVisibleTo(&window));
+    EXPECT_TRUE(betNumbers->isVisibleTo(&window));
+    EXPECT_FALSE(betNumbers->isEnabled());
+    EXPECT_EQ(Edit(window, QStringLiteral("Colpi"))->mapTo(&window, QPoint()), colpiAt);
 }
 
 // The closed "Numeri" of Numeri fissi shows how many numbers each case plays, the bet's, and gives

@@ -281,8 +281,7 @@ const StateRow kStateRows[] = {
      [](WindowStates& test, QWidget& window) {
          for (int method = static_cast<int>(kMethods.size()) - 1; method >= 0; --method)
              test.Choose(window, QStringLiteral("Metodo"), method);
-     },
-     false},
+     }},
     {"MetodiBadStakes", ids::kMethodsCommand, BadStakes},
     {"MetodiCostAboveTheCap", ids::kMethodsCommand, CostAboveTheCap},
     {"MetodiBadSeedAndLastDraw", ids::kMethodsCommand,

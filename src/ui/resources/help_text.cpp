@@ -193,7 +193,7 @@ prima dell'inizio del ciclo; a parit&agrave; vince il numero pi&ugrave; basso.</
 (<b>Finestra</b>, da 10 a 500); a parit&agrave; il ritardo pi&ugrave; alto, poi il numero pi&ugrave;
 basso.</li>
 <li><b>Numeri fissi</b>: i numeri della giocata nella finestra principale, da 1 a 10, che la finestra
-mostra in <b>Numeri della giocata</b>.</li>
+mostra nella riga <b>Giocata</b> (per gli altri metodi la riga resta, in grigio).</li>
 <li><b>Caso</b>: numeri scelti a caso a ogni ciclo. Lo stesso <b>Seme</b> d&agrave; sempre gli
 stessi numeri, su ogni computer.</li>
 </ul>
