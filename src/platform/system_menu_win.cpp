@@ -1,23 +1,12 @@
 #include "platform/system_menu.h"
 
+#include "platform/wide_text_win.h"
 #include "platform/windows_api.h"
-
-#include <limits>
 
 namespace {
 
 // The system puts its own state in the low four bits of a WM_SYSCOMMAND's command.
 constexpr WPARAM kSystemCommandBits = 0xFFF0;
-
-std::wstring WideOf(std::string_view utf8) {
-    if (utf8.empty() || utf8.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {};
-    const int byteCount = static_cast<int>(utf8.size());
-    const int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), byteCount, nullptr, 0);
-    if (length <= 0) return {};
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), byteCount, wide.data(), length);
-    return wide;
-}
 
 bool Carries(HMENU menu, int command) {
     return ::GetMenuState(menu, static_cast<UINT>(command), MF_BYCOMMAND) != static_cast<UINT>(-1);
@@ -32,7 +21,7 @@ void ShowInSystemMenu(std::uintptr_t window, const std::vector<SystemMenuItem>& 
         const auto command = static_cast<UINT>(item.command);
         if (!Carries(menu, item.command)) {
             if (item.startsGroup) ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-            ::AppendMenuW(menu, MF_STRING, command, WideOf(item.text).c_str());
+            ::AppendMenuW(menu, MF_STRING, command, WideFromCodePage(CP_UTF8, item.text).c_str());
         }
         ::EnableMenuItem(menu, command, MF_BYCOMMAND | (item.enabled ? MF_ENABLED : MF_GRAYED));
     }
