@@ -2,6 +2,7 @@
 
 #include "play/play.h"
 #include "stats/wheel_draws.h"
+#include "text/progress_text.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ PickedNumbers Pick(const MethodSettings& settings, const WheelTracker& tracker, 
 }  // namespace
 
 CaseSequence PlayCases(const DrawArchive& archive, int shownDraw, int lastDraw,
-                       const MethodSettings& settings) {
+                       const MethodSettings& settings, const LongWork& work) {
     CaseSequence sequence;
     const int last = std::min(lastDraw, archive.SlotCount() - 1);
     const auto wheel = static_cast<std::size_t>(WheelPosition(settings.wheel));
@@ -53,7 +54,11 @@ CaseSequence PlayCases(const DrawArchive& archive, int shownDraw, int lastDraw,
 
     const auto wheelSet = static_cast<WheelSet>(1U << wheel);
     int draw = first;
+    const std::int64_t total = last - first + 1;
     while (draw <= last) {
+        if (work.ReportDue())
+            work.Report(draw - first, total, ProgressText("Metodo", draw - first, total, "estrazioni"));
+        if (work.StopRequested()) break;
         MethodCase played;
         played.firstDraw = draw;
         played.picked = Pick(settings, tracker, random);

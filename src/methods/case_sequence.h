@@ -3,6 +3,7 @@
 #include "archive/draw_archive.h"
 #include "methods/method_picks.h"
 #include "play/payout.h"
+#include "work/long_work.h"
 
 #include <cstdint>
 #include <vector>
@@ -65,6 +66,6 @@ struct CaseSequence {
 // each case's numbers priced by "Giocata in euro" on the method's wheel alone; a case ends at its
 // first draw that pays. The wheel's figures move on draw by draw as the cases go: each pick sees the
 // draws before its case's first draw. The settings must pass CheckMethod: a case whose numbers
-// cannot be priced ends the sequence.
+// cannot be priced ends the sequence, and so does a stop, after the cases played so far.
 CaseSequence PlayCases(const DrawArchive& archive, int shownDraw, int lastDraw,
-                       const MethodSettings& settings);
+                       const MethodSettings& settings, const LongWork& work = {});

@@ -100,11 +100,12 @@ std::vector<MethodProblem> CheckMethod(const MethodSettings& settings) {
 }
 
 MethodResult RunMethod(const DrawArchive& archive, int shownDraw, int lastDraw,
-                       const MethodSettings& settings) {
+                       const MethodSettings& settings, const LongWork& work) {
     MethodResult result;
     result.problems = CheckMethod(settings);
     if (!result.ok()) return result;
-    result.sequence = PlayCases(archive, shownDraw, lastDraw, settings);
+    result.sequence = PlayCases(archive, shownDraw, lastDraw, settings, work);
+    if (work.StopRequested()) return result;
     if (result.sequence.cases.empty()) {
         // Draws came after the shown one, but none with the wheel's numbers.
         const bool wheelLacking = result.sequence.firstPlayed > result.sequence.firstAsked;

@@ -68,9 +68,10 @@ struct MethodResult {
 // stakes as "Giocata in euro" takes them for that many numbers on one wheel.
 std::vector<MethodProblem> CheckMethod(const MethodSettings& settings);
 
-// Plays the method from the draw after shownDraw to lastDraw and prices every colpo.
+// Plays the method from the draw after shownDraw to lastDraw and prices every colpo. A stopped run
+// returns what it had, which is no result to show.
 MethodResult RunMethod(const DrawArchive& archive, int shownDraw, int lastDraw,
-                       const MethodSettings& settings);
+                       const MethodSettings& settings, const LongWork& work = {});
 
 // Parts per million of a chance or a resa, rounded to the nearest.
 std::int64_t PartsPerMillion(double fraction);

@@ -1,12 +1,15 @@
 #include "play/play_run.h"
 
+#include "text/progress_text.h"
+
 #include <algorithm>
 
 std::string_view PlayedWin::Date() const {
     return {date.data(), static_cast<std::size_t>(std::find(date.begin(), date.end(), '\0') - date.begin())};
 }
 
-PlayRun EvaluatePlay(const Play& play, const DrawArchive& archive, int shownDraw, int drawCount, int colpi) {
+PlayRun EvaluatePlay(const Play& play, const DrawArchive& archive, int shownDraw, int drawCount, int colpi,
+                     const LongWork& work) {
     PlayRun run;
     run.cost = play.cost;
     run.asked = std::max(colpi, 0);
@@ -23,6 +26,9 @@ PlayRun EvaluatePlay(const Play& play, const DrawArchive& archive, int shownDraw
     // A play on many numbers and wheels wins something in nearly every draw.
     run.wins.reserve(static_cast<std::size_t>(run.colpi));
     for (std::int64_t index = first; index <= last; ++index) {
+        if (work.ReportDue())
+            work.Report(index - first, run.colpi, ProgressText("Giocata", index - first, run.colpi, "colpi"));
+        if (work.StopRequested()) break;
         const DrawRecord& draw = archive[static_cast<int>(index)];
         const DrawPrice price = PriceDraw(play, draw);
         run.AddColpo(play.cost, price.gross, price.tax);

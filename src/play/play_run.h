@@ -3,6 +3,7 @@
 #include "archive/draw_archive.h"
 #include "play/ledger.h"
 #include "play/play.h"
+#include "work/long_work.h"
 
 #include <cstdint>
 #include <string_view>
@@ -33,8 +34,9 @@ struct PlayRun : Ledger {
 };
 
 // Plays every draw after shownDraw up to drawCount (no further than the archive goes), or only the
-// first `colpi` of them when colpi is 1 or more.
-PlayRun EvaluatePlay(const Play& play, const DrawArchive& archive, int shownDraw, int drawCount, int colpi);
+// first `colpi` of them when colpi is 1 or more. Stopped, it ends after the draws played so far.
+PlayRun EvaluatePlay(const Play& play, const DrawArchive& archive, int shownDraw, int drawCount, int colpi,
+                     const LongWork& work = {});
 
 inline constexpr std::string_view kNoDrawAfterShown =
     "Non ci sono estrazioni dopo quella mostrata: non c'\xC3\xA8 nulla da giocare.";

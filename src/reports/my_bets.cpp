@@ -4,6 +4,7 @@
 #include "bets/journal.h"
 #include "play/play_run.h"
 #include "play/played_wheels.h"
+#include "text/progress_text.h"
 
 #include <algorithm>
 
@@ -99,11 +100,19 @@ SortStakes DefaultStakes(int numberCount) {
 }
 
 MyBets PriceMyBets(std::string_view journalBytes, const DrawArchive& archive, int drawCount,
-                   const MyBetsSettings& settings) {
+                   const MyBetsSettings& settings, const LongWork& work) {
     MyBets bets;
     JournalLines lines(journalBytes);
     JournalLine line;
+    // Line numbers count the empty lines too, and so does this total.
+    const auto lineCount =
+        static_cast<std::int64_t>(std::count(journalBytes.begin(), journalBytes.end(), '\n')) +
+        (journalBytes.empty() || journalBytes.back() == '\n' ? 0 : 1);
     while (lines.Next(line)) {
+        if (work.ReportDue())
+            work.Report(line.number - 1, lineCount,
+                        ProgressText("Le mie giocate", line.number - 1, lineCount, "righe"));
+        if (work.StopRequested()) break;
         if (line.fault != JournalLineFault::None) {
             bets.unreadable.push_back({line.number, LineFaultReason(line.fault)});
             continue;

@@ -4,6 +4,7 @@
 #include "play/ledger.h"
 #include "play/play.h"
 #include "text/italian_format.h"
+#include "work/long_work.h"
 
 #include <array>
 #include <cstdint>
@@ -61,9 +62,9 @@ struct MyBets {
     int winningOnLast = 0;
 };
 
-// Every line of the journal's bytes priced through the play in euros.
+// Every line of the journal's bytes priced through the play in euros; stopped, the lines read so far.
 MyBets PriceMyBets(std::string_view journalBytes, const DrawArchive& archive, int drawCount,
-                   const MyBetsSettings& settings);
+                   const MyBetsSettings& settings, const LongWork& work = {});
 
 // The rows a table shows, in the bets' order, and the total of those rows alone.
 struct MyBetsShown {

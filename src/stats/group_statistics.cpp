@@ -1,5 +1,7 @@
 #include "stats/group_statistics.h"
 
+#include "text/progress_text.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -162,7 +164,8 @@ void MembersOfTheDraw(const MemberBits& bits, const DrawRecord& record, ByRow<st
 
 }  // namespace
 
-GroupStatistics ComputeGroupStatistics(const DrawArchive& draws, int current, std::span<const int> group) {
+GroupStatistics ComputeGroupStatistics(const DrawArchive& draws, int current, std::span<const int> group,
+                                       const LongWork& work) {
     int size = 0;
     const MemberBits bits = GroupMembers(group, size);
     GroupStatistics statistics;
@@ -174,6 +177,9 @@ GroupStatistics ComputeGroupStatistics(const DrawArchive& draws, int current, st
     ByRow<std::int32_t> hasNumbers{};
     const int last = std::min(current, draws.SlotCount() - 1);
     for (int index = 1; index <= last; ++index) {
+        if (work.ReportDue())
+            work.Report(index - 1, last, ProgressText("Gruppo", index - 1, last, "estrazioni"));
+        if (work.StopRequested()) break;
         MembersOfTheDraw(bits, draws[index], members, hasNumbers);
         TallyEstratto(estratto, ordinals, members, hasNumbers, index);
         for (std::size_t row = 0; row < kRows; ++row) {

@@ -3,6 +3,7 @@
 #include "archive/draw_archive.h"
 #include "archive/wheel.h"
 #include "stats/wheel_statistics.h"
+#include "work/long_work.h"
 
 #include <array>
 #include <cstdint>
@@ -36,4 +37,6 @@ struct GroupStatistics {
 
 // The group's figures as of draw `current`, in one pass over draws 1..current. The group's numbers
 // are taken once each, those outside 1..90 ignored, and only its first kGroupMaxNumbers count.
-GroupStatistics ComputeGroupStatistics(const DrawArchive& draws, int current, std::span<const int> group);
+// Stopped, the figures are those of the draws counted so far.
+GroupStatistics ComputeGroupStatistics(const DrawArchive& draws, int current, std::span<const int> group,
+                                       const LongWork& work = {});

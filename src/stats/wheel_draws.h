@@ -2,6 +2,8 @@
 
 #include "archive/draw_archive.h"
 #include "archive/wheel.h"
+#include "text/progress_text.h"
+#include "work/long_work.h"
 
 #include <algorithm>
 #include <array>
@@ -59,13 +61,16 @@ inline bool WheelHasNumbers(const std::array<std::int32_t, kNumbersPerWheel>& ro
 // The one pass over draws 1..current behind the statistics: for every wheel's draw (a draw in
 // which the wheel has numbers, not all five 0), visit(wheel, ordinal, drawIndex, numbers) with the
 // wheel's draws numbered from 1 and its distinct numbers ascending. The benchmark's floor runs the
-// same pass with a visitor that only sums.
+// same pass with a visitor that only sums. Stopped, the pass ends at the draw it had reached.
 template <class Visit>
-void ForEachWheelDraw(const DrawArchive& draws, int current, Visit&& visit) {
+void ForEachWheelDraw(const DrawArchive& draws, int current, Visit&& visit, const LongWork& work = {}) {
     std::array<std::int32_t, kWheelCount> ordinals{};
     std::array<std::int32_t, kNumbersPerWheel> sorted{};
     const int last = std::min(current, draws.SlotCount() - 1);
     for (int index = 1; index <= last; ++index) {
+        if (work.ReportDue())
+            work.Report(index - 1, last, ProgressText("Statistiche", index - 1, last, "estrazioni"));
+        if (work.StopRequested()) break;
         const DrawRecord& record = draws[index];
         for (std::size_t w = 0; w < record.numbers.size(); ++w) {
             const auto& row = record.numbers[w];

@@ -211,7 +211,7 @@ private:
 };
 
 template <class Count>
-AllWheelStatistics Compute(const DrawArchive& draws, int last) {
+AllWheelStatistics Compute(const DrawArchive& draws, int last, const LongWork& work) {
     Tallies<Count> tallies;
     // The tables by plain pointers, which the compiler keeps in registers through the pass.
     typename Tallies<Count>::CityFigure* const city = tallies.City();
@@ -221,7 +221,8 @@ AllWheelStatistics Compute(const DrawArchive& draws, int last) {
     std::array<RowDraws, kRows> rowDraws;
     RowDraws& tutte = rowDraws[kTutte];
     ForEachWheelDraw(
-        draws, last, [&](int w, std::int32_t ordinal, int drawIndex, std::span<const std::int32_t> numbers) {
+        draws, last,
+        [&](int w, std::int32_t ordinal, int drawIndex, std::span<const std::int32_t> numbers) {
             const auto wheel = static_cast<std::size_t>(w);
             rowDraws[wheel].Add(drawIndex);
             const std::int32_t before = ordinal - 1;
@@ -248,7 +249,8 @@ AllWheelStatistics Compute(const DrawArchive& draws, int last) {
                     city[at].wheels[wheel].Appear(ordinal, before);
                     tutteTallies[at].AppearAgain(tutteOrdinal, tutteBefore);
                 });
-        });
+        },
+        work);
     if (tutte.Count() > 0) tutteNumbers.EndDraw(tutte.Count());
     for (std::size_t at = 0; at < kHighestNumber; ++at) tutteTallies[at] = tutteNumbers.TallyOf(at);
     AllWheelStatistics all;
@@ -283,10 +285,10 @@ std::pair<int, int> PairAt(int index) {
     return {a, a + 1 + index};
 }
 
-AllWheelStatistics ComputeWheelStatistics(const DrawArchive& draws, int current) {
+AllWheelStatistics ComputeWheelStatistics(const DrawArchive& draws, int current, const LongWork& work) {
     const int last = std::max(0, std::min(current, draws.SlotCount() - 1));
-    if (last <= std::numeric_limits<std::uint16_t>::max()) return Compute<std::uint16_t>(draws, last);
-    return Compute<std::int32_t>(draws, last);
+    if (last <= std::numeric_limits<std::uint16_t>::max()) return Compute<std::uint16_t>(draws, last, work);
+    return Compute<std::int32_t>(draws, last, work);
 }
 
 std::string_view LastAppearanceDate(const DrawArchive& draws, const Figures& figures) {

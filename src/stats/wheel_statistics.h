@@ -3,6 +3,7 @@
 #include "archive/draw_archive.h"
 #include "archive/wheel.h"
 #include "stats/wheel_draws.h"
+#include "work/long_work.h"
 
 #include <array>
 #include <cstdint>
@@ -53,8 +54,8 @@ std::pair<int, int> PairAt(int index);
 
 // The figures of every wheel and of Tutte as of draw `current`, in one pass over draws 1..current.
 // A number given twice in a wheel counts once; numbers outside 1..90 are ignored. With `current`
-// below 1 every wheel has no draws.
-AllWheelStatistics ComputeWheelStatistics(const DrawArchive& draws, int current);
+// below 1 every wheel has no draws. Stopped, the figures are those of the draws counted so far.
+AllWheelStatistics ComputeWheelStatistics(const DrawArchive& draws, int current, const LongWork& work = {});
 
 // The date text of the last appearance, as the history gives it; empty when it never came out.
 std::string_view LastAppearanceDate(const DrawArchive& draws, const Figures& figures);
