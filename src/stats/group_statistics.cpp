@@ -1,5 +1,6 @@
 #include "stats/group_statistics.h"
 
+#include "stats/appearance_tally.h"
 #include "text/progress_text.h"
 
 #include <algorithm>
@@ -8,18 +9,11 @@
 
 namespace {
 
-constexpr std::int32_t kTenths = 10;
 constexpr std::size_t kRows = kWheelCount + 1;
 
 // What the pass keeps of the sorts past the estratto on one wheel or on Tutte; the ordinals count
 // the row's draws.
-struct SortTally {
-    std::int32_t first = 0;  // ordinal of the first appearance, for the mean wait
-    std::int32_t last = 0;   // ordinal of the last appearance; 0 before any
-    std::int32_t lastDraw = 0;
-    std::int32_t longest = 0;
-    std::int32_t frequency = 0;
-};
+using SortTally = AppearanceTally;
 
 template <class Value>
 using ByRow = std::array<Value, kRows>;
@@ -121,32 +115,11 @@ void TallyEstratto(EstrattoTallies& tallies, ByRow<std::int32_t>& ordinals,
 void TallyHigherSorts(std::array<SortTally, kSortsOfAWheel - 1>& sorts, std::int32_t ordinal,
                       std::int32_t draw, int members) {
     for (std::size_t t = 0; t + 1 < static_cast<std::size_t>(members); ++t) {
-        SortTally& sort = sorts[t];
-        if (sort.frequency == 0) sort.first = ordinal;
-        sort.longest = std::max(sort.longest, ordinal - sort.last - 1);
-        sort.last = ordinal;
-        sort.lastDraw = draw;
-        ++sort.frequency;
+        sorts[t].Appear(ordinal, draw);
     }
 }
 
-// (last - first) / (frequency - 1) in tenths, rounded half up; the ordinals are the wheel's draws.
-std::int32_t MeanWaitTenths(std::int32_t firstOrdinal, std::int32_t lastOrdinal, std::int32_t frequency) {
-    if (frequency < 2) return -1;
-    const std::int64_t waits = frequency - 1;
-    return static_cast<std::int32_t>((2 * kTenths * std::int64_t{lastOrdinal - firstOrdinal} + waits) /
-                                     (2 * waits));
-}
-
-SortFigures Finish(const SortTally& sort, std::int32_t rowDraws) {
-    SortFigures result;
-    result.figures.delay = rowDraws - sort.last;
-    result.figures.longestDelay = std::max(sort.longest, result.figures.delay);
-    result.figures.frequency = sort.frequency;
-    result.figures.lastDraw = sort.lastDraw;
-    result.meanWaitTenths = MeanWaitTenths(sort.first, sort.last, sort.frequency);
-    return result;
-}
+SortFigures Finish(const SortTally& sort, std::int32_t rowDraws) { return sort.Finish(rowDraws); }
 
 // One draw's members on every wheel, and on Tutte the most of any city wheel.
 void MembersOfTheDraw(const MemberBits& bits, const DrawRecord& record, ByRow<std::int32_t>& members,

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 // The distinct numbers of 1..90 in a wheel's row, ascending, so that each pair is met as (a, b)
 // with a < b; answers how many there are. A number given twice counts once.
@@ -58,16 +59,18 @@ inline bool WheelHasNumbers(const std::array<std::int32_t, kNumbersPerWheel>& ro
     return !std::all_of(row.begin(), row.end(), [](std::int32_t n) { return n == 0; });
 }
 
-// The one pass over draws 1..current behind the statistics: for every wheel's draw (a draw in
+// The one pass over draws first..current behind the statistics: for every wheel's draw (a draw in
 // which the wheel has numbers, not all five 0), visit(wheel, ordinal, drawIndex, numbers) with the
-// wheel's draws numbered from 1 and its distinct numbers ascending. The benchmark's floor runs the
-// same pass with a visitor that only sums. Stopped, the pass ends at the draw it had reached.
+// wheel's draws of the stretch numbered from 1 and its distinct numbers ascending. The benchmark's
+// floor runs the same pass with a visitor that only sums. Stopped, the pass ends at the draw it had
+// reached.
 template <class Visit>
-void ForEachWheelDraw(const DrawArchive& draws, int current, Visit&& visit, const LongWork& work = {}) {
+void ForEachWheelDrawFrom(const DrawArchive& draws, int first, int current, Visit&& visit,
+                          const LongWork& work = {}) {
     std::array<std::int32_t, kWheelCount> ordinals{};
     std::array<std::int32_t, kNumbersPerWheel> sorted{};
     const int last = std::min(current, draws.SlotCount() - 1);
-    for (int index = 1; index <= last; ++index) {
+    for (int index = std::max(first, 1); index <= last; ++index) {
         if (work.ReportDue())
             work.Report(index - 1, last, ProgressText("Statistiche", index - 1, last, "estrazioni"));
         if (work.StopRequested()) break;
@@ -80,4 +83,10 @@ void ForEachWheelDraw(const DrawArchive& draws, int current, Visit&& visit, cons
                   std::span<const std::int32_t>(sorted.data(), static_cast<std::size_t>(count)));
         }
     }
+}
+
+// The same over the whole history up to `current`.
+template <class Visit>
+void ForEachWheelDraw(const DrawArchive& draws, int current, Visit&& visit, const LongWork& work = {}) {
+    ForEachWheelDrawFrom(draws, 1, current, std::forward<Visit>(visit), work);
 }
