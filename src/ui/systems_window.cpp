@@ -28,6 +28,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -39,6 +40,9 @@ constexpr int kWidth = 1340;
 constexpr int kHeight = 680;
 constexpr int kColpiFieldChars = 12;
 constexpr int kColumnsFieldChars = 34;
+// A stake or the wheels are priced once the player stops typing for this long, not at every key: a
+// system of many columns takes a moment to price.
+constexpr int kPriceAfterTypingMs = 300;
 // Wide ranges, so that a count out of place gets the development's own message, not a silent clamp.
 constexpr int kMostTyped = 90;
 const QString kPressDevelop = QStringLiteral("Premere \"Sviluppa\" per costruire il sistema.");
@@ -233,8 +237,12 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     connect(m_kind, &QComboBox::currentIndexChanged, this, forgetSystem);
     connect(m_sort, &QComboBox::currentIndexChanged, this, forgetSystem);
     connect(m_drawn, &QSpinBox::valueChanged, this, forgetSystem);
-    connect(m_stakeForm, &StakeForm::Changed, this, [this] { PriceSystem(); });
-    connect(m_wheels, &QLineEdit::textChanged, this, [this] { PriceSystem(); });
+    m_priceAfterTyping = new QTimer(this);
+    m_priceAfterTyping->setSingleShot(true);
+    m_priceAfterTyping->setInterval(kPriceAfterTypingMs);
+    connect(m_priceAfterTyping, &QTimer::timeout, this, [this] { PriceSystem(); });
+    connect(m_stakeForm, &StakeForm::Changed, this, [this] { PriceWhenTypingPauses(); });
+    connect(m_wheels, &QLineEdit::textChanged, this, [this] { PriceWhenTypingPauses(); });
     connect(m_colpi, &QLineEdit::textChanged, this, [this] { ForgetHistory(); });
     connect(&m_owner, &CQuorvelaDlg::ShownDrawOrBetChanged, this, [this] { ForgetHistory(); });
     connect(m_develop, &QPushButton::clicked, this, [this] { Develop(); });
@@ -298,8 +306,23 @@ void SystemsWindow::ShowSystem() {
     PriceSystem();
 }
 
+// The history played with the stakes as they were goes at the first key; the new ones are priced
+// when typing pauses.
+void SystemsWindow::PriceWhenTypingPauses() {
+    ForgetHistory();
+    m_priceAfterTyping->start();
+}
+
+// What reads the prices (the history, the saves) takes the stakes as typed, paused or not.
+void SystemsWindow::PriceIfTyped() {
+    if (m_priceAfterTyping->isActive()) PriceSystem();
+}
+
+void SystemsWindow::WaitUntilIdle() { PriceIfTyped(); }
+
 // The stakes are judged as a column's: every column has k numbers and the same stakes.
 void SystemsWindow::PriceSystem() {
+    m_priceAfterTyping->stop();
     ForgetHistory();
     const int k = m_system.columns.empty() ? m_k->value() : m_system.request.k;
     StakeFieldsRead stakes = ReadStakeFields(m_stakeForm->Texts(), static_cast<std::size_t>(std::max(k, 0)));
@@ -334,6 +357,7 @@ void SystemsWindow::ForgetHistory() {
 }
 
 void SystemsWindow::PlayHistory() {
+    PriceIfTyped();
     const ColpiReading colpi = ReadColpiText(m_colpi->text().toStdString());
     m_colpiMessage->setText(dk::FromUtf8(colpi.error));
     if (m_plays.plays.empty() || !colpi.error.empty()) return;

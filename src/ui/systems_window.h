@@ -16,6 +16,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QTableWidget;
+class QTimer;
 class SaldoChartView;
 class StakeForm;
 
@@ -47,11 +48,16 @@ public:
     void PlayHistory();
     bool SaveColumns(const QString& path);
     bool SaveReport(const QString& path);
+    // Finishes what the window has in hand, for its tests and the scenario runner: a repricing that
+    // waits for typing to pause is done now.
+    void WaitUntilIdle();
 
 private:
     SystemRequest ReadRequest();
     void ShowSystem();
     void PriceSystem();
+    void PriceWhenTypingPauses();
+    void PriceIfTyped();
     void ForgetHistory();
     void ShowHistory();
     void FillChart();
@@ -90,4 +96,5 @@ private:
     QPushButton* m_saveColumns = nullptr;
     QPushButton* m_playHistory = nullptr;
     QPushButton* m_saveReport = nullptr;
+    QTimer* m_priceAfterTyping = nullptr;
 };

@@ -193,6 +193,7 @@ TEST_F(Systems, DevelopsProvesAndPricesAReducedSystem) {
 
     // A stake the columns' numbers cannot play is told beside its field, and nothing is priced.
     TypeInto(window.Stakes().Field(2), QStringLiteral("0,33"));
+    window.WaitUntilIdle();
     EXPECT_FALSE(window.Stakes().Message(2)->text().isEmpty());
     EXPECT_EQ(window.GuaranteeText(), QString());
     EXPECT_FALSE(Named<QPushButton>(window, QStringLiteral("Verifica storica"))->isEnabled());
@@ -306,6 +307,28 @@ TEST_F(Systems, PlaysTheSystemOverTheHistoryAndSavesIt) {
     EXPECT_EQ(window.HistoryText(), QString());
     EXPECT_EQ(wins->rowCount(), 0);
     EXPECT_FALSE(Named<QPushButton>(window, QStringLiteral("Salva rapporto"))->isEnabled());
+}
+
+// A stake is priced once typing pauses, not at every key; whatever reads the prices before then
+// (Verifica storica) takes the stakes as they are typed, never the ones shown before.
+TEST_F(Systems, StakesArePricedWhenTypingPausesAndPlayedAsTyped) {
+    SystemsWindow& window = Open();
+    Develop(window, {QStringLiteral("5.65.86."), 2});
+    const QString oneEuro = window.GuaranteeText();
+    ASSERT_TRUE(oneEuro.startsWith(QStringLiteral("Costo per colpo: 3,00")));
+    TypeInto(window.Stakes().Field(2), QStringLiteral("2,50"));
+    EXPECT_EQ(window.GuaranteeText(), oneEuro);
+    TypeInto(Named<QLineEdit>(window, QStringLiteral("Colpi")), QStringLiteral("7"));
+    Press(window, QStringLiteral("Verifica storica"));
+    ASSERT_TRUE(window.HasHistory());
+    EXPECT_EQ(window.History().cost, 750);
+    EXPECT_TRUE(window.GuaranteeText().startsWith(QStringLiteral("Costo per colpo: 7,50")));
+
+    // The pause alone prices, and what was played with the old stakes goes at the first key.
+    TypeInto(window.Stakes().Field(2), QStringLiteral("0,33"));
+    EXPECT_FALSE(window.HasHistory());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.GuaranteeText().isEmpty(); }));
+    EXPECT_FALSE(window.Stakes().Message(2)->text().isEmpty());
 }
 
 // Enter in the massa does what "Sviluppa" does, from the massa typed and the fields as they stand.

@@ -4,6 +4,7 @@
 
 #include "methods/method_table.h"
 #include "ui/message_label.h"
+#include "ui/systems_window.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -212,6 +213,7 @@ TEST_P(WindowStates, FitsTheScreenAndKeepsItsFieldsWhole) {
     const QSize opened = window->size();
     const std::map<const QWidget*, QRect> openedPlaces = FieldPlaces(*window);
     if (row.drive != nullptr) row.drive(*this, *window);
+    if (auto* systems = qobject_cast<SystemsWindow*>(window)) systems->WaitUntilIdle();
     Settle();
 
     const QSize size = window->size();

@@ -107,6 +107,7 @@ bool RunSystemCommand(CQuorvelaDlg& dialog, const QString& arguments, QString& e
     if (values.contains(QStringLiteral("colpi")))
         TypeInto(Named<QLineEdit>(*window, QStringLiteral("Colpi")), values[QStringLiteral("colpi")]);
     Press(*window, QStringLiteral("Verifica storica"));
+    window->WaitUntilIdle();
     return true;
 }
 
