@@ -7,6 +7,7 @@
 #include "play/played_wheels.h"
 #include "reports/system_report.h"
 #include "text/italian_format.h"
+#include "ui/background_job.h"
 #include "ui/close_button.h"
 #include "ui/compact_table.h"
 #include "ui/message_label.h"
@@ -16,7 +17,6 @@
 #include "ui/scrolling_column.h"
 #include "ui/stake_form.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 
 namespace {
@@ -67,19 +68,6 @@ QPushButton* Button(QWidget* parent, const QString& caption, const QString& name
     button->setAccessibleName(name);
     return button;
 }
-
-// A development or a search of seconds shows the wait cursor, and says what it does, until done.
-class WaitCursor {
-public:
-    WaitCursor(QLabel* note, const QString& doing) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        note->setText(doing);
-        note->repaint();
-    }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -214,9 +202,10 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     top->addLayout(left, 2);
     top->addLayout(right, 3);
 
+    m_job = new BackgroundJob(this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_saveReport);
-    buttons->addStretch();
+    buttons->addWidget(m_job, 1);
     buttons->addWidget(MakeCloseButton(*this));
 
     auto* layout = new QVBoxLayout(this);
@@ -237,6 +226,12 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     connect(m_kind, &QComboBox::currentIndexChanged, this, forgetSystem);
     connect(m_sort, &QComboBox::currentIndexChanged, this, forgetSystem);
     connect(m_drawn, &QSpinBox::valueChanged, this, forgetSystem);
+    connect(m_job, &BackgroundJob::RunningChanged, this, [this] { EnableButtons(); });
+    // "Annulla" leaves the window as it was before the job; what waited for the job starts then.
+    connect(m_job, &BackgroundJob::Cancelled, this, [this] {
+        if (!m_stopping) AfterJob();
+    });
+    connect(m_job, &BackgroundJob::Failed, this, [this] { AfterJob(); });
     m_priceAfterTyping = new QTimer(this);
     m_priceAfterTyping->setSingleShot(true);
     m_priceAfterTyping->setInterval(kPriceAfterTypingMs);
@@ -272,37 +267,93 @@ SystemRequest SystemsWindow::ReadRequest() {
 }
 
 void SystemsWindow::Develop() {
+    if (m_job->Running()) return;
     const SystemRequest request = ReadRequest();
-    const WaitCursor wait(m_message, QStringLiteral("Sviluppo e verifica del sistema in corso..."));
-    m_system = DevelopSystem(request);
-    ShowSystem();
-    m_tabs->setCurrentIndex(0);
+    m_doing = Doing::Building;
+    m_job->Start(
+        QStringLiteral("Sviluppo e verifica del sistema"),
+        [request](const LongWork&) { return DevelopSystem(request); },
+        [this](DevelopedSystem system) {
+            m_system = std::move(system);
+            m_doing = Doing::Nothing;
+            ShowSystem();
+            m_tabs->setCurrentIndex(0);
+            AfterJob();
+        });
+    EnableButtons();
 }
 
+// "Migliora" searches on while each search finds a smaller system, each one shown once proven, until
+// a search finds nothing, the system is the least, or "Annulla" keeps the best so far.
 void SystemsWindow::Improve() {
-    const WaitCursor wait(m_message, QStringLiteral("Ricerca di un sistema pi\u00f9 piccolo in corso..."));
-    const std::size_t before = m_system.columns.size();
-    m_system = ImproveSystem(m_system);
-    ShowSystem();
-    if (m_system.columns.size() != before) return;
-    // Each fruitless search leaves the next one another walk, and the player is told that pressing
-    // again is not the same search once more.
-    m_message->setText(
-        QStringLiteral("Nessun sistema pi\u00f9 piccolo trovato (%1): resta quello di %2. Un altro "
-                       "\"Migliora\" riprende la ricerca per un'altra via.")
-            .arg(dk::FromUtf8(CountOf(m_system.fruitlessSearches, "ricerca", "ricerche")),
-                 dk::FromUtf8(CountOf(static_cast<std::int64_t>(before), "colonna", "colonne"))));
+    if (m_job->Running() || !Improvable()) return;
+    SearchOnce(m_system.columns.size());
+}
+
+void SystemsWindow::SearchOnce(std::size_t pressedAt) {
+    m_doing = Doing::Building;
+    m_job->Start(
+        QStringLiteral("Ricerca: %1, la migliore finora")
+            .arg(dk::FromUtf8(
+                CountOf(static_cast<std::int64_t>(m_system.columns.size()), "colonna", "colonne"))),
+        [current = m_system](const LongWork&) { return ImproveSystem(current); },
+        [this, pressedAt](DevelopedSystem found) { Searched(std::move(found), pressedAt); });
+    EnableButtons();
+}
+
+void SystemsWindow::Searched(DevelopedSystem found, std::size_t pressedAt) {
+    const bool smaller = found.columns.size() < m_system.columns.size();
+    m_system = std::move(found);
+    m_doing = Doing::Nothing;
+    if (smaller) {
+        // The next search starts first, so the new system is priced once the searching is over.
+        if (!m_system.least) SearchOnce(pressedAt);
+        ShowSystem();
+        AfterJob();
+        return;
+    }
+    // The columns are as they were, and so are their prices. Each fruitless search leaves the next
+    // one another walk, and the player is told that pressing again is not the same search once more.
+    m_summary->setText(Lines(SystemSummary(m_system)));
+    if (m_system.columns.size() == pressedAt)
+        m_message->setText(
+            QStringLiteral("Nessun sistema pi\u00f9 piccolo trovato (%1): resta quello di %2. Un altro "
+                           "\"Migliora\" riprende la ricerca per un'altra via.")
+                .arg(dk::FromUtf8(CountOf(m_system.fruitlessSearches, "ricerca", "ricerche")),
+                     dk::FromUtf8(CountOf(static_cast<std::int64_t>(pressedAt), "colonna", "colonne"))));
+    AfterJob();
+}
+
+// Stops the job the window no longer wants; "Annulla" alone lets what waited for it start.
+void SystemsWindow::StopJob() {
+    m_stopping = true;
+    m_job->Cancel();
+    m_stopping = false;
+    m_doing = Doing::Nothing;
+}
+
+// What waited for the job that ended (or was stopped) starts now.
+void SystemsWindow::AfterJob() {
+    if (m_job->Running()) return;
+    m_doing = Doing::Nothing;
+    if (m_priceWaits) {
+        PriceSystem();
+    } else if (m_historyWaits) {
+        PlayHistory();
+    }
+    EnableButtons();
 }
 
 void SystemsWindow::ShowSystem() {
-    const bool reduced = m_kind->currentIndex() == 1;
-    m_sort->setEnabled(reduced);
-    m_drawn->setEnabled(reduced);
     m_message->setText(m_system.request.massa.empty() && m_system.error.empty()
                            ? kPressDevelop
                            : dk::FromUtf8(m_system.error));
     m_summary->setText(Lines(SystemSummary(m_system)));
     m_columns->setPlainText(dk::FromUtf8(::ColumnsText(m_system.columns, "\n")));
+    // Prices of other columns go at once, whether the new ones are worked out now or later.
+    m_plays.reset();
+    m_guaranteeRows.clear();
+    m_guarantee->clear();
     PriceSystem();
 }
 
@@ -318,18 +369,34 @@ void SystemsWindow::PriceIfTyped() {
     if (m_priceAfterTyping->isActive()) PriceSystem();
 }
 
-void SystemsWindow::WaitUntilIdle() { PriceIfTyped(); }
+void SystemsWindow::WaitUntilIdle() {
+    do {
+        PriceIfTyped();
+        m_job->WaitUntilIdle();
+    } while (m_job->Running() || m_priceAfterTyping->isActive());
+}
 
-// The stakes are judged as a column's: every column has k numbers and the same stakes.
+// A column's plays and the guarantee table, worked out in the background.
+struct SystemsWindow::Priced {
+    SystemPlays plays;
+    std::vector<GuaranteeRow> rows;
+};
+
+// The stakes are judged as a column's: every column has k numbers and the same stakes. A system
+// being built is priced once it is there; prices being worked out for other stakes are dropped.
 void SystemsWindow::PriceSystem() {
     m_priceAfterTyping->stop();
     ForgetHistory();
+    if (m_doing == Doing::Pricing) StopJob();
+    m_priceWaits = m_job->Running();
+    if (m_priceWaits) return;
     const int k = m_system.columns.empty() ? m_k->value() : m_system.request.k;
     StakeFieldsRead stakes = ReadStakeFields(m_stakeForm->Texts(), static_cast<std::size_t>(std::max(k, 0)));
     const TypedWheels wheels = ReadTypedWheels(m_wheels->text().toStdString());
     m_wheelsMessage->setText(dk::FromUtf8(wheels.Message()));
-    m_plays = {};
+    m_plays.reset();
     m_guaranteeRows.clear();
+    bool priceable = false;
     if (!m_system.columns.empty() && stakes.read && wheels.ok()) {
         PlayCheck check = MakePlay(m_system.columns.front(), wheels.wheels, stakes.stakes);
         for (PlayProblem& problem : check.problems) {
@@ -337,17 +404,35 @@ void SystemsWindow::PriceSystem() {
             if (problem.field == PlayField::Cost || problem.field == PlayField::Cap)
                 stakes.TellCost(std::move(problem.message));
         }
-        if (check.ok()) {
-            m_plays = MakeSystemPlays(m_system.columns, wheels.wheels, stakes.stakes);
-            m_guaranteeRows = BuildGuaranteeTable(m_system, m_plays.plays);
-        }
+        priceable = check.ok();
     }
     m_stakeForm->Show(stakes);
-    m_guarantee->setText(Lines(SystemPriceLines(m_plays, m_guaranteeRows)));
+    m_guarantee->clear();
+    if (priceable) {
+        m_doing = Doing::Pricing;
+        m_job->Start(
+            QStringLiteral("Tabella della garanzia"),
+            [system = m_system, wheels = wheels.wheels, stakes = stakes.stakes](const LongWork&) {
+                Priced priced{MakeSystemPlays(system.columns, wheels, stakes), {}};
+                priced.rows = BuildGuaranteeTable(system, priced.plays.plays);
+                return priced;
+            },
+            [this](Priced priced) {
+                m_plays = std::make_shared<const SystemPlays>(std::move(priced.plays));
+                m_guaranteeRows = std::move(priced.rows);
+                m_guarantee->setText(Lines(SystemPriceLines(*m_plays, m_guaranteeRows)));
+                m_doing = Doing::Nothing;
+                AfterJob();
+            });
+    } else {
+        m_historyWaits = false;
+    }
     EnableButtons();
 }
 
+// Figures played from other stakes, wheels or draws go, and so does their job.
 void SystemsWindow::ForgetHistory() {
+    if (m_doing == Doing::Playing) StopJob();
     m_hasHistory = false;
     m_history = {};
     m_historySummary->clear();
@@ -356,18 +441,34 @@ void SystemsWindow::ForgetHistory() {
     EnableButtons();
 }
 
+// Pressed while the prices are worked out, the history waits for them.
 void SystemsWindow::PlayHistory() {
     PriceIfTyped();
+    m_historyWaits = m_doing == Doing::Pricing;
+    if (m_historyWaits || m_job->Running()) return;
     const ColpiReading colpi = ReadColpiText(m_colpi->text().toStdString());
     m_colpiMessage->setText(dk::FromUtf8(colpi.error));
-    if (m_plays.plays.empty() || !colpi.error.empty()) return;
-    const WaitCursor wait(m_historySummary, QStringLiteral("Verifica storica in corso..."));
-    m_history = EvaluateSystem(m_plays.plays, m_system.request.massa, PromisedGuarantee(m_system.request),
-                               m_owner.Draws(), m_owner.CurrentDraw(), m_owner.DrawCount(), colpi.colpi);
-    m_askedColpi = colpi.colpi;
-    m_hasHistory = true;
-    ShowHistory();
-    m_tabs->setCurrentWidget(m_historyPage);
+    if (!m_plays || m_plays->plays.empty() || !colpi.error.empty()) return;
+    m_doing = Doing::Playing;
+    // The history is the archive as it is now: a reload in the main window meanwhile leaves the job's
+    // copy as it was, and the figures played from it go with the draw shown.
+    m_job->Start(
+        QStringLiteral("Verifica storica"),
+        [plays = m_plays, request = m_system.request, draws = m_owner.Draws(), shown = m_owner.CurrentDraw(),
+         count = m_owner.DrawCount(), colpi = colpi.colpi](const LongWork&) {
+            return EvaluateSystem(plays->plays, request.massa, PromisedGuarantee(request), draws, shown,
+                                  count, colpi);
+        },
+        [this, colpi = colpi.colpi](SystemHistory history) {
+            m_history = std::move(history);
+            m_askedColpi = colpi;
+            m_hasHistory = true;
+            m_doing = Doing::Nothing;
+            ShowHistory();
+            m_tabs->setCurrentWidget(m_historyPage);
+            AfterJob();
+        });
+    EnableButtons();
 }
 
 void SystemsWindow::ShowHistory() {
@@ -410,16 +511,27 @@ void SystemsWindow::FillChart() {
     });
 }
 
+bool SystemsWindow::Improvable() const {
+    return !m_system.columns.empty() && m_system.request.kind == SystemKind::Reduced && !m_system.least;
+}
+
+// A job running holds the buttons that would start another, and the fields of the system it builds.
 void SystemsWindow::EnableButtons() {
     const bool shown = !m_system.columns.empty();
-    const bool improvable = shown && m_system.request.kind == SystemKind::Reduced && !m_system.least;
-    m_improve->setEnabled(improvable);
+    const bool idle = !m_job->Running();
+    const bool building = m_doing == Doing::Building;
+    for (QWidget* field : std::initializer_list<QWidget*>{m_massa, m_k, m_kind}) field->setEnabled(!building);
+    const bool reduced = m_kind->currentIndex() == 1;
+    m_sort->setEnabled(reduced && !building);
+    m_drawn->setEnabled(reduced && !building);
+    m_develop->setEnabled(idle);
+    m_improve->setEnabled(idle && Improvable());
     m_improve->setToolTip(shown && m_system.least
                               ? QStringLiteral("Il sistema ha gi\u00e0 il minimo di colonne: "
                                                "non c'\u00e8 nulla di pi\u00f9 piccolo da cercare.")
                               : QString());
     m_saveColumns->setEnabled(shown);
-    m_playHistory->setEnabled(!m_plays.plays.empty());
+    m_playHistory->setEnabled(idle && m_plays && !m_plays->plays.empty());
     m_saveReport->setEnabled(m_hasHistory && m_history.colpi > 0);
 }
 
@@ -430,10 +542,10 @@ bool SystemsWindow::SaveColumns(const QString& path) {
 }
 
 bool SystemsWindow::SaveReport(const QString& path) {
-    if (!m_hasHistory || m_plays.plays.empty()) return false;
+    if (!m_hasHistory || !m_plays || m_plays->plays.empty()) return false;
     return SaveReportFile(this, path,
-                          SystemCsv(m_system, m_plays.plays.front(), m_history, m_askedColpi, m_owner.Draws(),
-                                    m_owner.DrawCount()));
+                          SystemCsv(m_system, m_plays->plays.front(), m_history, m_askedColpi,
+                                    m_owner.Draws(), m_owner.DrawCount()));
 }
 
 QString SystemsWindow::MessageText() const { return m_message->text(); }

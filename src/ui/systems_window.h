@@ -7,6 +7,9 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class BackgroundJob;
 class CQuorvelaDlg;
 class QComboBox;
 class QLabel;
@@ -22,7 +25,9 @@ class StakeForm;
 
 // "Sistemi": a massa of numbers cut into columns, the integral development or a reduced system with
 // a guarantee proven on every way the drawn numbers can fall, priced in euros with the stakes of a
-// column, then played over the history from the draw after the one shown.
+// column, then played over the history from the draw after the one shown. The building, the search,
+// the pricing and the history run in the background, one at a time, with "Annulla"; the window shows
+// what it had until a job brings something new.
 class SystemsWindow : public QWidget {
     Q_OBJECT
 public:
@@ -41,19 +46,29 @@ public:
     QString ColumnsText() const;
     QString HistoryText() const;
     StakeForm& Stakes() const { return *m_stakeForm; }
+    BackgroundJob& Job() const { return *m_job; }
 
-    // Runs the buttons' work without their dialogs; the saves answer false after saying why.
+    // Start the buttons' work without their dialogs; the saves answer false after saying why.
     void Develop();
     void Improve();
     void PlayHistory();
     bool SaveColumns(const QString& path);
     bool SaveReport(const QString& path);
     // Finishes what the window has in hand, for its tests and the scenario runner: a repricing that
-    // waits for typing to pause is done now.
+    // waits for typing to pause is done now, and every job it starts is waited for.
     void WaitUntilIdle();
 
 private:
+    // What the job running does, so that an edit knows whether it outdates it.
+    enum class Doing { Nothing, Building, Pricing, Playing };
+    struct Priced;
+
     SystemRequest ReadRequest();
+    void SearchOnce(std::size_t pressedAt);
+    void Searched(DevelopedSystem found, std::size_t pressedAt);
+    void StopJob();
+    void AfterJob();
+    bool Improvable() const;
     void ShowSystem();
     void PriceSystem();
     void PriceWhenTypingPauses();
@@ -65,11 +80,16 @@ private:
 
     CQuorvelaDlg& m_owner;
     DevelopedSystem m_system;
-    SystemPlays m_plays;
+    // Shared with the history's job, which reads them while the window may price anew.
+    std::shared_ptr<const SystemPlays> m_plays;
     std::vector<GuaranteeRow> m_guaranteeRows;
     SystemHistory m_history;
     bool m_hasHistory = false;
     int m_askedColpi = 0;
+    Doing m_doing = Doing::Nothing;
+    bool m_priceWaits = false;    // the fields changed while the system was being built
+    bool m_historyWaits = false;  // "Verifica storica" was pressed while the prices were worked out
+    bool m_stopping = false;      // the window itself is stopping its job
 
     QLineEdit* m_massa = nullptr;
     QLabel* m_massaMessage = nullptr;
@@ -97,4 +117,5 @@ private:
     QPushButton* m_playHistory = nullptr;
     QPushButton* m_saveReport = nullptr;
     QTimer* m_priceAfterTyping = nullptr;
+    BackgroundJob* m_job = nullptr;
 };

@@ -62,8 +62,10 @@ protected:
         return *window;
     }
 
-    void Press(const SystemsWindow& window, const QString& name) {
+    // Presses the button and waits for what it started.
+    void Press(SystemsWindow& window, const QString& name) {
         QTest::mouseClick(Named<QPushButton>(window, name), Qt::LeftButton);
+        window.WaitUntilIdle();
         Settle();
     }
 
@@ -341,6 +343,7 @@ TEST_F(Systems, EnterInTheMassaDevelopsTheSystem) {
     TypeInto(massa, Massa(10));
     ASSERT_TRUE(window.System().columns.empty());
     QTest::keyClick(massa, Qt::Key_Return);
+    window.WaitUntilIdle();
     Settle();
     EXPECT_EQ(window.System().columns.size(), 2U);
     EXPECT_EQ(window.System().request.massa.size(), 10U);

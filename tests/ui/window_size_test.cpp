@@ -3,6 +3,7 @@
 #include "shared_data.h"
 
 #include "methods/method_table.h"
+#include "ui/background_job.h"
 #include "ui/message_label.h"
 #include "ui/systems_window.h"
 
@@ -134,7 +135,13 @@ public:
     }
     void Press(QWidget& window, const QString& name) {
         QTest::mouseClick(Named<QAbstractButton>(window, name), Qt::LeftButton);
+        Finish(window);
         Settle();
+    }
+    // Lets what the window started end: a repricing that waits for typing to pause, and its jobs.
+    static void Finish(QWidget& window) {
+        if (auto* systems = qobject_cast<SystemsWindow*>(&window)) systems->WaitUntilIdle();
+        for (BackgroundJob* job : window.findChildren<BackgroundJob*>()) job->WaitUntilIdle();
     }
     void Choose(QWidget& window, const QString& name, int index) {
         Named<QComboBox>(window, name)->setCurrentIndex(index);
@@ -213,7 +220,7 @@ TEST_P(WindowStates, FitsTheScreenAndKeepsItsFieldsWhole) {
     const QSize opened = window->size();
     const std::map<const QWidget*, QRect> openedPlaces = FieldPlaces(*window);
     if (row.drive != nullptr) row.drive(*this, *window);
-    if (auto* systems = qobject_cast<SystemsWindow*>(window)) systems->WaitUntilIdle();
+    Finish(*window);
     Settle();
 
     const QSize size = window->size();

@@ -103,6 +103,7 @@ bool RunSystemCommand(CQuorvelaDlg& dialog, const QString& arguments, QString& e
     if (values.contains(QStringLiteral("ruote")))
         TypeInto(Named<QLineEdit>(*window, QStringLiteral("Ruote")), values[QStringLiteral("ruote")]);
     Press(*window, QStringLiteral("Sviluppa"));
+    window->WaitUntilIdle();
     if (!TypeStakes(window->Stakes(), stakes, error)) return false;
     if (values.contains(QStringLiteral("colpi")))
         TypeInto(Named<QLineEdit>(*window, QStringLiteral("Colpi")), values[QStringLiteral("colpi")]);

@@ -278,10 +278,16 @@ massa che escono su una ruota, in quante colonne si vince ogni sorte almeno e in
 lorda minima in euro con le poste scritte (<i>se escono 3 numeri: ambo in almeno 1 colonna (in media
 1,0 colonne); vincita lorda minima 25,00 &euro;</i>): una colonna con tre numeri usciti vince tre
 ambi. Le colonne si possono copiare, o salvare con <b>Salva colonne...</b> in un file di testo.
-<b>Migliora</b> cerca ancora un sistema pi&ugrave; piccolo e lo tiene solo se passa la prova; se non
-lo trova, un altro <b>Migliora</b> riprende la ricerca per un'altra via. Quando il sistema ha
-gi&agrave; il minimo di colonne il pulsante &egrave; spento. Gli stessi numeri danno le stesse
-colonne su ogni computer.</p>
+<b>Migliora</b> cerca ancora un sistema pi&ugrave; piccolo, lo mostra solo dopo che ha passato la
+prova e continua a cercare finch&eacute; una ricerca non trova nulla o si preme <b>Annulla</b>, che
+tiene il pi&ugrave; piccolo trovato fin l&igrave;; se non ne trova, un altro <b>Migliora</b> riprende
+la ricerca per un'altra via. Quando il sistema ha gi&agrave; il minimo di colonne il pulsante
+&egrave; spento. Gli stessi numeri danno le stesse colonne su ogni computer.</p>
+<p>Lo sviluppo, la ricerca, la tabella della garanzia e la verifica storica lavorano mentre la
+finestra resta aperta alla lettura: la riga in basso dice cosa si sta facendo e a che punto si
+&egrave;, i pulsanti che avvierebbero un altro lavoro aspettano, e <b>Annulla</b> lo ferma subito
+lasciando la finestra com'era prima. Le poste e le ruote si ricalcolano quando si smette di
+scrivere; scritte durante un lavoro, aspettano che finisca.</p>
 <p>Le poste sono quelle di <b>una colonna</b>, con le regole di Giocata in euro; il costo di un colpo
 &egrave; le colonne per le poste. <b>Verifica storica</b> gioca il sistema dall'estrazione dopo
 quella mostrata, per <b>Colpi</b> estrazioni (o <i>tutti</i>), ogni colonna con la sua ritenuta
