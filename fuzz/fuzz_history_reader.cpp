@@ -225,10 +225,9 @@ void FeedSystem(const DrawArchive& archive, int current, int drawCount, const Be
     {
         const char* wheels = kPlayedWheels[static_cast<std::size_t>(variant)];
         const SystemPlays plays = MakeSystemPlays(system.columns, ReadPlayedWheels(wheels).wheels, stakes);
-        Require(plays.error.empty() && plays.plays.size() == kMassa);
+        Require(plays.error.empty() && plays.columns == static_cast<std::int64_t>(kMassa));
         for (const int colpi : {0, 2}) {
-            const SystemHistory history = EvaluateSystem(
-                plays.plays, request.massa, PromisedGuarantee(request), archive, current, drawCount, colpi);
+            const SystemHistory history = EvaluateSystem(system, plays, archive, current, drawCount, colpi);
             CheckSystemHistory(system, plays, kLeastGuaranteedSort, history,
                                {archive, current, drawCount, colpi});
         }

@@ -121,8 +121,7 @@ void PlayHistory(const DevelopedSystem& system, const SystemPlays& plays, const 
                  const DrawArchive& archive, int drawCount) {
     const Guarantee promised = PromisedGuarantee(system.request);
     const int shown = drawCount * header.shown / 256;
-    const SystemHistory history =
-        EvaluateSystem(plays.plays, system.request.massa, promised, archive, shown, drawCount, header.colpi);
+    const SystemHistory history = EvaluateSystem(system, plays, archive, shown, drawCount, header.colpi);
     CheckSystemHistory(system, plays, promised.drawn, history, {archive, shown, drawCount, header.colpi});
 }
 
@@ -159,14 +158,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const SystemPlays plays = MakeSystemPlays(system.columns, header.wheels, header.stakes);
     const std::vector<GuaranteeRow> rows =
-        plays.error.empty() ? BuildGuaranteeTable(system, plays.plays) : std::vector<GuaranteeRow>{};
+        plays.error.empty() ? BuildGuaranteeTable(system, plays) : std::vector<GuaranteeRow>{};
     (void)GuaranteeLines(rows);
     (void)SystemPriceLines(plays, rows);
     if (!plays.error.empty()) {
-        Require(plays.plays.empty());
+        Require(plays.empty());
         return 0;
     }
-    Require(plays.plays.size() == system.columns.size());
+    Require(plays.columns == static_cast<std::int64_t>(system.columns.size()));
 
     DrawArchive archive;
     const int drawCount = ParseHistory(archive, history);

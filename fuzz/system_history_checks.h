@@ -80,13 +80,13 @@ inline void CheckSystemHistory(const DevelopedSystem& system, const SystemPlays&
         Require(win.colpo > lastColpo && win.colpo <= history.colpi);
         lastColpo = win.colpo;
         Require(win.index == history.indices[static_cast<std::size_t>(win.colpo - 1)]);
-        Require(win.winningColumns >= 1 && win.winningColumns <= static_cast<int>(plays.plays.size()));
+        Require(win.winningColumns >= 1 && win.winningColumns <= plays.columns);
         Require(win.net == win.gross - win.tax && win.gross > 0);
         Require(win.balance == history.balances[static_cast<std::size_t>(win.colpo - 1)]);
         gross += win.gross;
     }
     Require(gross == history.gross);
-    const WheelSet wheels = plays.plays.front().wheels;
+    const WheelSet wheels = plays.play.wheels;
     Require(history.guaranteeEvents ==
             GuaranteeEvents(history.indices, system.request.massa, drawn, wheels, stretch.archive));
     // A miss of the guarantee names where it happened, and only a miss does.
@@ -101,9 +101,9 @@ inline void CheckSystemHistory(const DevelopedSystem& system, const SystemPlays&
     const Guarantee kept = request.kind == SystemKind::Reduced
                                ? request.guarantee
                                : Guarantee{kLeastGuaranteedSort, kLeastGuaranteedSort};
-    CheckGuaranteeKept(history, request.massa, kept, plays.plays.front(), archive);
+    CheckGuaranteeKept(history, request.massa, kept, plays.play, archive);
     Require(SystemWinRows(history, archive, stretch.drawCount).size() == history.wins.size());
     Require(SystemWinRows(history, archive, stretch.drawCount, Grouping::None).size() == history.wins.size());
     Require(!SystemHistorySummary(system, history, stretch.asked, archive, stretch.drawCount).empty());
-    (void)SystemCsv(system, plays.plays.front(), history, stretch.asked, archive, stretch.drawCount);
+    (void)SystemCsv(system, plays.play, history, stretch.asked, archive, stretch.drawCount);
 }

@@ -61,29 +61,35 @@ void BM_GenerateAnchors(benchmark::State& state) {
             benchmark::DoNotOptimize(DevelopSystem(anchor).columns.size());
 }
 
+struct PricedSystem {
+    DevelopedSystem system;
+    SystemPlays plays;
+};
+
 // Fifteen numbers in the 35 terzine of "ambo se escono 2", 1 euro on ambo on every city wheel.
-const SystemPlays& FifteenInTerzine() {
-    static const SystemPlays plays = [] {
-        return MakeSystemPlays(DevelopSystem(Reduced(15, 3, 2, 2)).columns, ReadPlayedWheels("TT.").wheels,
-                               kOneEuroOnAmbo);
+const PricedSystem& FifteenInTerzine() {
+    static const PricedSystem priced = [] {
+        DevelopedSystem system = DevelopSystem(Reduced(15, 3, 2, 2));
+        SystemPlays plays = MakeSystemPlays(system.columns, ReadPlayedWheels("TT.").wheels, kOneEuroOnAmbo);
+        return PricedSystem{std::move(system), std::move(plays)};
     }();
-    return plays;
+    return priced;
 }
 
 void BM_SystemHistory(benchmark::State& state) {
     const LoadedArchive& archive = RealArchive();
-    const SystemPlays& plays = FifteenInTerzine();
+    const PricedSystem& priced = FifteenInTerzine();
     for (auto _ : state) {
-        const SystemHistory history = EvaluateSystem(plays.plays, MassaOneTo(15), {2, 2}, archive.draws,
+        const SystemHistory history = EvaluateSystem(priced.system, priced.plays, archive.draws,
                                                      kShownBeforeTheFirstDraw, archive.drawCount, 0);
         benchmark::DoNotOptimize(history.balance);
     }
-    state.counters["columns"] = static_cast<double>(plays.plays.size());
+    state.counters["columns"] = static_cast<double>(priced.plays.columns);
 }
 
 void BM_OneColumnPlay(benchmark::State& state) {
     const LoadedArchive& archive = RealArchive();
-    const Play& play = FifteenInTerzine().plays.front();
+    const Play& play = FifteenInTerzine().plays.play;
     for (auto _ : state) {
         const PlayRun run = EvaluatePlay(play, archive.draws, kShownBeforeTheFirstDraw, archive.drawCount, 0);
         benchmark::DoNotOptimize(run.balance);
@@ -106,7 +112,7 @@ int main(int argc, char** argv) {
     if (seconds("BM_GenerateAnchors") > 0)
         PrintRatio("system_generate_ms_vs_5000ms", seconds("BM_GenerateAnchors") / kGenerateTargetSeconds,
                    1.0);
-    const double columns = static_cast<double>(FifteenInTerzine().plays.size());
+    const double columns = static_cast<double>(FifteenInTerzine().plays.columns);
     if (seconds("BM_OneColumnPlay") > 0)
         PrintRatio("system_history_vs_euro_play",
                    seconds("BM_SystemHistory") / columns / seconds("BM_OneColumnPlay"), kHistoryTarget);

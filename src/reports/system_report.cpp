@@ -75,12 +75,11 @@ std::vector<std::string> SystemSummary(const DevelopedSystem& system) {
 }
 
 std::vector<std::string> SystemPriceLines(const SystemPlays& plays, const std::vector<GuaranteeRow>& rows) {
-    if (plays.plays.empty()) return {};
-    std::vector<std::string> lines = {
-        "Costo per colpo: " + Euro(plays.cost) + " (" +
-            CountOf(static_cast<std::int64_t>(plays.plays.size()), "colonna", "colonne") + " \xC3\x97 " +
-            Euro(plays.plays.front().cost) + ")",
-        "Su una ruota giocata:"};
+    if (plays.empty()) return {};
+    std::vector<std::string> lines = {"Costo per colpo: " + Euro(plays.cost) + " (" +
+                                          CountOf(plays.columns, "colonna", "colonne") + " \xC3\x97 " +
+                                          Euro(plays.play.cost) + ")",
+                                      "Su una ruota giocata:"};
     for (std::string& line : GuaranteeLines(rows)) lines.push_back(std::move(line));
     return lines;
 }

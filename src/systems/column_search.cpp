@@ -1,6 +1,7 @@
 #include "systems/column_search.h"
 
 #include "systems/coverage_state.h"
+#include "text/italian_format.h"
 
 #include <bit>
 
@@ -42,11 +43,11 @@ bool Accept(std::int64_t delta, std::uint64_t chance, Random& random) {
     return random.Word() < threshold;
 }
 
-// Moves numbers until every p-subset is met or the work runs out.
-bool Repair(CoverageState& state, std::int64_t workEnd, Random& random) {
+// Moves numbers until every p-subset is met, the work runs out or the search is stopped.
+bool Repair(CoverageState& state, std::int64_t workEnd, Random& random, const LongWork& work) {
     std::uint64_t chance = kWarmChance;
     while (state.UncoveredCount() != 0) {
-        if (state.work() >= workEnd) return false;
+        if (state.work() >= workEnd || work.StopRequested()) return false;
         const ColumnMask unmet = state.Uncovered(random.Below(state.UncoveredCount()));
         const std::size_t index = random.Below(state.columns().size());
         const ColumnMask column = state.columns()[index];
@@ -60,12 +61,18 @@ bool Repair(CoverageState& state, std::int64_t workEnd, Random& random) {
     return true;
 }
 
+// "Ricerca: 89 colonne, la migliore finora".
+std::string SearchProgress(std::size_t best) {
+    return "Ricerca: " + CountOf(static_cast<std::int64_t>(best), "colonna", "colonne") +
+           ", la migliore finora";
+}
+
 }  // namespace
 
-std::vector<ColumnMask> GreedyColumns(int n, int k, Guarantee guarantee) {
+std::vector<ColumnMask> GreedyColumns(int n, int k, Guarantee guarantee, const LongWork& work) {
     CoverageState state(n, k, guarantee);
     const int t = guarantee.sort;
-    while (state.UncoveredCount() != 0) {
+    while (state.UncoveredCount() != 0 && !work.StopRequested()) {
         ColumnMask column = 0;
         for (std::size_t i = 0; i < state.UncoveredCount() && Count(column) < k; ++i) {
             const ColumnMask unmet = state.Uncovered(i);
@@ -76,20 +83,30 @@ std::vector<ColumnMask> GreedyColumns(int n, int k, Guarantee guarantee) {
         }
         for (int number = 0; number < n && Count(column) < k; ++number) column |= ColumnMask{1} << number;
         state.AddColumn(column);
+        if (work.ReportDue())
+            work.Report(static_cast<std::int64_t>(state.columns().size()), 0,
+                        "Primo sistema: " +
+                            CountOf(static_cast<std::int64_t>(state.columns().size()), "colonna", "colonne"));
     }
     return state.columns();
 }
 
 std::vector<ColumnMask> ShrinkColumns(int n, int k, Guarantee guarantee, std::vector<ColumnMask> start,
-                                      std::int64_t work, std::int64_t floor, std::uint64_t seed) {
+                                      std::int64_t budget, std::int64_t floor, std::uint64_t seed,
+                                      const LongWork& work) {
     std::vector<ColumnMask> best = std::move(start);
     if (static_cast<std::int64_t>(best.size()) <= std::max<std::int64_t>(floor, 1)) return best;
     CoverageState state(n, k, guarantee);
-    for (const ColumnMask column : best) state.AddColumn(column);
+    for (const ColumnMask column : best) {
+        if (work.StopRequested()) return best;
+        state.AddColumn(column);
+    }
     Random random(seed);
-    while (static_cast<std::int64_t>(best.size()) > std::max<std::int64_t>(floor, 1) && state.work() < work) {
+    while (static_cast<std::int64_t>(best.size()) > std::max<std::int64_t>(floor, 1) &&
+           state.work() < budget) {
+        if (work.ReportDue()) work.Report(state.work(), budget, SearchProgress(best.size()));
         state.RemoveColumn(random.Below(state.columns().size()));
-        if (!Repair(state, work, random)) break;
+        if (!Repair(state, budget, random, work)) break;
         best = state.columns();
     }
     return best;

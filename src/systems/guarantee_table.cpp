@@ -1,10 +1,12 @@
 #include "systems/guarantee_table.h"
 
 #include "systems/column_masks.h"
+#include "systems/guarantee_check.h"
 #include "text/italian_format.h"
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 namespace {
 
@@ -12,38 +14,27 @@ constexpr std::int64_t kPartsPerMillion = 1'000'000;
 
 int LeastSort(const SystemRequest& request) { return PromisedGuarantee(request).sort; }
 
-struct DrawnTally {
-    std::array<std::int64_t, kSortCount + 1> least{};
-    std::array<std::int64_t, kSortCount + 1> total{};
-    Cents leastGross = std::numeric_limits<Cents>::max();
+using HitCounts = std::array<std::int64_t, kNumbersPerWheel + 1>;
+
+struct HitCountsHash {
+    std::size_t operator()(const HitCounts& counts) const {
+        std::uint64_t hash = 0xCBF2'9CE4'8422'2325ULL;
+        for (const std::int64_t count : counts)
+            hash = (hash ^ static_cast<std::uint64_t>(count)) * 0x100'0000'01B3ULL;
+        return static_cast<std::size_t>(hash);
+    }
 };
 
-// Each column's hits among the drawn numbers, given as massa positions.
-template <class HitsOf>
-void TallyOne(const std::vector<Play>& plays, int columns, HitsOf&& hitsOf, DrawnTally& tally, bool first) {
-    std::array<std::int64_t, kSortCount + 2> atLeast{};
-    Cents gross = 0;
-    for (int c = 0; c < columns; ++c) {
-        const int hits = hitsOf(c);
-        gross += plays[static_cast<std::size_t>(c)].wheelWinByHits[static_cast<std::size_t>(hits)];
-        ++atLeast[static_cast<std::size_t>(hits)];
+// One more way the j can fall, with `columns` the columns it gives each count of hits.
+void Tally(DrawnCounts& drawn, const HitCounts& columns, std::int64_t ways) {
+    std::int64_t atLeast = 0;
+    for (int sort = kNumbersPerWheel; sort >= 1; --sort) {
+        const auto s = static_cast<std::size_t>(sort);
+        atLeast += columns[s];
+        drawn.leastColumns[s] = drawn.ways == 0 ? atLeast : std::min(drawn.leastColumns[s], atLeast);
+        drawn.totalColumns[s] += atLeast * ways;
     }
-    for (int s = kSortCount; s >= 1; --s)
-        atLeast[static_cast<std::size_t>(s)] += atLeast[static_cast<std::size_t>(s + 1)];
-    for (int s = 1; s <= kSortCount; ++s) {
-        const auto i = static_cast<std::size_t>(s);
-        tally.least[i] = first ? atLeast[i] : std::min(tally.least[i], atLeast[i]);
-        tally.total[i] += atLeast[i];
-    }
-    tally.leastGross = std::min(tally.leastGross, gross);
-}
-
-std::vector<int> Positions(const std::vector<int>& massa, const std::vector<int>& column) {
-    std::vector<int> positions;
-    for (const int number : column)
-        positions.push_back(
-            static_cast<int>(std::lower_bound(massa.begin(), massa.end(), number) - massa.begin()));
-    return positions;
+    drawn.ways += ways;
 }
 
 // "2,4": a count in millionths to one decimal, rounded half up.
@@ -52,52 +43,96 @@ std::string OneDecimal(std::int64_t partsPerMillion) {
     return GroupedCount(tenths / 10) + "," + std::to_string(tenths % 10);
 }
 
+// Each column as bits of the massa's positions.
+std::vector<ColumnMask> MassaMasks(const SystemRequest& request,
+                                   const std::vector<std::vector<int>>& columns) {
+    std::vector<ColumnMask> masks;
+    masks.reserve(columns.size());
+    for (const auto& column : columns) {
+        ColumnMask mask = 0;
+        for (const int number : column)
+            mask |= ColumnMask{1} << (std::lower_bound(request.massa.begin(), request.massa.end(), number) -
+                                      request.massa.begin());
+        masks.push_back(mask);
+    }
+    return masks;
+}
+
 }  // namespace
 
-std::vector<GuaranteeRow> BuildGuaranteeTable(const DevelopedSystem& system, const std::vector<Play>& plays) {
-    std::vector<GuaranteeRow> rows;
+GuaranteeCounts CountGuaranteeHits(const DevelopedSystem& system, const LongWork& work) {
+    GuaranteeCounts counts;
     const SystemRequest& request = system.request;
     const int n = static_cast<int>(request.massa.size());
-    const int columns = static_cast<int>(std::min(system.columns.size(), plays.size()));
-    if (columns == 0) return rows;
-    std::vector<std::vector<int>> positions;
-    for (const auto& column : system.columns) positions.push_back(Positions(request.massa, column));
-    for (int j = LeastSort(request); j <= std::min(kNumbersPerWheel, n); ++j) {
-        DrawnTally tally;
-        std::int64_t ways = 0;
-        if (request.kind == SystemKind::Integral) {
-            // Every j numbers of the massa meet the integral's columns alike: the first j stand for all.
-            ways = 1;
-            TallyOne(
-                plays, columns,
-                [&](int c) {
-                    const auto& column = positions[static_cast<std::size_t>(c)];
-                    return static_cast<int>(
-                        std::count_if(column.begin(), column.end(), [j](int at) { return at < j; }));
-                },
-                tally, true);
-        } else {
-            std::vector<ColumnMask> masks;
-            for (const auto& column : positions) {
-                ColumnMask mask = 0;
-                for (const int at : column) mask |= ColumnMask{1} << at;
-                masks.push_back(mask);
-            }
-            ForEachSubsetOf(n, j, [&](ColumnMask drawn) {
-                TallyOne(
-                    plays, columns, [&](int c) { return Count(masks[static_cast<std::size_t>(c)] & drawn); },
-                    tally, ways == 0);
-                ++ways;
-                return true;
-            });
+    const int k = request.k;
+    if (system.columns.empty()) return counts;
+    const int lastDrawn = std::min(kNumbersPerWheel, n);
+    if (request.kind == SystemKind::Integral) {
+        // Every j numbers of the massa meet the integral's columns alike.
+        for (int j = LeastSort(request); j <= lastDrawn; ++j) {
+            DrawnCounts& drawn = counts.drawn.emplace_back();
+            drawn.drawn = j;
+            HitCounts columns{};
+            for (int h = 0; h <= std::min(j, k); ++h)
+                columns[static_cast<std::size_t>(h)] = Combinations(j, h) * Combinations(n - j, k - h);
+            Tally(drawn, columns, 1);
+            drawn.patterns.push_back({columns, 1});
         }
-        for (int sort = LeastSort(request); sort <= std::min(j, request.k); ++sort) {
-            const auto i = static_cast<std::size_t>(sort);
-            rows.push_back({j, sort, tally.least[i], RoundHalfUp(tally.total[i] * kPartsPerMillion, ways),
-                            tally.leastGross});
+        return counts;
+    }
+    const std::vector<ColumnMask> masks = MassaMasks(request, system.columns);
+    std::int64_t total = 0;
+    for (int j = LeastSort(request); j <= lastDrawn; ++j) total += Combinations(n, j);
+    std::int64_t done = 0;
+    for (int j = LeastSort(request); j <= lastDrawn && !counts.stopped; ++j) {
+        DrawnCounts& drawn = counts.drawn.emplace_back();
+        drawn.drawn = j;
+        std::unordered_map<HitCounts, std::int64_t, HitCountsHash> patterns;
+        ForEachSubsetOf(n, j, [&](ColumnMask subset) {
+            if (work.StopRequested()) {
+                counts.stopped = true;
+                return false;
+            }
+            if (work.ReportDue()) work.Report(done, total, CombinationsProgress("Garanzie", done, total));
+            ++done;
+            HitCounts columns{};
+            for (const ColumnMask mask : masks) ++columns[static_cast<std::size_t>(Count(mask & subset))];
+            Tally(drawn, columns, 1);
+            ++patterns[columns];
+            return true;
+        });
+        for (const auto& [columns, ways] : patterns) drawn.patterns.push_back({columns, ways});
+    }
+    return counts;
+}
+
+std::vector<GuaranteeRow> PriceGuaranteeTable(const DevelopedSystem& system, const GuaranteeCounts& counts,
+                                              const SystemPlays& plays) {
+    std::vector<GuaranteeRow> rows;
+    if (counts.stopped || plays.empty()) return rows;
+    const SystemRequest& request = system.request;
+    for (const DrawnCounts& drawn : counts.drawn) {
+        // Every column has k numbers and the same stakes: one column's win by its hits prices them all.
+        Cents leastGross = std::numeric_limits<Cents>::max();
+        for (const HitPattern& pattern : drawn.patterns) {
+            Cents gross = 0;
+            for (std::size_t h = 0; h < pattern.columns.size(); ++h)
+                gross += pattern.columns[h] * plays.play.wheelWinByHits[h];
+            leastGross = std::min(leastGross, gross);
+        }
+        for (int sort = LeastSort(request); sort <= std::min(drawn.drawn, request.k); ++sort) {
+            const auto s = static_cast<std::size_t>(sort);
+            rows.push_back({drawn.drawn, sort, drawn.leastColumns[s],
+                            RoundHalfUp(drawn.totalColumns[s] * kPartsPerMillion, drawn.ways), leastGross});
         }
     }
     return rows;
+}
+
+std::vector<GuaranteeRow> BuildGuaranteeTable(const DevelopedSystem& system, const SystemPlays& plays,
+                                              const LongWork& work) {
+    if (plays.empty()) return {};
+    return PriceGuaranteeTable(system, CountGuaranteeHits(system, work), plays);
 }
 
 std::vector<std::string> GuaranteeLines(const std::vector<GuaranteeRow>& rows) {

@@ -4,6 +4,7 @@
 #include "systems/classical_designs.h"
 #include "systems/guarantee_check.h"
 #include "systems/split_system.h"
+#include "text/italian_format.h"
 
 #include <algorithm>
 #include <set>
@@ -28,7 +29,7 @@ void KeepSmaller(std::vector<ColumnMask>& best, std::vector<ColumnMask> candidat
 
 // Every t-subset of m numbers in columns of k: a classical pair design where one exists, else a greedy
 // cover shrunk by the search.
-std::vector<ColumnMask> CoverColumns(int m, int k, int t, std::int64_t work) {
+std::vector<ColumnMask> CoverColumns(int m, int k, int t, std::int64_t budget, const LongWork& work) {
     const Guarantee guarantee{t, t};
     if (t == 2) {
         if (const auto design = PairDesign(m, k)) {
@@ -41,41 +42,48 @@ std::vector<ColumnMask> CoverColumns(int m, int k, int t, std::int64_t work) {
             return columns;
         }
     }
-    return ShrinkColumns(m, k, guarantee, GreedyColumns(m, k, guarantee), work, Floor(m, k, guarantee),
-                         SeedOf(m, k, guarantee, 0));
+    return ShrinkColumns(m, k, guarantee, GreedyColumns(m, k, guarantee, work), budget,
+                         Floor(m, k, guarantee), SeedOf(m, k, guarantee, 0), work);
 }
 
-std::vector<ColumnMask> ReducedColumns(int n, int k, Guarantee guarantee, std::int64_t work) {
+std::vector<ColumnMask> ReducedColumns(int n, int k, Guarantee guarantee, std::int64_t budget,
+                                       const LongWork& work) {
     std::vector<ColumnMask> best;
     if (guarantee.sort == guarantee.drawn) {
-        best = CoverColumns(n, k, guarantee.sort, work);
+        best = CoverColumns(n, k, guarantee.sort, budget, work);
     } else {
         // Splitting first, its groups covered with a share of the work; the search takes the rest.
         const int most = MostSplitGroups(guarantee);
         for (int groups = 2; groups <= most; ++groups) {
             const GroupCover cover = [&](int m) {
-                return CoverColumns(m, k, guarantee.sort, work / (4 * groups));
+                return CoverColumns(m, k, guarantee.sort, budget / (4 * groups), work);
             };
             KeepSmaller(best, SplitColumns(n, k, guarantee, groups, cover));
         }
-        KeepSmaller(best, GreedyColumns(n, k, guarantee));
+        KeepSmaller(best, GreedyColumns(n, k, guarantee, work));
         // The seed is taken before `best` is handed over: an argument beside a moved-from one may be
         // read after the move, and compilers order them differently.
         const std::uint64_t seed = SeedOf(n, k, guarantee, best.size());
-        best = ShrinkColumns(n, k, guarantee, std::move(best), work, Floor(n, k, guarantee), seed);
+        best = ShrinkColumns(n, k, guarantee, std::move(best), budget, Floor(n, k, guarantee), seed, work);
     }
     return best;
 }
 
-std::vector<std::vector<int>> IntegralColumns(const std::vector<int>& massa, int k) {
+std::vector<std::vector<int>> IntegralColumns(const std::vector<int>& massa, int k, const LongWork& work) {
     std::vector<std::vector<int>> columns;
     std::vector<int> picks(static_cast<std::size_t>(k));
     for (int i = 0; i < k; ++i) picks[static_cast<std::size_t>(i)] = i;
     const int n = static_cast<int>(massa.size());
+    const std::int64_t total = Combinations(n, k);
     while (true) {
         std::vector<int> column;
         for (const int pick : picks) column.push_back(massa[static_cast<std::size_t>(pick)]);
         columns.push_back(std::move(column));
+        if (work.StopRequested()) return columns;
+        const auto done = static_cast<std::int64_t>(columns.size());
+        if (work.ReportDue())
+            work.Report(done, total,
+                        "Sviluppo: " + GroupedCount(done) + " colonne su " + GroupedCount(total));
         int i = k - 1;
         while (i >= 0 && picks[static_cast<std::size_t>(i)] == n - k + i) --i;
         if (i < 0) return columns;
@@ -109,9 +117,16 @@ bool MasksOf(const SystemRequest& request, const std::vector<std::vector<int>>& 
     return true;
 }
 
-bool IsWholeIntegral(const SystemRequest& request, const std::vector<std::vector<int>>& columns) {
+bool IsWholeIntegral(const SystemRequest& request, const std::vector<std::vector<int>>& columns,
+                     const LongWork& work) {
     std::set<std::vector<int>> distinct;
+    const auto total = static_cast<std::int64_t>(columns.size());
     for (auto column : columns) {
+        if (work.StopRequested()) return false;
+        const auto done = static_cast<std::int64_t>(distinct.size());
+        if (work.ReportDue())
+            work.Report(done, total,
+                        "Verifica: " + GroupedCount(done) + " colonne su " + GroupedCount(total));
         std::sort(column.begin(), column.end());
         const bool inMassa = std::all_of(column.begin(), column.end(), [&](int number) {
             return std::binary_search(request.massa.begin(), request.massa.end(), number);
@@ -131,8 +146,19 @@ DevelopedSystem Refused(const SystemRequest& request, std::string error) {
     return system;
 }
 
+DevelopedSystem MarkedStopped(DevelopedSystem system) {
+    system.stopped = true;
+    return system;
+}
+
+DevelopedSystem Stopped(const SystemRequest& request) {
+    DevelopedSystem system;
+    system.request = request;
+    return MarkedStopped(std::move(system));
+}
+
 DevelopedSystem ProvenOrNothing(DevelopedSystem system) {
-    if (system.verified) return system;
+    if (system.verified || system.stopped) return system;
     system.columns.clear();
     system.error = "Il sistema costruito non ha superato la verifica: non viene mostrato.";
     return system;
@@ -140,7 +166,9 @@ DevelopedSystem ProvenOrNothing(DevelopedSystem system) {
 
 }  // namespace
 
-DevelopedSystem ProveSystem(const SystemRequest& request, std::vector<std::vector<int>> columns) {
+DevelopedSystem ProveSystem(const SystemRequest& request, std::vector<std::vector<int>> columns,
+                            const LongWork& work) {
+    if (work.StopRequested()) return Stopped(request);
     DevelopedSystem system;
     system.request = request;
     const int n = static_cast<int>(request.massa.size());
@@ -148,14 +176,16 @@ DevelopedSystem ProveSystem(const SystemRequest& request, std::vector<std::vecto
     system.columns = std::move(columns);
     if (request.kind == SystemKind::Integral) {
         // Every k-subset once: the integral's count of distinct proper columns proves it.
-        system.verified = IsWholeIntegral(request, system.columns);
+        system.verified = IsWholeIntegral(request, system.columns, work);
+        if (work.StopRequested()) return Stopped(request);
         system.checked = static_cast<std::int64_t>(system.columns.size());
         return system;
     }
     system.lowerBound = ReducedLowerBound(n, request.k, request.guarantee);
     std::vector<ColumnMask> masks;
     if (!MasksOf(request, system.columns, masks)) return system;
-    const GuaranteeCheck check = CheckGuarantee(n, masks, request.guarantee);
+    const GuaranteeCheck check = CheckGuarantee(n, masks, request.guarantee, work);
+    if (check.stopped) return Stopped(request);
     system.verified = check.verified;
     system.checked = check.checked;
     const auto size = static_cast<std::int64_t>(system.columns.size());
@@ -165,19 +195,20 @@ DevelopedSystem ProveSystem(const SystemRequest& request, std::vector<std::vecto
     return system;
 }
 
-DevelopedSystem DevelopSystem(const SystemRequest& request, std::int64_t work) {
+DevelopedSystem DevelopSystem(const SystemRequest& request, std::int64_t budget, const LongWork& work) {
     if (std::string problem = SystemRequestProblem(request); !problem.empty())
         return Refused(request, std::move(problem));
     if (request.kind == SystemKind::Integral)
-        return ProvenOrNothing(ProveSystem(request, IntegralColumns(request.massa, request.k)));
+        return ProvenOrNothing(ProveSystem(request, IntegralColumns(request.massa, request.k, work), work));
     const int n = static_cast<int>(request.massa.size());
     std::vector<std::vector<int>> columns;
-    for (const ColumnMask mask : ReducedColumns(n, request.k, request.guarantee, work))
+    for (const ColumnMask mask : ReducedColumns(n, request.k, request.guarantee, budget, work))
         columns.push_back(NumbersOf(mask, request.massa));
-    return ProvenOrNothing(ProveSystem(request, std::move(columns)));
+    if (work.StopRequested()) return Stopped(request);
+    return ProvenOrNothing(ProveSystem(request, std::move(columns), work));
 }
 
-DevelopedSystem ImproveSystem(const DevelopedSystem& current, std::int64_t work) {
+DevelopedSystem ImproveSystem(const DevelopedSystem& current, std::int64_t budget, const LongWork& work) {
     const SystemRequest& request = current.request;
     if (!current.verified || request.kind != SystemKind::Reduced || current.least) return current;
     const int n = static_cast<int>(request.massa.size());
@@ -186,13 +217,15 @@ DevelopedSystem ImproveSystem(const DevelopedSystem& current, std::int64_t work)
     std::uint64_t seed = SeedOf(n, request.k, request.guarantee, masks.size());
     for (const ColumnMask mask : masks) seed = seed * 31 + mask;
     seed ^= kSearchSeed * static_cast<std::uint64_t>(current.fruitlessSearches + 1);
-    std::vector<ColumnMask> shrunk = ShrinkColumns(n, request.k, request.guarantee, masks, work,
-                                                   Floor(n, request.k, request.guarantee), seed);
+    std::vector<ColumnMask> shrunk = ShrinkColumns(n, request.k, request.guarantee, masks, budget,
+                                                   Floor(n, request.k, request.guarantee), seed, work);
+    if (work.StopRequested()) return MarkedStopped(current);
     DevelopedSystem fruitless = current;
     ++fruitless.fruitlessSearches;
     if (shrunk.size() >= masks.size()) return fruitless;
     std::vector<std::vector<int>> columns;
     for (const ColumnMask mask : shrunk) columns.push_back(NumbersOf(mask, request.massa));
-    DevelopedSystem improved = ProveSystem(request, std::move(columns));
+    DevelopedSystem improved = ProveSystem(request, std::move(columns), work);
+    if (improved.stopped) return MarkedStopped(current);
     return improved.verified ? improved : fruitless;
 }

@@ -3,6 +3,7 @@
 #include "systems/column_search.h"
 #include "systems/lower_bound.h"
 #include "systems/system_request.h"
+#include "work/long_work.h"
 
 #include <cstdint>
 #include <string>
@@ -23,16 +24,26 @@ struct DevelopedSystem {
     int fruitlessSearches = 0;  // further searches that found nothing smaller; each next one walks anew
     std::vector<int> failing;   // the first p numbers the guarantee fails on
     std::string error;          // why there is no system
+    // The work was stopped before its end: nothing was proven, and the answer is not to be shown.
+    bool stopped = false;
 };
 
+// The three below run as long as their request asks; `work` stops them and hears their progress
+// ("Ricerca: 89 colonne, la migliore finora", "Verifica: 312.000 combinazioni su 658.008"). A
+// stopped call answers at once with `stopped` set: DevelopSystem and ProveSystem no columns,
+// ImproveSystem the current system as it was.
+
 // Builds and proves the request's system: the integral development, or the smallest reduced system
-// found from the classical designs, the splitting and a greedy start, shrunk by `work` of search.
-DevelopedSystem DevelopSystem(const SystemRequest& request, std::int64_t work = kDefaultSearchWork);
+// found from the classical designs, the splitting and a greedy start, shrunk by `budget` of search.
+DevelopedSystem DevelopSystem(const SystemRequest& request, std::int64_t budget = kDefaultSearchWork,
+                              const LongWork& work = {});
 
 // A further search from the current reduced system; kept only when smaller and proven. A search that
 // finds nothing counts in the answer, so that the next one from the same columns takes another walk;
 // a least system is answered as it is, as there is nothing smaller to find.
-DevelopedSystem ImproveSystem(const DevelopedSystem& current, std::int64_t work = kDefaultSearchWork);
+DevelopedSystem ImproveSystem(const DevelopedSystem& current, std::int64_t budget = kDefaultSearchWork,
+                              const LongWork& work = {});
 
 // The proof of given columns (massa numbers) for the request; the columns are kept as given.
-DevelopedSystem ProveSystem(const SystemRequest& request, std::vector<std::vector<int>> columns);
+DevelopedSystem ProveSystem(const SystemRequest& request, std::vector<std::vector<int>> columns,
+                            const LongWork& work = {});

@@ -1,5 +1,7 @@
 #include "systems/system_history.h"
 
+#include "text/italian_format.h"
+
 #include <algorithm>
 #include <map>
 
@@ -19,22 +21,34 @@ int DrawnOf(const Numbers& numbers, const std::array<std::int32_t, kNumbersPerWh
 }
 
 // Some column holds the guaranteed sort among the wheel's numbers.
-bool GuaranteeKept(const std::vector<Play>& plays, const std::array<std::int32_t, kNumbersPerWheel>& row,
-                   int sort) {
-    return std::any_of(plays.begin(), plays.end(),
-                       [&](const Play& play) { return DrawnOf(play.numbers, row) >= sort; });
+bool GuaranteeKept(const std::vector<std::vector<int>>& columns,
+                   const std::array<std::int32_t, kNumbersPerWheel>& row, int sort) {
+    return std::any_of(columns.begin(), columns.end(),
+                       [&](const std::vector<int>& column) { return DrawnOf(column, row) >= sort; });
 }
 
 }  // namespace
 
-SystemHistory EvaluateSystem(const std::vector<Play>& plays, const std::vector<int>& massa,
-                             Guarantee guarantee, const DrawArchive& archive, int shownDraw, int drawCount,
-                             int colpi) {
+SystemHistory EvaluateSystem(const DevelopedSystem& system, const SystemPlays& plays,
+                             const DrawArchive& archive, int shownDraw, int drawCount, int colpi,
+                             const LongWork& work) {
     SystemHistory history;
-    if (plays.empty()) return history;
+    if (plays.empty() || system.columns.empty()) return history;
+    const std::vector<int>& massa = system.request.massa;
+    const Guarantee guarantee = PromisedGuarantee(system.request);
     std::map<int, SystemWin> winsByColpo;
-    for (const Play& play : plays) {
-        const PlayRun run = EvaluatePlay(play, archive, shownDraw, drawCount, colpi);
+    const auto total = static_cast<std::int64_t>(system.columns.size());
+    for (std::size_t c = 0; c < system.columns.size(); ++c) {
+        if (work.StopRequested()) {
+            history.stopped = true;
+            return history;
+        }
+        if (work.ReportDue())
+            work.Report(static_cast<std::int64_t>(c), total,
+                        "Verifica storica: " + GroupedCount(static_cast<std::int64_t>(c)) + " colonne su " +
+                            GroupedCount(total));
+        const PlayCheck check = MakePlay(system.columns[c], plays.play.wheels, plays.play.stakes);
+        const PlayRun run = EvaluatePlay(check.play, archive, shownDraw, drawCount, colpi);
         history.colpi = run.colpi;
         history.cost += run.cost;
         history += run;
@@ -60,14 +74,14 @@ SystemHistory EvaluateSystem(const std::vector<Play>& plays, const std::vector<i
         history.wins.push_back(std::move(win));
     }
     history.winningColpi = static_cast<int>(history.wins.size());
-    const WheelSet wheels = plays.front().wheels;
+    const WheelSet wheels = plays.play.wheels;
     for (const std::int32_t index : history.indices) {
         const DrawRecord& draw = archive[index];
         for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
             const auto& row = draw.numbers[wheel];
             if (((wheels >> wheel) & 1U) == 0 || DrawnOf(massa, row) < guarantee.drawn) continue;
             ++history.guaranteeEvents;
-            if (GuaranteeKept(plays, row, guarantee.sort)) {
+            if (GuaranteeKept(system.columns, row, guarantee.sort)) {
                 ++history.guaranteeKept;
             } else if (history.firstBrokenIndex < 0) {
                 history.firstBrokenIndex = index;

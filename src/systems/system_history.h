@@ -3,13 +3,16 @@
 #include "archive/draw_archive.h"
 #include "play/ledger.h"
 #include "play/play_run.h"
+#include "systems/system_builder.h"
+#include "systems/system_plays.h"
 #include "systems/system_request.h"
+#include "work/long_work.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// A system played over the history: every column its own bet, run by EvaluatePlay, the columns'
+// A system played over the history: every column its own bet, priced by src/play, the columns'
 // figures added colpo by colpo.
 
 // A draw in which some column won.
@@ -38,10 +41,12 @@ struct SystemHistory : Ledger {
     std::vector<SystemWin> wins;
     std::vector<Cents> balances;        // the saldo after every colpo
     std::vector<std::int32_t> indices;  // the draw of every colpo
+    bool stopped = false;               // by `work`: the figures are not whole, and not to be shown
 };
 
-// `plays` are the columns' plays, all on the same wheels; `massa` and `guarantee` tell what the system
+// `plays` prices the system's columns, all on the same wheels; the system's request tells what it
 // promises. The draws are those EvaluatePlay plays: after shownDraw, `colpi` of them or all when 0.
-SystemHistory EvaluateSystem(const std::vector<Play>& plays, const std::vector<int>& massa,
-                             Guarantee guarantee, const DrawArchive& archive, int shownDraw, int drawCount,
-                             int colpi);
+// `work` hears "Verifica storica: 1.200 estrazioni su 10.000" and may stop it.
+SystemHistory EvaluateSystem(const DevelopedSystem& system, const SystemPlays& plays,
+                             const DrawArchive& archive, int shownDraw, int drawCount, int colpi,
+                             const LongWork& work = {});

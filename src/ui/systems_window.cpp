@@ -272,7 +272,7 @@ void SystemsWindow::Develop() {
     m_doing = Doing::Building;
     m_job->Start(
         QStringLiteral("Sviluppo e verifica del sistema"),
-        [request](const LongWork&) { return DevelopSystem(request); },
+        [request](const LongWork& work) { return DevelopSystem(request, kDefaultSearchWork, work); },
         [this](DevelopedSystem system) {
             m_system = std::move(system);
             m_doing = Doing::Nothing;
@@ -296,7 +296,9 @@ void SystemsWindow::SearchOnce(std::size_t pressedAt) {
         QStringLiteral("Ricerca: %1, la migliore finora")
             .arg(dk::FromUtf8(
                 CountOf(static_cast<std::int64_t>(m_system.columns.size()), "colonna", "colonne"))),
-        [current = m_system](const LongWork&) { return ImproveSystem(current); },
+        [current = m_system](const LongWork& work) {
+            return ImproveSystem(current, kDefaultSearchWork, work);
+        },
         [this, pressedAt](DevelopedSystem found) { Searched(std::move(found), pressedAt); });
     EnableButtons();
 }
@@ -412,9 +414,9 @@ void SystemsWindow::PriceSystem() {
         m_doing = Doing::Pricing;
         m_job->Start(
             QStringLiteral("Tabella della garanzia"),
-            [system = m_system, wheels = wheels.wheels, stakes = stakes.stakes](const LongWork&) {
+            [system = m_system, wheels = wheels.wheels, stakes = stakes.stakes](const LongWork& work) {
                 Priced priced{MakeSystemPlays(system.columns, wheels, stakes), {}};
-                priced.rows = BuildGuaranteeTable(system, priced.plays.plays);
+                priced.rows = BuildGuaranteeTable(system, priced.plays, work);
                 return priced;
             },
             [this](Priced priced) {
@@ -448,16 +450,15 @@ void SystemsWindow::PlayHistory() {
     if (m_historyWaits || m_job->Running()) return;
     const ColpiReading colpi = ReadColpiText(m_colpi->text().toStdString());
     m_colpiMessage->setText(dk::FromUtf8(colpi.error));
-    if (!m_plays || m_plays->plays.empty() || !colpi.error.empty()) return;
+    if (!m_plays || m_plays->empty() || !colpi.error.empty()) return;
     m_doing = Doing::Playing;
     // The history is the archive as it is now: a reload in the main window meanwhile leaves the job's
     // copy as it was, and the figures played from it go with the draw shown.
     m_job->Start(
         QStringLiteral("Verifica storica"),
-        [plays = m_plays, request = m_system.request, draws = m_owner.Draws(), shown = m_owner.CurrentDraw(),
-         count = m_owner.DrawCount(), colpi = colpi.colpi](const LongWork&) {
-            return EvaluateSystem(plays->plays, request.massa, PromisedGuarantee(request), draws, shown,
-                                  count, colpi);
+        [plays = m_plays, system = m_system, draws = m_owner.Draws(), shown = m_owner.CurrentDraw(),
+         count = m_owner.DrawCount(), colpi = colpi.colpi](const LongWork& work) {
+            return EvaluateSystem(system, *plays, draws, shown, count, colpi, work);
         },
         [this, colpi = colpi.colpi](SystemHistory history) {
             m_history = std::move(history);
@@ -531,7 +532,7 @@ void SystemsWindow::EnableButtons() {
                                                "non c'\u00e8 nulla di pi\u00f9 piccolo da cercare.")
                               : QString());
     m_saveColumns->setEnabled(shown);
-    m_playHistory->setEnabled(idle && m_plays && !m_plays->plays.empty());
+    m_playHistory->setEnabled(idle && m_plays && !m_plays->empty());
     m_saveReport->setEnabled(m_hasHistory && m_history.colpi > 0);
 }
 
@@ -542,10 +543,10 @@ bool SystemsWindow::SaveColumns(const QString& path) {
 }
 
 bool SystemsWindow::SaveReport(const QString& path) {
-    if (!m_hasHistory || !m_plays || m_plays->plays.empty()) return false;
-    return SaveReportFile(this, path,
-                          SystemCsv(m_system, m_plays->plays.front(), m_history, m_askedColpi,
-                                    m_owner.Draws(), m_owner.DrawCount()));
+    if (!m_hasHistory || !m_plays || m_plays->empty()) return false;
+    return SaveReportFile(
+        this, path,
+        SystemCsv(m_system, m_plays->play, m_history, m_askedColpi, m_owner.Draws(), m_owner.DrawCount()));
 }
 
 QString SystemsWindow::MessageText() const { return m_message->text(); }

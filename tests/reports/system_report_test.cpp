@@ -100,8 +100,8 @@ protected:
         system = DevelopSystem({{5, 65, 86}, 2, SystemKind::Integral, {}});
         plays = MakeSystemPlays(system.columns, kBari, {50, 50, 0, 0, 0});
         ASSERT_EQ(plays.error, "");
-        history = EvaluateSystem(plays.plays, system.request.massa, {2, 2}, archive.draws,
-                                 archive.IndexOfDate("18/04/2019"), archive.drawCount, 7);
+        history = EvaluateSystem(system, plays, archive.draws, archive.IndexOfDate("18/04/2019"),
+                                 archive.drawCount, 7);
     }
 
     ConvertedArchive archive;
@@ -128,9 +128,8 @@ TEST_F(SystemReportIn2019, ABrokenGuaranteeIsADefectThatNamesItsDraw) {
     const DevelopedSystem broken =
         ProveSystem({{5, 65, 86}, 2, SystemKind::Reduced, {2, 2}}, {{5, 65}, {5, 86}});
     const SystemPlays brokenPlays = MakeSystemPlays(broken.columns, kBari, {0, 100, 0, 0, 0});
-    const SystemHistory brokenHistory =
-        EvaluateSystem(brokenPlays.plays, broken.request.massa, {2, 2}, archive.draws,
-                       archive.IndexOfDate("18/04/2019"), archive.drawCount, 7);
+    const SystemHistory brokenHistory = EvaluateSystem(
+        broken, brokenPlays, archive.draws, archive.IndexOfDate("18/04/2019"), archive.drawCount, 7);
     EXPECT_EQ(
         GuaranteeKeptText(broken, brokenHistory, archive.draws, archive.drawCount),
         "DIFETTO: garanzia rispettata solo in 1 evento su 2; la prima volta mancata nel concorso 51 del "
@@ -146,7 +145,7 @@ TEST_F(SystemReportIn2019, ABrokenGuaranteeIsADefectThatNamesItsDraw) {
 }
 
 TEST_F(SystemReportIn2019, CsvTellsTheSystemTheStakesAndEveryWinningDraw) {
-    EXPECT_EQ(SystemCsv(system, plays.plays.front(), history, 7, archive.draws, archive.drawCount),
+    EXPECT_EQ(SystemCsv(system, plays.play, history, 7, archive.draws, archive.drawCount),
               "\xEF\xBB\xBF"
               "Massa;5 65 86\r\n"
               "Colonne di;2\r\n"

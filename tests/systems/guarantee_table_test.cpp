@@ -19,7 +19,7 @@ TEST(GuaranteeTable, CountsWinningColumnsOverEveryWayTheDrawnCanFall) {
     ASSERT_EQ(plays.error, "");
     EXPECT_EQ(plays.cost, 200);
 
-    const std::vector<GuaranteeRow> rows = BuildGuaranteeTable(system, plays.plays);
+    const std::vector<GuaranteeRow> rows = BuildGuaranteeTable(system, plays);
     ASSERT_EQ(rows.size(), 10U);  // j = 2..5 with the sorts ambo..j
     const std::vector<GuaranteeRow> expected = {
         // Two drawn: 20 of the 45 pairs lie in one cinquina; 1 and 6 in none.
@@ -51,7 +51,7 @@ TEST(GuaranteeTable, IntegralCountsTheColumnsEveryDrawnSetMeets) {
     // Seven numbers in 35 terzine: two drawn are together in 5 of them, three in 13 (1 with all three).
     const DevelopedSystem system = DevelopSystem(Integral(MassaOneTo(7), 3));
     const SystemPlays plays = MakeSystemPlays(system.columns, kBari, kOneEuroOnAmbo);
-    const std::vector<GuaranteeRow> rows = BuildGuaranteeTable(system, plays.plays);
+    const std::vector<GuaranteeRow> rows = BuildGuaranteeTable(system, plays);
     ASSERT_GE(rows.size(), 3U);
     // An ambo of a terzina pays 250 / 3 = 83.33 euro: five of them 416.65.
     EXPECT_EQ(rows[0], (GuaranteeRow{2, 2, 5, 5'000'000, 41'665}));
@@ -62,7 +62,7 @@ TEST(GuaranteeTable, IntegralCountsTheColumnsEveryDrawnSetMeets) {
 TEST(SystemPlays, AColumnThePlayRefusesStopsTheSystem) {
     const SystemPlays plays = MakeSystemPlays({{1, 2}, {3, 4}}, kBari, {0, 0, 100, 0, 0});
     EXPECT_EQ(plays.error, "Per la sorte terno servono almeno 3 numeri.");
-    EXPECT_TRUE(plays.plays.empty());
+    EXPECT_TRUE(plays.empty());
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ TEST(SystemHistory, AddsTheColumnsPlaysColpoByColpo) {
     const SystemPlays plays = MakeSystemPlays(system.columns, kBari, {50, 50, 0, 0, 0});
     ASSERT_EQ(plays.error, "");
 
-    const SystemHistory history =
-        EvaluateSystem(plays.plays, system.request.massa, {2, 2}, archive.draws, shown, archive.drawCount, 7);
+    const SystemHistory history = EvaluateSystem(system, plays, archive.draws, shown, archive.drawCount, 7);
     EXPECT_EQ(history.colpi, 7);
     EXPECT_EQ(history.cost, 300);
     EXPECT_EQ(history.spent, 2'100);
@@ -91,15 +90,15 @@ TEST(SystemHistory, FindsTheDrawWhereABrokenSystemMissedItsGuarantee) {
     const SystemPlays plays = MakeSystemPlays(broken.columns, kBari, {0, 100, 0, 0, 0});
     ASSERT_EQ(plays.error, "");
 
-    const SystemHistory history =
-        EvaluateSystem(plays.plays, massa, {2, 2}, archive.draws, shown, archive.drawCount, 7);
+    const SystemHistory history = EvaluateSystem(broken, plays, archive.draws, shown, archive.drawCount, 7);
     EXPECT_EQ(history.guaranteeEvents, 2);
     EXPECT_EQ(history.guaranteeKept, 1);
     EXPECT_EQ(history.firstBrokenIndex, archive.IndexOfDate("27/04/2019"));
     EXPECT_EQ(history.firstBrokenWheel, 0);
     // The same columns promising only "ambo se escono 3" have no event to break in these draws.
+    const DevelopedSystem weakerSystem = ProveSystem(Reduced(massa, 2, 2, 3), broken.columns);
     const SystemHistory weaker =
-        EvaluateSystem(plays.plays, massa, {2, 3}, archive.draws, shown, archive.drawCount, 7);
+        EvaluateSystem(weakerSystem, plays, archive.draws, shown, archive.drawCount, 7);
     EXPECT_EQ(weaker.guaranteeEvents, 1);
     EXPECT_EQ(weaker.guaranteeKept, 1);
 }
@@ -140,8 +139,7 @@ TEST_P(RepeatedNumber, CountsTheNumberOnce) {
     const DevelopedSystem system = ProveSystem(Reduced(massa, 2, 2, 2), row.columns);
     const SystemPlays plays = MakeSystemPlays(system.columns, kBari, {0, 100, 0, 0, 0});
     ASSERT_EQ(plays.error, "");
-    const SystemHistory history =
-        EvaluateSystem(plays.plays, massa, {2, 2}, archive.draws, shown, archive.drawCount, 7);
+    const SystemHistory history = EvaluateSystem(system, plays, archive.draws, shown, archive.drawCount, 7);
     EXPECT_EQ(history.guaranteeEvents, row.events);
     EXPECT_EQ(history.guaranteeKept, row.kept);
     EXPECT_EQ(history.firstBrokenIndex, row.brokenOn ? archive.IndexOfDate(row.brokenOn) : -1);
