@@ -20,6 +20,21 @@ const std::array<DifferenceSet, 4> kDifferenceSets = {{
     {5, {0, 1, 3, 8, 12, 18}},
 }};
 
+struct DifferenceFamily {
+    int v;
+    int k;
+    std::vector<std::vector<int>> bases;
+    int shortOrbit;  // 0, or the step of the orbit {0, step, 2 step, ...} of v / k blocks
+};
+
+// Each checked in tests/systems: the differences of the bases, with the short orbit's, are every
+// non-zero residue mod v exactly once.
+const std::array<DifferenceFamily, 3> kDifferenceFamilies = {{
+    {37, 4, {{0, 1, 3, 24}, {0, 4, 9, 15}, {0, 7, 17, 25}}, 0},
+    {40, 4, {{0, 1, 4, 13}, {0, 2, 7, 24}, {0, 6, 14, 25}}, 10},
+    {41, 5, {{0, 1, 4, 11, 29}, {0, 2, 8, 17, 22}}, 0},
+}};
+
 // The planes of the next order, 7, have 49 and 57 points: no reduced massa holds them.
 static_assert(kLargestPlaneOrder * kLargestPlaneOrder + kLargestPlaneOrder + 1 <= kMostReducedMassa);
 static_assert(7 * 7 > kMostReducedMassa);
@@ -160,6 +175,39 @@ std::optional<Blocks> SteinerTriples(int n) {
     }
     SortBlocks(triples);
     return triples;
+}
+
+std::optional<Blocks> CyclicDesign(int v, int k) {
+    const auto found =
+        std::find_if(kDifferenceFamilies.begin(), kDifferenceFamilies.end(),
+                     [&](const DifferenceFamily& family) { return family.v == v && family.k == k; });
+    if (found == kDifferenceFamilies.end()) return std::nullopt;
+    Blocks blocks;
+    for (int shift = 0; shift < v; ++shift) {
+        for (const auto& base : found->bases) {
+            std::vector<int> block;
+            for (const int residue : base) block.push_back((residue + shift) % v);
+            blocks.push_back(std::move(block));
+        }
+    }
+    // The short orbit repeats itself after `step` translates.
+    for (int shift = 0; shift < found->shortOrbit; ++shift) {
+        std::vector<int> block;
+        for (int i = 0; i < k; ++i) block.push_back(shift + i * found->shortOrbit);
+        blocks.push_back(std::move(block));
+    }
+    SortBlocks(blocks);
+    return blocks;
+}
+
+std::optional<Blocks> BooleanQuadruples(int v) {
+    if (v != 8 && v != 16 && v != 32) return std::nullopt;
+    Blocks blocks;
+    for (int a = 0; a < v; ++a)
+        for (int b = a + 1; b < v; ++b)
+            for (int c = b + 1; c < v; ++c)
+                if (const int d = a ^ b ^ c; d > c) blocks.push_back({a, b, c, d});
+    return blocks;
 }
 
 std::optional<Blocks> PairDesign(int n, int k) {

@@ -23,6 +23,15 @@ std::optional<Blocks> AffinePlane(int q);
 // construction for 3 (mod 6) and Skolem's for 1 (mod 6). Nothing for other n.
 std::optional<Blocks> SteinerTriples(int n);
 
+// A cyclic pair design from a difference family: the translates mod v of base blocks whose
+// differences are every non-zero residue once, with a short orbit where v = 4 (mod 12). S(2, 4, 37),
+// S(2, 4, 40) and S(2, 5, 41); nothing for other v and k.
+std::optional<Blocks> CyclicDesign(int v, int k);
+
+// The Steiner quadruple system on v = 8, 16 or 32 points: the 4-sets of GF(2)^m whose sum is zero, so
+// that every three points lie in exactly one block. Nothing for other v.
+std::optional<Blocks> BooleanQuadruples(int v);
+
 // A pair design with n points and blocks of k from the three above, if one exists and n is a massa a
 // reduced system takes.
 std::optional<Blocks> PairDesign(int n, int k);

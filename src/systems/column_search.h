@@ -15,12 +15,3 @@ inline constexpr std::int64_t kDefaultSearchWork = 20'000'000;
 // unmet and takes numbers of the next unmet ones while it has room. Stopped by `work`, it answers the
 // columns it had, which miss the guarantee.
 std::vector<ColumnMask> GreedyColumns(int n, int k, Guarantee guarantee, const LongWork& work = {});
-
-// Simulated annealing over the columns (as Nurmela and Ostergard do for coverings): take a column
-// away, then move numbers between columns to meet every p-subset again, until the work is spent or
-// `floor` columns are reached. Answers the smallest system with the guarantee it met, `start` when
-// none was smaller. `seed` chooses the walk; the same seed gives the same walk. Stopped by `work`, it
-// answers the smallest it had met; it reports "Ricerca: 89 colonne, la migliore finora".
-std::vector<ColumnMask> ShrinkColumns(int n, int k, Guarantee guarantee, std::vector<ColumnMask> start,
-                                      std::int64_t budget, std::int64_t floor, std::uint64_t seed,
-                                      const LongWork& work = {});

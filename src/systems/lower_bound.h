@@ -13,9 +13,8 @@ struct LowerBound {
     std::string name;
 };
 
-inline constexpr const char* kNoLowerBound = "non calcolato";
-
-// The Schonheim bound where p = t; for p > t with t = 2 the Turan bound; otherwise none.
+// The Schonheim bound where p = t; for p > t with t = 2 the Turan bound, one column more where the
+// pairs cannot share out exactly; for t >= 3 the count of t-subsets every p numbers must hold.
 LowerBound ReducedLowerBound(int n, int k, Guarantee guarantee);
 
 // The least count of columns, where it is proven although no bound reaches it; nothing elsewhere.

@@ -1,12 +1,14 @@
 #include "systems/system_builder.h"
 
 #include "play/payout.h"
-#include "systems/classical_designs.h"
+#include "systems/design_starts.h"
 #include "systems/guarantee_check.h"
 #include "systems/split_system.h"
+#include "systems/tabu_search.h"
 #include "text/italian_format.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -27,46 +29,34 @@ void KeepSmaller(std::vector<ColumnMask>& best, std::vector<ColumnMask> candidat
     if (!candidate.empty() && (best.empty() || candidate.size() < best.size())) best = std::move(candidate);
 }
 
-// Every t-subset of m numbers in columns of k: a classical pair design where one exists, else a greedy
-// cover shrunk by the search.
+// Every t-subset of m numbers in columns of k: the smallest of a greedy cover and the designs cut down
+// to m points, shrunk by the search.
 std::vector<ColumnMask> CoverColumns(int m, int k, int t, std::int64_t budget, const LongWork& work) {
     const Guarantee guarantee{t, t};
-    if (t == 2) {
-        if (const auto design = PairDesign(m, k)) {
-            std::vector<ColumnMask> columns;
-            for (const auto& block : *design) {
-                ColumnMask column = 0;
-                for (const int point : block) column |= ColumnMask{1} << point;
-                columns.push_back(column);
-            }
-            return columns;
-        }
-    }
-    return ShrinkColumns(m, k, guarantee, GreedyColumns(m, k, guarantee, work), budget,
-                         Floor(m, k, guarantee), SeedOf(m, k, guarantee, 0), work);
+    std::vector<ColumnMask> best = GreedyColumns(m, k, guarantee, work);
+    for (DesignStart& start : DesignStarts(m, k, t)) KeepSmaller(best, std::move(start.columns));
+    const std::uint64_t seed = SeedOf(m, k, guarantee, best.size());
+    return TabuShrink(m, k, guarantee, std::move(best), budget, Floor(m, k, guarantee), seed, work);
 }
 
 std::vector<ColumnMask> ReducedColumns(int n, int k, Guarantee guarantee, std::int64_t budget,
                                        const LongWork& work) {
-    std::vector<ColumnMask> best;
-    if (guarantee.sort == guarantee.drawn) {
-        best = CoverColumns(n, k, guarantee.sort, budget, work);
-    } else {
-        // Splitting first, its groups covered with a share of the work; the search takes the rest.
-        const int most = MostSplitGroups(guarantee);
-        for (int groups = 2; groups <= most; ++groups) {
-            const GroupCover cover = [&](int m) {
-                return CoverColumns(m, k, guarantee.sort, budget / (4 * groups), work);
-            };
-            KeepSmaller(best, SplitColumns(n, k, guarantee, groups, cover));
-        }
-        KeepSmaller(best, GreedyColumns(n, k, guarantee, work));
-        // The seed is taken before `best` is handed over: an argument beside a moved-from one may be
-        // read after the move, and compilers order them differently.
-        const std::uint64_t seed = SeedOf(n, k, guarantee, best.size());
-        best = ShrinkColumns(n, k, guarantee, std::move(best), budget, Floor(n, k, guarantee), seed, work);
-    }
-    return best;
+    if (guarantee.sort == guarantee.drawn) return CoverColumns(n, k, guarantee.sort, budget, work);
+    // The massa split into groups, each covered with a share of the work; the search takes the rest.
+    std::map<int, std::vector<ColumnMask>> covers;
+    const GroupCover cover = [&](int m) {
+        auto [found, added] = covers.try_emplace(m);
+        if (added) found->second = CoverColumns(m, k, guarantee.sort, budget / (4 * (n - k)), work);
+        return found->second;
+    };
+    const auto coverSize = [&](int m) { return static_cast<std::int64_t>(cover(m).size()); };
+    std::vector<ColumnMask> best =
+        SplitColumnsBySizes(n, k, guarantee, BestSplitSizes(n, k, guarantee, coverSize), cover);
+    KeepSmaller(best, GreedyColumns(n, k, guarantee, work));
+    // The seed is taken before `best` is handed over: an argument beside a moved-from one may be
+    // read after the move, and compilers order them differently.
+    const std::uint64_t seed = SeedOf(n, k, guarantee, best.size());
+    return TabuShrink(n, k, guarantee, std::move(best), budget, Floor(n, k, guarantee), seed, work);
 }
 
 std::vector<std::vector<int>> IntegralColumns(const std::vector<int>& massa, int k, const LongWork& work) {
@@ -217,8 +207,8 @@ DevelopedSystem ImproveSystem(const DevelopedSystem& current, std::int64_t budge
     std::uint64_t seed = SeedOf(n, request.k, request.guarantee, masks.size());
     for (const ColumnMask mask : masks) seed = seed * 31 + mask;
     seed ^= kSearchSeed * static_cast<std::uint64_t>(current.fruitlessSearches + 1);
-    std::vector<ColumnMask> shrunk = ShrinkColumns(n, request.k, request.guarantee, masks, budget,
-                                                   Floor(n, request.k, request.guarantee), seed, work);
+    std::vector<ColumnMask> shrunk = TabuShrink(n, request.k, request.guarantee, masks, budget,
+                                                Floor(n, request.k, request.guarantee), seed, work);
     if (work.StopRequested()) return MarkedStopped(current);
     DevelopedSystem fruitless = current;
     ++fruitless.fruitlessSearches;

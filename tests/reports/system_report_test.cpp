@@ -53,21 +53,24 @@ const SummaryRow kSummaryRows[] = {
      {"6 colonne di 3 numeri su 7 (Ridotto, ambo se escono 2)", "Sviluppo integrale: 35 colonne",
       "Limite inferiore: almeno 7 colonne (Sch\xC3\xB6nheim)",
       "Garanzia non verificata: se escono 1.3. nessuna colonna fa ambo"}},
-    {"NoBoundForTernoOnFour",
+    // Five sets of three in five numbers must lie in every four: three at least, in one quartina.
+    {"CountedBoundForTernoOnFour",
      ProveSystem({OneTo(5), 4, SystemKind::Reduced, {3, 4}},
                  {{1, 2, 3, 4}, {1, 2, 3, 5}, {1, 2, 4, 5}, {1, 3, 4, 5}, {2, 3, 4, 5}}),
      {"5 colonne di 4 numeri su 5 (Ridotto, terno se escono 4)", "Sviluppo integrale: 5 colonne",
-      "Limite inferiore: non calcolato", "Garanzia verificata su 5 combinazioni"}},
+      "Limite inferiore: almeno 1 colonna (Katona\xE2\x80\x93Nemetz\xE2\x80\x93Simonovits)",
+      "Garanzia verificata su 5 combinazioni"}},
     // A bound no system reaches is a floor, never a least: 15 sestine are the fewest, Schonheim says 14.
     {"BoundBelowTheLeast",
      DevelopSystem({OneTo(12), 6, SystemKind::Reduced, {3, 3}}),
      {"15 colonne di 6 numeri su 12 (Ridotto, terno se escono 3)", "Sviluppo integrale: 924 colonne",
       "Limite inferiore: almeno 14 colonne (Sch\xC3\xB6nheim)", "Garanzia verificata su 220 combinazioni"}},
-    // Turan says 3, but three cinquine never do: the least, 4, is a proof the library carries.
-    {"LeastAboveTheBound",
+    // Turan's 3 would need two cliques of six cut into cinquine: the bound is 4, which the system
+    // reaches, so it is the least.
+    {"LeastAtTheBound",
      DevelopSystem({OneTo(12), 5, SystemKind::Reduced, {2, 3}}),
      {"4 colonne di 5 numeri su 12 (Ridotto, ambo se escono 3)", "Sviluppo integrale: 792 colonne",
-      "Limite inferiore: almeno 3 colonne (Tur\xC3\xA1n)",
+      "Limite inferiore: almeno 4 colonne (Tur\xC3\xA1n)",
       "Minimo: nessun sistema con questa garanzia ha meno di 4 colonne",
       "Garanzia verificata su 220 combinazioni"}},
     {"Integral",

@@ -48,8 +48,21 @@ const AnchorRow kAnchorRows[] = {
     // The Turan bound: three drawn need the pairs of two cliques of five.
     {"TenInCinquineAmboOnThree", Reduced(MassaOneTo(10), 5, 2, 3), 2, 2, true},
     {"NineInTerzineAmboOnThree", Reduced(MassaOneTo(9), 3, 2, 3), 7, 6, false},
-    // Turan says 3, and no three cinquine do (the search below): 4 is the least.
-    {"TwelveInCinquineAmboOnThree", Reduced(MassaOneTo(12), 5, 2, 3), 4, 3, true},
+    // Turan's 3 would need two cliques of six cut into cinquine: 4 is the least, as the search below
+    // shows too.
+    {"TwelveInCinquineAmboOnThree", Reduced(MassaOneTo(12), 5, 2, 3), 4, 4, true},
+    // S(2, 5, 41) with one point deleted: the 10 blocks through it become quartine, one number added.
+    {"FortyInCinquine", Reduced(MassaOneTo(40), 5, 2, 2), 82, 80, false},
+    // Groups of 11 and 9: C(11, 3, 2) + C(9, 3, 2) = 19 + 12, and no fewer, as 30 would need two
+    // cliques of 10 cut into triples.
+    {"TwentyInTerzineAmboOnThree", Reduced(MassaOneTo(20), 3, 2, 3), 31, 31, true},
+    // Groups of 10, 5 and 5: C(10, 5, 2) + 1 + 1.
+    {"TwentyInCinquineAmboOnFour", Reduced(MassaOneTo(20), 5, 2, 4), 8, 6, false},
+    // The cyclic S(2, 4, 37) and S(2, 4, 40), and the quadruples of GF(2)^4: every pair, or every
+    // triple, in exactly one column.
+    {"ThirtySevenInQuartine", Reduced(MassaOneTo(37), 4, 2, 2), 111, 111, true},
+    {"FortyInQuartine", Reduced(MassaOneTo(40), 4, 2, 2), 130, 130, true},
+    {"SixteenInQuartineTernoOnThree", Reduced(MassaOneTo(16), 4, 3, 3), 140, 140, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Systems, AnchorCase, testing::ValuesIn(kAnchorRows), RowName());
@@ -75,19 +88,19 @@ const PinnedRow kPinnedRows[] = {
     {"TwentyInSestineAmboOnFour",
      Reduced(MassaOneTo(20), 6, 2, 4),
      {{1, 2, 3, 4, 5, 6},
-      {7, 9, 10, 12, 13, 17},
-      {7, 8, 11, 12, 13, 14},
-      {3, 8, 9, 10, 11, 14},
-      {15, 16, 17, 18, 19, 20}}},
+      {2, 3, 6, 7, 8, 9},
+      {1, 4, 5, 7, 8, 9},
+      {10, 11, 12, 13, 14, 15},
+      {1, 16, 17, 18, 19, 20}}},
     {"SixteenInCinquineTernoOnFour",
      Reduced(MassaOneTo(16), 5, 3, 4),
-     {{4, 6, 12, 15, 16},   {3, 4, 8, 10, 16},  {3, 5, 9, 12, 13},   {3, 4, 6, 8, 15},   {3, 5, 6, 10, 11},
-      {10, 11, 12, 14, 16}, {8, 9, 11, 12, 15}, {2, 3, 9, 10, 15},   {1, 2, 5, 15, 16},  {2, 5, 6, 11, 15},
-      {4, 5, 9, 11, 14},    {2, 3, 4, 11, 13},  {1, 8, 9, 10, 13},   {1, 7, 10, 14, 15}, {1, 3, 7, 8, 11},
-      {5, 6, 8, 14, 16},    {1, 4, 5, 10, 13},  {6, 10, 13, 14, 16}, {2, 7, 8, 10, 12},  {1, 6, 11, 12, 13},
-      {1, 3, 12, 14, 16},   {3, 7, 11, 13, 15}, {2, 3, 5, 8, 14},    {5, 7, 8, 13, 16},  {4, 5, 9, 10, 15},
-      {2, 4, 8, 13, 14},    {1, 2, 4, 7, 11},   {4, 6, 7, 9, 14},    {2, 6, 7, 12, 16},  {2, 7, 9, 11, 16},
-      {1, 4, 5, 7, 12},     {3, 4, 9, 12, 16},  {9, 12, 13, 14, 15}, {1, 2, 6, 9, 10}}},
+     {{1, 6, 8, 9, 16},    {1, 3, 10, 12, 13}, {1, 2, 4, 6, 8},      {4, 7, 8, 11, 16},  {1, 2, 7, 9, 12},
+      {4, 5, 9, 15, 16},   {2, 6, 12, 15, 16}, {1, 4, 5, 14, 15},    {5, 6, 7, 10, 15},  {10, 11, 12, 13, 16},
+      {6, 9, 11, 14, 16},  {1, 3, 5, 6, 14},   {2, 5, 8, 10, 13},    {1, 2, 7, 13, 14},  {4, 6, 9, 10, 14},
+      {3, 5, 7, 13, 16},   {2, 3, 10, 14, 16}, {10, 11, 12, 14, 16}, {3, 4, 6, 7, 13},   {3, 8, 10, 11, 12},
+      {6, 11, 12, 13, 15}, {2, 4, 10, 12, 15}, {3, 4, 5, 9, 12},     {4, 8, 11, 13, 14}, {1, 8, 10, 15, 16},
+      {3, 7, 8, 14, 15},   {8, 9, 13, 14, 15}, {2, 4, 5, 9, 13},     {2, 3, 9, 11, 15},  {2, 5, 6, 8, 11},
+      {5, 7, 8, 12, 14},   {1, 4, 5, 11, 16},  {1, 7, 9, 10, 11}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Systems, PinnedColumnsCase, testing::ValuesIn(kPinnedRows), RowName());
@@ -148,26 +161,26 @@ TEST(ProvenLeastColumns, NoThreeCinquineOfTwelveHoldAmboOnThree) {
         }
     }
     EXPECT_EQ(systems, 0);
-    EXPECT_EQ(ReducedLowerBound(12, 5, ambo3).columns, 3);
+    EXPECT_EQ(ReducedLowerBound(12, 5, ambo3).columns, 4);
     EXPECT_EQ(ProvenLeastColumns(12, 5, ambo3), 4);
     EXPECT_FALSE(ProvenLeastColumns(12, 6, {3, 3}).has_value());
 }
 
-// A further "Migliora" after one that found nothing walks another way from the same columns: eleven
-// numbers in terzine, padded far above the 19 of the Steiner bound, and a small search each time.
+// A further "Migliora" after one that found nothing walks another way from the same columns: twelve
+// numbers in terzine, padded far above the 24 of the Schonheim bound, and a small search each time.
 TEST(ImproveSystem, SearchesAnewAfterAFruitlessSearch) {
-    const SystemRequest request = Reduced(MassaOneTo(11), 3, 2, 2);
+    const SystemRequest request = Reduced(MassaOneTo(12), 3, 2, 2);
     std::vector<std::vector<int>> columns = DevelopSystem(request).columns;
-    for (int third = 3; third <= 11; ++third) columns.push_back({1, 2, third});
-    constexpr std::int64_t kSmallSearch = 50'000;
+    for (int third = 3; third <= 12; ++third) columns.push_back({1, 2, third});
+    constexpr std::int64_t kSmallSearch = 3'000;
     const DevelopedSystem first = ImproveSystem(ProveSystem(request, columns), kSmallSearch);
-    ASSERT_EQ(first.columns.size(), 20U);
+    ASSERT_EQ(first.columns.size(), 25U);
     const DevelopedSystem fruitless = ImproveSystem(first, kSmallSearch);
     EXPECT_EQ(fruitless.columns, first.columns);
     EXPECT_EQ(fruitless.fruitlessSearches, 1);
     const DevelopedSystem found = ImproveSystem(fruitless, kSmallSearch);
     EXPECT_TRUE(found.verified);
-    EXPECT_EQ(found.columns.size(), 19U);
+    EXPECT_EQ(found.columns.size(), 24U);
     EXPECT_TRUE(found.least);
     // At the least there is nothing to try: the system comes back as it was, no search counted.
     const DevelopedSystem again = ImproveSystem(found, kSmallSearch);
@@ -229,13 +242,40 @@ const RefusalRow kRefusalRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Systems, RefusalCase, testing::ValuesIn(kRefusalRows), RowName());
 
-TEST(ReducedLowerBound, NamesTheBoundOrSaysThereIsNone) {
-    const LowerBound none = ReducedLowerBound(20, 6, {3, 4});
-    EXPECT_FALSE(none.columns.has_value());
-    EXPECT_EQ(none.name, kNoLowerBound);
+TEST(ReducedLowerBound, NamesTheBoundOfEveryRequest) {
+    // From one triple in 4 numbers up to 378 in 20 (each step m / (m - 3) times the last), 20 in a
+    // sestina.
+    const LowerBound counted = ReducedLowerBound(20, 6, {3, 4});
+    EXPECT_EQ(counted.columns, 19);
+    EXPECT_EQ(counted.name, "Katona\xE2\x80\x93Nemetz\xE2\x80\x93Simonovits");
+    EXPECT_EQ(ReducedLowerBound(40, 6, {3, 5}).name, counted.name);
     // Four cliques of 5, 5, 5, 5 among 20 numbers: 40 pairs, 10 in each cinquina.
     EXPECT_EQ(ReducedLowerBound(20, 5, {2, 5}).columns, 4);
     EXPECT_EQ(SchoenheimBound(90, 10, 2), 90);  // ceil(90 / 10 * ceil(89 / 9))
+}
+
+// The counting bound is tight on six numbers in terzine, "terno se escono 4": every four numbers must
+// hold a whole column, and no five of the twenty terzine do that while six do.
+TEST(ReducedLowerBound, NoSystemHasFewerColumnsThanTheCount) {
+    const Guarantee terno4{3, 4};
+    ASSERT_EQ(ReducedLowerBound(6, 3, terno4).columns, 6);
+    std::vector<ColumnMask> terzine;
+    ForEachSubsetOf(6, 3, [&](ColumnMask column) {
+        terzine.push_back(column);
+        return true;
+    });
+    const auto systemsOf = [&](int size) {
+        std::int64_t systems = 0;
+        ForEachSubsetOf(static_cast<int>(terzine.size()), size, [&](ColumnMask chosen) {
+            std::vector<ColumnMask> columns;
+            for (const int i : BitPositions(chosen)) columns.push_back(terzine[static_cast<std::size_t>(i)]);
+            systems += CheckGuarantee(6, columns, terno4).verified ? 1 : 0;
+            return true;
+        });
+        return systems;
+    };
+    EXPECT_EQ(systemsOf(5), 0);
+    EXPECT_GT(systemsOf(6), 0);
 }
 
 }  // namespace

@@ -271,7 +271,8 @@ combinazioni di numeri della massa che possono uscire (<i>Garanzia verificata su
 combinazioni</i>); un sistema che non passa la prova non viene mai mostrato. Accanto al numero delle
 colonne ci sono quelle dell'integrale e il <b>limite inferiore</b>, sotto il quale nessun sistema
 pu&ograve; scendere (<i>Limite inferiore: almeno 3 colonne (Tur&aacute;n)</i>; Sch&ouml;nheim quando
-i numeri usciti sono quelli della sorte; negli altri casi <i>non calcolato</i>). Il limite non
+i numeri usciti sono quelli della sorte; Katona&ndash;Nemetz&ndash;Simonovits per il terno e la quaterna
+con pi&ugrave; numeri usciti, contando i terni che ogni gruppo di numeri usciti deve contenere). Il limite non
 &egrave; sempre raggiungibile: la riga <b>Minimo</b> compare solo quando &egrave; dimostrato che
 nessun sistema con quella garanzia ha meno colonne. Sotto, per ogni quantit&agrave; di numeri della
 massa che escono su una ruota, in quante colonne si vince ogni sorte almeno e in media, e la vincita
