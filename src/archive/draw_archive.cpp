@@ -8,11 +8,6 @@ constexpr int kInitialSlots = 2;
 
 DrawArchive::DrawArchive() : m_slots(kInitialSlots) {}
 
-const DrawRecord& DrawArchive::operator[](int index) const {
-    assert(HasSlot(index));
-    return m_slots[static_cast<std::size_t>(index)];
-}
-
 DrawRecord& DrawArchive::SlotForWriting(int index) {
     assert(index >= 0);
     if (index >= SlotCount()) m_slots.resize(static_cast<std::size_t>(index) + 1);

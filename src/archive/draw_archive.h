@@ -2,6 +2,7 @@
 
 #include "archive/draw_record.h"
 
+#include <cassert>
 #include <vector>
 
 // The draws of the history by index: slot k holds draw k, slot 0 only lines that come before the
@@ -14,8 +15,12 @@ public:
     int SlotCount() const { return static_cast<int>(m_slots.size()); }
     bool HasSlot(int index) const { return index >= 0 && index < SlotCount(); }
 
-    // Read access to an existing slot; the index must satisfy HasSlot.
-    const DrawRecord& operator[](int index) const;
+    // Read access to an existing slot; the index must satisfy HasSlot. Inline: every walk over the
+    // history asks for each draw.
+    const DrawRecord& operator[](int index) const {
+        assert(HasSlot(index));
+        return m_slots[static_cast<std::size_t>(index)];
+    }
 
     // Write access for the reader: slots up to index are created with their defaults.
     DrawRecord& SlotForWriting(int index);

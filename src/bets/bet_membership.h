@@ -34,6 +34,29 @@ public:
         return kBitCount[bits];
     }
 
+    // visit(wheel, hits) with HitsOnWheel of every wheel of a draw in wheel order. A draw whose
+    // numbers all fit the table, as every draw of a real history does, is checked once for all its
+    // wheels, so that the eleven counts are plain lookups with no test between them.
+    template <class Visit>
+    void VisitWheelHits(const std::array<std::array<std::int32_t, kNumbersPerWheel>, kWheelCount>& numbers,
+                        Visit&& visit) const {
+        std::uint32_t all = 0;
+        for (const auto& drawn : numbers) {
+            for (const std::int32_t number : drawn) all |= static_cast<std::uint32_t>(number);
+        }
+        if (all > kTableMask || m_beyondCount > 0) {
+            for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel)
+                visit(wheel, HitsOnWheel(numbers[wheel]));
+            return;
+        }
+        for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
+            unsigned bits = 0;
+            for (const std::int32_t number : numbers[wheel])
+                bits |= m_bitOf[static_cast<std::size_t>(number)];
+            visit(wheel, int{kBitCount[bits]});
+        }
+    }
+
 private:
     static constexpr std::int32_t kLastInRange = 90;
     using NumberBits = std::uint16_t;

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -18,17 +19,32 @@ constexpr std::array<double, kBetEntries + 1> kPayoutFactor = {0,    2.07, 46,  
 constexpr std::array<std::string_view, kNumbersPerWheel + 1> kCategoryNames = {
     "NESSUNA VINCITA", "ESTRATTO", "AMBO", "TERNO", "QUATERNA", "CINQUINA"};
 
-// Each wheel of a wheel list: its code and a blank, padded to four bytes so that one store puts it
-// in place (the next entry overwrites the padding).
+// The codes of a wheel list, each followed by a blank, for every choice of wheels among the first
+// six and among the other five: a draw's list is two copies whichever wheels had hits, where a
+// branch per wheel would go the way of the numbers drawn.
 constexpr std::size_t kWheelEntrySize = 3;
-constexpr std::size_t kWheelEntryStore = 4;
-constexpr auto kWheelEntries = [] {
-    std::array<std::array<char, kWheelEntryStore>, kWheelCount> entries{};
-    for (std::size_t wheel = 0; wheel < entries.size(); ++wheel) {
-        entries[wheel] = {kWheelCodes[wheel][0], kWheelCodes[wheel][1], ' ', ' '};
+constexpr std::size_t kFirstPartWheels = 6;
+constexpr std::size_t kPieceText = 24;  // room for six entries, copied whole
+struct WheelListPiece {
+    std::array<char, kPieceText> text{};
+    std::size_t length = 0;
+};
+template <std::size_t From, std::size_t Count>
+constexpr auto WheelListPieces() {
+    std::array<WheelListPiece, std::size_t{1} << Count> pieces{};
+    for (std::size_t chosen = 0; chosen < pieces.size(); ++chosen) {
+        WheelListPiece& piece = pieces[chosen];
+        for (std::size_t k = 0; k < Count; ++k) {
+            if (((chosen >> k) & 1U) == 0) continue;
+            piece.text[piece.length++] = kWheelCodes[From + k][0];
+            piece.text[piece.length++] = kWheelCodes[From + k][1];
+            piece.text[piece.length++] = ' ';
+        }
     }
-    return entries;
-}();
+    return pieces;
+}
+constexpr auto kFirstPieces = WheelListPieces<0, kFirstPartWheels>();
+constexpr auto kLastPieces = WheelListPieces<kFirstPartWheels, kWheelCount - kFirstPartWheels>();
 
 constexpr int kSingleHit = 1;
 constexpr int kPairHit = 2;
@@ -43,19 +59,23 @@ int CountBetNumbers(const BetEntries& bet) {
 template <bool Chosen>
 int HitsOfDraw(const DrawRecord& draw, const BetMembership& membership, WheelSet wheels,
                std::string& wheelList) {
-    // The codes are gathered without a branch per wheel, whose outcome no predictor could guess.
-    std::array<char, kWheelCount * kWheelEntrySize + kWheelEntryStore - kWheelEntrySize> names;
-    std::size_t length = 0;
+    unsigned withHits = 0;
     int best = 0;
-    for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
-        int hits = membership.HitsOnWheel(draw.numbers[wheel]);
+    membership.VisitWheelHits(draw.numbers, [&](std::size_t wheel, int hits) {
         if constexpr (Chosen) hits *= static_cast<int>((wheels >> wheel) & 1U);
-        std::copy_n(kWheelEntries[wheel].begin(), kWheelEntryStore,
-                    names.begin() + static_cast<std::ptrdiff_t>(length));
-        length += hits > 0 ? kWheelEntrySize : 0;
+        withHits |= static_cast<unsigned>(hits > 0) << wheel;
         best = std::max(best, hits);
-    }
-    wheelList.append(names.data(), length);
+    });
+    const WheelListPiece& first = kFirstPieces[withHits & ((1U << kFirstPartWheels) - 1)];
+    const WheelListPiece& last = kLastPieces[withHits >> kFirstPartWheels];
+    // The whole of both pieces goes in and the list is cut back to its length: a copy of one size
+    // every time, where one of the list's own length would branch inside the copy on every draw.
+    std::array<char, 2 * kPieceText> names;
+    std::memcpy(names.data(), first.text.data(), kPieceText);
+    std::memcpy(names.data() + first.length, last.text.data(), kPieceText);
+    const std::size_t end = wheelList.size() + first.length + last.length;
+    wheelList.append(names.data(), names.size());
+    wheelList.resize(end);
     return best;
 }
 

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -219,6 +221,43 @@ TEST(CountWheelHits, OnlyTheGivenWheelsCount) {
     EXPECT_EQ(CountWheelHits(archive, 3, BetMembership(Bet("7.45.")), wheelList, 0), 0);
     EXPECT_EQ(wheelList, "");
 }
+
+// The wheel list of one draw whose given wheels hold 7 (the others kFiller), as its codes in wheel
+// order whatever wheels and however many; a number outside the table on one wheel leaves the
+// others counted.
+struct WheelListCase {
+    const char* name;
+    std::vector<Wheel> withSeven;
+    std::string wheelList;
+    std::array<std::int32_t, kNumbersPerWheel> otherRow = kFiller;  // Bari's row when not among them
+};
+
+class CountWheelHitsList : public testing::TestWithParam<WheelListCase> {};
+
+TEST_P(CountWheelHitsList, NamesTheWheelsWithAHitInOrder) {
+    const WheelListCase& c = GetParam();
+    std::vector<WheelNumbers> wheels = {{3, Wheel::BARI, c.otherRow}};
+    for (const Wheel wheel : c.withSeven) wheels.push_back({3, wheel, {1, 2, 7, 3, 4}});
+    const DrawArchive archive = MakeArchive(3, wheels);
+    std::string wheelList = "XX ";
+    EXPECT_EQ(CountWheelHits(archive, 3, BetMembership(Bet("7.")), wheelList), c.withSeven.empty() ? 0 : 1);
+    EXPECT_EQ(wheelList, "XX " + c.wheelList);
+}
+
+const WheelListCase kWheelListCases[] = {
+    {"NoWheel", {}, ""},
+    {"EveryWheel",
+     {Wheel::BARI, Wheel::CAGLIARI, Wheel::FIRENZE, Wheel::GENOVA, Wheel::MILANO, Wheel::NAPOLI,
+      Wheel::PALERMO, Wheel::ROMA, Wheel::TORINO, Wheel::VENEZIA, Wheel::NAZIONALE},
+     "BA CA FI GE MI NA PA RO TO VE RN "},
+    {"NapoliAndPalermoSideBySide", {Wheel::NAPOLI, Wheel::PALERMO}, "NA PA "},
+    {"OnlyTheLastWheels", {Wheel::TORINO, Wheel::VENEZIA, Wheel::NAZIONALE}, "TO VE RN "},
+    {"OneOfEachSide", {Wheel::CAGLIARI, Wheel::VENEZIA}, "CA VE "},
+    {"UnusualNumberOnAnotherWheel", {Wheel::ROMA}, "RO ", {133, -123, 1, 2, 3}},
+    {"UnusualNumberBesideAHit", {Wheel::GENOVA, Wheel::NAZIONALE}, "GE RN ", {-1, 2147483647, 1, 2, 3}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CountWheelHitsList, testing::ValuesIn(kWheelListCases), RowName());
 
 struct CentsCase {
     const char* name;

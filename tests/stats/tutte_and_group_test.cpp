@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -206,6 +208,95 @@ TEST(GroupStatistics, RowWithRepeatsAndStrayValues) {
     EXPECT_EQ(statistics.wheelDraws[kBari], 3);
     EXPECT_EQ(statistics.Of(kBari, 1), (SortFigures{{1, 1, 2, 2, 0}, 10}));
     EXPECT_EQ(statistics.Of(kBari, 2), (SortFigures{{3, 3, 0, 0, 0}, -1}));
+}
+
+// The figures of a group worked out from their definitions, row by row and sort by sort, for the
+// oracle below: a wheel's draw is one where not all five are 0; the members are the distinct group
+// numbers among the five; Tutte counts a draw where any city wheel has numbers, with the most
+// members of any city wheel.
+SortFigures GroupFiguresByDefinition(const DrawArchive& archive, int current, const std::vector<int>& group,
+                                     std::size_t row, int sort) {
+    std::vector<std::int32_t> ordinalsOut;
+    std::int32_t ordinal = 0;
+    std::int32_t lastDraw = 0;
+    const auto membersOn = [&](const Row& numbers) {
+        int members = 0;
+        for (const int n : group) members += std::find(numbers.begin(), numbers.end(), n) != numbers.end();
+        return members;
+    };
+    const auto hasNumbers = [](const Row& numbers) {
+        return std::any_of(numbers.begin(), numbers.end(), [](std::int32_t n) { return n != 0; });
+    };
+    for (int draw = 1; draw <= current; ++draw) {
+        const DrawRecord& record = archive[draw];
+        bool counts = false;
+        int members = 0;
+        const std::size_t firstWheel = row == kTutte ? 0 : row;
+        const std::size_t endWheel = row == kTutte ? kCityWheelCount : row + 1;
+        for (std::size_t w = firstWheel; w < endWheel; ++w) {
+            if (!hasNumbers(record.numbers[w])) continue;
+            counts = true;
+            members = std::max(members, membersOn(record.numbers[w]));
+        }
+        if (!counts) continue;
+        ++ordinal;
+        if (members < sort) continue;
+        ordinalsOut.push_back(ordinal);
+        lastDraw = draw;
+    }
+    SortFigures expected;
+    const std::int32_t last = ordinalsOut.empty() ? 0 : ordinalsOut.back();
+    expected.figures.delay = ordinal - last;
+    expected.figures.longestDelay = expected.figures.delay;
+    std::int32_t previous = 0;
+    for (const std::int32_t out : ordinalsOut) {
+        expected.figures.longestDelay = std::max(expected.figures.longestDelay, out - previous - 1);
+        previous = out;
+    }
+    expected.figures.frequency = static_cast<std::int32_t>(ordinalsOut.size());
+    expected.figures.lastDraw = lastDraw;
+    if (ordinalsOut.size() >= 2) {
+        const std::int64_t waits = static_cast<std::int64_t>(ordinalsOut.size()) - 1;
+        expected.meanWaitTenths =
+            static_cast<std::int32_t>((20 * std::int64_t{last - ordinalsOut.front()} + waits) / (2 * waits));
+    }
+    return expected;
+}
+
+// Every row and sort of a group against its definition on a random archive of draws near enough to
+// the group to make every sort, with wheels missing, numbers repeated and values a damaged history
+// may hold (past 127, below 0).
+TEST(GroupStatistics, EveryRowAndSortAsDefined) {
+    std::mt19937 random(20260821);
+    const std::vector<int> group = {3, 7, 11, 15, 19, 23, 27};
+    const std::array<std::int32_t, 6> odd = {0, 95, 128, -1, -2147483647 - 1, 2147483647};
+    constexpr int kDraws = 400;
+    DrawArchive archive;
+    for (int draw = 1; draw <= kDraws; ++draw) {
+        DrawRecord& record = archive.SlotForWriting(draw);
+        record.index = draw;
+        for (std::size_t w = 0; w < kWheelCount; ++w) {
+            const unsigned kind = random() % 16;
+            for (std::int32_t& n : record.numbers[w]) {
+                n = kind == 0 ? 0 : static_cast<std::int32_t>(1 + random() % 30);
+                if (kind == 1) n = odd[random() % odd.size()];
+            }
+        }
+    }
+    const GroupStatistics statistics = ComputeGroupStatistics(archive, kDraws, group);
+    ASSERT_EQ(statistics.sorts, kSortsOfAWheel);
+    for (std::size_t row = 0; row <= kTutte; ++row) {
+        for (int sort = 1; sort <= kSortsOfAWheel; ++sort) {
+            SortFigures expected = GroupFiguresByDefinition(archive, kDraws, group, row, sort);
+            if (row == kTutte) {
+                for (std::size_t w = 0; w < kCityWheelCount; ++w)
+                    expected.figures.appearances +=
+                        statistics.Of(static_cast<int>(w), sort).figures.frequency;
+            }
+            EXPECT_EQ(statistics.Of(static_cast<int>(row), sort), expected)
+                << "row " << row << " sort " << sort;
+        }
+    }
 }
 
 }  // namespace
