@@ -6,10 +6,12 @@
 #include "play/played_wheels.h"
 #include "reports/play_report.h"
 #include "text/italian_format.h"
+#include "ui/background_job.h"
 #include "ui/close_button.h"
 #include "ui/compact_table.h"
 #include "ui/message_label.h"
 #include "ui/quorvela_dlg.h"
+#include "ui/recomputation.h"
 #include "ui/saldo_chart_view.h"
 #include "ui/save_file.h"
 #include "ui/scrolling_column.h"
@@ -140,9 +142,11 @@ EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window
 
     m_saveReport = new QPushButton(QStringLiteral("Salva rapporto..."), this);
     m_saveReport->setAccessibleName(QStringLiteral("Salva rapporto"));
+    m_job = new BackgroundJob(this);
+    m_recompute = new Recomputation(*m_job, [this] { StartRecompute(); });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_saveReport);
-    buttons->addStretch();
+    buttons->addWidget(m_job, 1);
     buttons->addWidget(MakeCloseButton(*this));
 
     // The summary beside the fields, so that the table and the chart keep the height.
@@ -161,8 +165,12 @@ EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window
     const std::size_t numbers = ReadBetNumbers(m_owner.NumbersText().toStdString()).numbers.size();
     m_stakeForm->Field(numbers == 1 ? 1 : 2)->setText(QStringLiteral("1,00"));
 
-    connect(m_stakeForm, &StakeForm::Changed, this, [this] { Recompute(); });
-    connect(m_colpi, &QLineEdit::textChanged, this, [this] { Recompute(); });
+    connect(m_stakeForm, &StakeForm::Changed, m_recompute, &Recomputation::AfterTyping);
+    connect(m_colpi, &QLineEdit::textChanged, m_recompute, &Recomputation::AfterTyping);
+    // The report is of the figures shown, which a job about to end would replace.
+    connect(m_job, &BackgroundJob::RunningChanged, this,
+            [this](bool running) { m_saveReport->setEnabled(!running && HasResult() && Run().colpi > 0); });
+    connect(&m_owner, &CQuorvelaDlg::ArchiveReloaded, m_recompute, &Recomputation::Anew);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { FillChart(); });
     connect(m_saveReport, &QPushButton::clicked, this, [this] { OnSaveReport(); });
     connect(&m_owner, &CQuorvelaDlg::ShownDrawOrBetChanged, this, [this] { FollowMainWindow(); });
@@ -174,19 +182,35 @@ EuroPlayWindow::~EuroPlayWindow() = default;
 // The colpi typed stay whatever the draw shown: a count past the draws left plays those left.
 void EuroPlayWindow::FollowMainWindow() {
     m_shownDraw = m_owner.CurrentDraw();
-    Recompute();
+    m_recompute->Soon();
 }
 
-void EuroPlayWindow::Recompute() {
+bool EuroPlayWindow::WaitUntilIdle() { return m_recompute->WaitUntilIdle(); }
+
+void EuroPlayWindow::StartRecompute() {
     const std::string numbersText = m_owner.NumbersText().toStdString();
     const std::string wheelsText = m_owner.WheelsText().toStdString();
     const std::string colpiText = m_colpi->text().toStdString();
     auto shown = std::make_shared<PlayShown>();
     shown->form = ReadPlayForm({numbersText, wheelsText, m_stakeForm->Texts(), colpiText});
-    if (shown->form.play) {
-        shown->run = EvaluatePlay(*shown->form.play, m_owner.Draws(), m_shownDraw, m_owner.DrawCount(),
-                                  shown->form.colpi);
+    if (!shown->form.play) {
+        Show(std::move(shown));
+        return;
     }
+    // The job reads its own copy: the main window may read storico.txt again while it runs.
+    auto draws = std::make_shared<const DrawArchive>(m_owner.Draws());
+    m_job->Start(
+        QStringLiteral("Giocata"),
+        [shown, draws, shownDraw = m_shownDraw,
+         drawCount = m_owner.DrawCount()](const LongWork& work) mutable {
+            shown->run =
+                EvaluatePlay(*shown->form.play, *draws, shownDraw, drawCount, shown->form.colpi, work);
+            return std::shared_ptr<const PlayShown>(std::move(shown));
+        },
+        [this](std::shared_ptr<const PlayShown> result) { Show(std::move(result)); });
+}
+
+void EuroPlayWindow::Show(std::shared_ptr<const PlayShown> shown) {
     // The table and the chart keep reading what they show until they are given the new figures.
     m_shown = std::move(shown);
     ShowMessages();

@@ -8,8 +8,10 @@
 
 #include <memory>
 
+class BackgroundJob;
 class CQuorvelaDlg;
 class QLabel;
+class Recomputation;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -47,8 +49,14 @@ public:
     // Brings the chart of the saldo to the front ("Grafico del saldo..." of the main window).
     void ShowChart();
 
+    // The play with Colpi "tutti" runs through the whole history: in the background, with its row.
+    BackgroundJob& Job() const { return *m_job; }
+    // Lets what the fields ask for be computed and shown, for the tests and the scenario runner.
+    bool WaitUntilIdle();
+
 private:
-    void Recompute();
+    void StartRecompute();
+    void Show(std::shared_ptr<const PlayShown> shown);
     void ShowMessages();
     void ShowResult();
     void FillChart();
@@ -72,4 +80,6 @@ private:
     QTableView* m_table = nullptr;
     SaldoChartView* m_chart = nullptr;
     QPushButton* m_saveReport = nullptr;
+    BackgroundJob* m_job = nullptr;
+    Recomputation* m_recompute = nullptr;
 };

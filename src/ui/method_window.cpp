@@ -3,10 +3,12 @@
 #include "archive/wheel.h"
 #include "dialogkit/controls.h"
 #include "methods/method_table.h"
+#include "ui/background_job.h"
 #include "ui/close_button.h"
 #include "ui/compact_table.h"
 #include "ui/message_label.h"
 #include "ui/quorvela_dlg.h"
+#include "ui/recomputation.h"
 #include "ui/saldo_chart_view.h"
 #include "ui/scrolling_column.h"
 #include "ui/stake_form.h"
@@ -142,18 +144,27 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     m_saveReport = new QPushButton(QStringLiteral("Salva ra&pporto..."), this);
     m_saveReport->setAccessibleName(QStringLiteral("Salva rapporto"));
     closeRow->addWidget(m_saveReport);
-    closeRow->addStretch();
+    m_job = new BackgroundJob(this);
+    m_recompute = new Recomputation(*m_job, [this] { StartRecompute(); });
+    closeRow->addWidget(m_job, 1);
     closeRow->addWidget(MakeCloseButton(*this));
     layout->addLayout(closeRow);
 
-    connect(m_method, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
-    connect(m_wheel, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
+    connect(m_method, &QComboBox::currentIndexChanged, m_recompute, &Recomputation::Soon);
+    connect(m_wheel, &QComboBox::currentIndexChanged, m_recompute, &Recomputation::Soon);
     for (Field* field : TypedFields())
-        connect(field->edit, &QLineEdit::textChanged, this, [this] { Recompute(); });
-    connect(m_stakeForm, &StakeForm::Changed, this, [this] { Recompute(); });
+        connect(field->edit, &QLineEdit::textChanged, m_recompute, &Recomputation::AfterTyping);
+    connect(m_stakeForm, &StakeForm::Changed, m_recompute, &Recomputation::AfterTyping);
     connect(m_saveReport, &QPushButton::clicked, this, [this] { OnSaveReport(); });
+    // The report is of the figures shown and of the settings read for them: while a job runs, and
+    // after one stopped, the fields may say otherwise.
+    connect(m_job, &BackgroundJob::RunningChanged, this, [this](bool running) {
+        if (running) m_saveReport->setEnabled(false);
+    });
+    connect(m_job, &BackgroundJob::Cancelled, this, [this] { m_saveReport->setEnabled(false); });
     connect(&m_owner, &CQuorvelaDlg::ShownDrawOrBetChanged, this, [this] { FollowMainWindow(); });
-    Recompute();
+    connect(&m_owner, &CQuorvelaDlg::ArchiveReloaded, m_recompute, &Recomputation::Anew);
+    m_recompute->Soon();
 }
 
 MethodWindow::~MethodWindow() = default;
@@ -238,4 +249,6 @@ QString MethodWindow::ErrorText() const {
     return m_result.ok() ? QString() : QString::fromStdString(m_result.FirstMessage());
 }
 
-void MethodWindow::FollowMainWindow() { Recompute(); }
+void MethodWindow::FollowMainWindow() { m_recompute->Soon(); }
+
+bool MethodWindow::WaitUntilIdle() { return m_recompute->WaitUntilIdle(); }

@@ -10,8 +10,10 @@
 #include <array>
 #include <optional>
 
+class BackgroundJob;
 class CQuorvelaDlg;
 class QComboBox;
+class Recomputation;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
@@ -55,6 +57,11 @@ public:
 
     void FollowMainWindow();
 
+    // A method played over the whole history runs in the background, with its row.
+    BackgroundJob& Job() const { return *m_job; }
+    // Lets what the fields ask for be computed and shown, for the tests and the scenario runner.
+    bool WaitUntilIdle();
+
 private:
     struct Field {
         QLineEdit* edit = nullptr;
@@ -68,7 +75,8 @@ private:
     std::array<Field*, 6> TypedFields();
     void AddChooser(QFormLayout& form, const QString& caption, QWidget* chooser);
     QLabel* AddFigure(QFormLayout& form, const QString& caption);
-    void Recompute();
+    void StartRecompute();
+    void ShowOutcome();
     // Reads the fields into m_settings; false after the message beside a field that is no number.
     bool ReadFields();
     // The draw the test ends with; 0 after the message beside its fields.
@@ -114,4 +122,6 @@ private:
     QPushButton* m_saveReport = nullptr;
     QWidget* m_results = nullptr;
     SaldoChartView* m_chart = nullptr;
+    BackgroundJob* m_job = nullptr;
+    Recomputation* m_recompute = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "reports/draw_name.h"
 #include "text/italian_format.h"
 #include "text/typed_count.h"
+#include "ui/background_job.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/saldo_chart_view.h"
 #include "ui/stake_form.h"
@@ -159,23 +160,39 @@ MethodWindow::Field* MethodWindow::FieldOf(MethodField field) {
     return nullptr;
 }
 
-void MethodWindow::Recompute() {
+void MethodWindow::StartRecompute() {
     ClearMessages();
     m_inputProblem.clear();
     const bool read = ReadFields();
+    if (read && m_owner.DrawCount() >= 1) {
+        // The job reads its own copy: the main window may read storico.txt again while it runs.
+        m_job->Start(
+            QStringLiteral("Metodo"),
+            [draws = std::make_shared<const DrawArchive>(m_owner.Draws()), shown = m_owner.CurrentDraw(),
+             last = m_lastDraw, settings = m_settings](const LongWork& work) {
+                return RunMethod(*draws, shown, last, settings, work);
+            },
+            [this](MethodResult result) {
+                m_result = std::move(result);
+                ShowProblems();
+                ShowOutcome();
+            });
+        return;
+    }
     m_result = MethodResult{};
     if (!read) {
         for (const Field* field : TypedFields()) {
             if (m_inputProblem.isEmpty()) m_inputProblem = field->message->text();
         }
         if (m_inputProblem.isEmpty()) m_inputProblem = Text(m_stakesRead.FirstMessage());
-    } else if (m_owner.DrawCount() >= 1) {
-        m_result = RunMethod(m_owner.Draws(), m_owner.CurrentDraw(), m_lastDraw, m_settings);
-        ShowProblems();
     } else {
         m_inputProblem = QStringLiteral("Nessuna estrazione in archivio.");
         m_general->setText(m_inputProblem);
     }
+    ShowOutcome();
+}
+
+void MethodWindow::ShowOutcome() {
     m_stakeForm->Show(m_stakesRead);
     const bool shown = m_inputProblem.isEmpty() && m_result.ok();
     m_general->setVisible(!shown);

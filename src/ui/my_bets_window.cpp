@@ -4,11 +4,13 @@
 #include "dialogkit/controls.h"
 #include "play/play_form.h"
 #include "reports/my_bets_report.h"
+#include "ui/background_job.h"
 #include "ui/close_button.h"
 #include "ui/compact_table.h"
-#include "ui/program_folders.h"
 #include "ui/message_label.h"
+#include "ui/program_folders.h"
 #include "ui/quorvela_dlg.h"
+#include "ui/recomputation.h"
 #include "ui/save_file.h"
 #include "ui/stake_form.h"
 
@@ -115,9 +117,11 @@ MyBetsWindow::MyBetsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
 
     m_saveReport = new QPushButton(QStringLiteral("Salva rapporto..."), this);
     m_saveReport->setAccessibleName(QStringLiteral("Salva rapporto"));
+    m_job = new BackgroundJob(this);
+    m_recompute = new Recomputation(*m_job, [this] { StartRecompute(); });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_saveReport);
-    buttons->addStretch();
+    buttons->addWidget(m_job, 1);
     buttons->addWidget(MakeCloseButton(*this));
 
     auto* layout = new QVBoxLayout(this);
@@ -128,8 +132,11 @@ MyBetsWindow::MyBetsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     layout->addWidget(m_unread);
     layout->addLayout(buttons);
 
-    connect(m_colpi, &QLineEdit::textChanged, this, [this] { Recompute(); });
-    connect(m_stakeForm, &StakeForm::Changed, this, [this] { Recompute(); });
+    connect(m_colpi, &QLineEdit::textChanged, m_recompute, &Recomputation::AfterTyping);
+    connect(m_stakeForm, &StakeForm::Changed, m_recompute, &Recomputation::AfterTyping);
+    // The report is of the rows shown, which a job about to end would replace.
+    connect(m_job, &BackgroundJob::RunningChanged, this,
+            [this](bool running) { m_saveReport->setEnabled(!running && !m_model.Shown().rows.empty()); });
     connect(m_onlyWinning, &QCheckBox::toggled, this, [this] { ShowBets(); });
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         // A bet saved on a draw the archive does not have has no draw to be shown on.
@@ -138,7 +145,7 @@ MyBetsWindow::MyBetsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     });
     connect(m_saveReport, &QPushButton::clicked, this, [this] { OnSaveReport(); });
     // Bets saved on draws the archive did not have yet are priced once it has them.
-    connect(&m_owner, &CQuorvelaDlg::ArchiveReloaded, this, [this] { Recompute(); });
+    connect(&m_owner, &CQuorvelaDlg::ArchiveReloaded, m_recompute, &Recomputation::Anew);
     ReadJournal();
 }
 
@@ -146,18 +153,20 @@ MyBetsWindow::~MyBetsWindow() = default;
 
 void MyBetsWindow::ReadJournal() {
     m_journal = ReadJournalBytes(m_owner.JournalPath());
-    Recompute();
+    m_recompute->Soon();
 }
 
-void MyBetsWindow::Recompute() {
+bool MyBetsWindow::WaitUntilIdle() { return m_recompute->WaitUntilIdle(); }
+
+void MyBetsWindow::StartRecompute() {
     // Every field is open: the stakes are for bets of every size, each keeps what its numbers play.
     const StakeFieldsRead stakes = ReadStakeFields(m_stakeForm->Texts(), kMostPlayNumbers);
     m_stakeForm->Show(stakes);
     const ColpiReading colpi = ReadColpiText(m_colpi->text().toStdString());
     m_colpiMessage->setText(dk::FromUtf8(colpi.error));
-    m_model.SetBets(nullptr, nullptr, 0, false);
-    m_fieldsRead = stakes.read && colpi.error.empty();
-    if (!m_fieldsRead) {
+    if (!stakes.read || !colpi.error.empty()) {
+        m_model.SetBets(nullptr, nullptr, 0, false);
+        m_fieldsRead = false;
         m_bets = MyBets{};
         m_stakesNote->clear();
         m_headline->setText(kFieldsToMend);
@@ -165,9 +174,26 @@ void MyBetsWindow::Recompute() {
         ShowBets();
         return;
     }
-    m_settings.stakes = stakes.stakes;
-    m_settings.colpi = colpi.colpi;
-    m_bets = m_journal ? PriceMyBets(*m_journal, m_owner.Draws(), m_owner.DrawCount(), m_settings) : MyBets{};
+    const MyBetsSettings settings{stakes.stakes, colpi.colpi};
+    if (!m_journal) {
+        Show(MyBets{}, settings);
+        return;
+    }
+    // The job reads its own copies: the main window may save a bet or read storico.txt again meanwhile.
+    m_job->Start(
+        QStringLiteral("Le mie giocate"),
+        [journal = *m_journal, draws = std::make_shared<const DrawArchive>(m_owner.Draws()),
+         drawCount = m_owner.DrawCount(),
+         settings](const LongWork& work) { return PriceMyBets(journal, *draws, drawCount, settings, work); },
+        [this, settings](MyBets bets) { Show(std::move(bets), settings); });
+}
+
+void MyBetsWindow::Show(MyBets bets, const MyBetsSettings& settings) {
+    // The model reads the rows it shows until it is given the new ones.
+    m_model.SetBets(nullptr, nullptr, 0, false);
+    m_fieldsRead = true;
+    m_settings = settings;
+    m_bets = std::move(bets);
     m_stakesNote->setText(QStringLiteral("Poste: ") + dk::FromUtf8(MyBetsStakesText(m_settings)));
     if (!m_journal)
         m_headline->setText(NoJournalText(m_owner.Folders()));

@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 
+class BackgroundJob;
 class CQuorvelaDlg;
 class QCheckBox;
+class Recomputation;
 class QLabel;
 class QPushButton;
 class QLineEdit;
@@ -46,8 +48,14 @@ public:
     // Reads the journal again (a bet was saved in the main window) and prices it all anew.
     void ReadJournal();
 
+    // A journal of years of bets is priced in the background, with its row.
+    BackgroundJob& Job() const { return *m_job; }
+    // Lets what the fields ask for be computed and shown, for the tests and the scenario runner.
+    bool WaitUntilIdle();
+
 private:
-    void Recompute();
+    void StartRecompute();
+    void Show(MyBets bets, const MyBetsSettings& settings);
     void ShowBets();
     void ShowUnread();
     void OnRowActivated(int row);
@@ -70,4 +78,6 @@ private:
     QLabel* m_unreadCaption = nullptr;
     QTableWidget* m_unread = nullptr;
     QPushButton* m_saveReport = nullptr;
+    BackgroundJob* m_job = nullptr;
+    Recomputation* m_recompute = nullptr;
 };

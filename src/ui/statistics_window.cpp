@@ -8,9 +8,11 @@
 #include "methods/method_chance.h"
 #include "play/payout.h"
 #include "text/italian_format.h"
+#include "ui/background_job.h"
 #include "ui/close_button.h"
 #include "ui/compact_table.h"
 #include "ui/quorvela_dlg.h"
+#include "ui/recomputation.h"
 #include "ui/stake_form.h"
 #include "ui/wheel_names.h"
 
@@ -117,6 +119,9 @@ StatisticsWindow::StatisticsWindow(CQuorvelaDlg& owner)
     setWindowTitle(kWindowTitle);
     setAccessibleName(kWindowTitle);
     resize(kWindowWidth, kWindowHeight);
+    m_job = new BackgroundJob(this);
+    m_wheelCount = new Recomputation(*m_job, [this] { StartWheelCount(); });
+    m_groupCount = new Recomputation(*m_job, [this] { ShowGroup(); });
 
     auto* layout = new QVBoxLayout(this);
     m_wheelChooser = new QComboBox(this);
@@ -138,15 +143,17 @@ StatisticsWindow::StatisticsWindow(CQuorvelaDlg& owner)
     m_tabs->addTab(m_groupPage, QStringLiteral("Gruppo"));
     layout->addWidget(m_tabs);
     auto* closeRow = new QHBoxLayout;
-    closeRow->addStretch();
+    closeRow->addWidget(m_job, 1);
     closeRow->addWidget(MakeCloseButton(*this));
     layout->addLayout(closeRow);
 
     connect(m_wheelChooser, &QComboBox::currentIndexChanged, this, [this] { ShowWheel(); });
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { ShowGroup(); });
+    connect(m_tabs, &QTabWidget::currentChanged, m_groupCount, &Recomputation::Soon);
     connect(&m_owner, &CQuorvelaDlg::ShownDrawOrBetChanged, this, [this] { FollowMainWindow(); });
     connect(&m_owner, &CQuorvelaDlg::ArchiveReloaded, this, [this] {
         m_counted = false;
+        m_groupDraw = -1;
+        m_wheelCount->Anew();
         FollowMainWindow();
     });
     FollowMainWindow();
@@ -209,7 +216,7 @@ QWidget* StatisticsWindow::MakeGroupPage() {
     m_groupNote->setAccessibleName(QStringLiteral("Attesa"));
     m_groupNote->setWordWrap(true);
     layout->addWidget(m_groupNote);
-    connect(m_groupText, &QLineEdit::textChanged, this, [this] { ShowGroup(); });
+    connect(m_groupText, &QLineEdit::textChanged, m_groupCount, &Recomputation::AfterTyping);
     return page;
 }
 
@@ -221,18 +228,36 @@ void StatisticsWindow::ChooseWheel(int wheel) {
 }
 
 void StatisticsWindow::FollowMainWindow() {
-    const int current = m_owner.CurrentDraw();
-    if (!m_counted || current != m_draw) {
-        m_draw = current;
-        m_counted = true;
-        m_all = ComputeWheelStatistics(m_owner.Draws(), m_owner.DrawCount() < 1 ? 0 : current);
-        ShowWheel();
-    }
+    m_wheelCount->Soon();
     const auto bet = MarkedNumbers(m_owner.NumbersText());
     m_numbers.SetBet(bet);
     m_pairs.SetBet(bet);
     m_positions.SetBet(bet);
-    ShowGroup();
+    m_groupCount->Soon();
+}
+
+bool StatisticsWindow::WaitUntilIdle() {
+    return m_wheelCount->WaitUntilIdle() && m_groupCount->WaitUntilIdle();
+}
+
+void StatisticsWindow::StartWheelCount() {
+    const int current = m_owner.CurrentDraw();
+    if (m_counted && current == m_draw) return;
+    // The job reads its own copy: the main window may read storico.txt again while it runs.
+    m_job->Start(
+        QStringLiteral("Statistiche"),
+        [draws = std::make_shared<const DrawArchive>(m_owner.Draws()),
+         last = m_owner.DrawCount() < 1 ? 0 : current](const LongWork& work) {
+            return ComputeWheelStatistics(*draws, last, work);
+        },
+        [this, current](AllWheelStatistics all) {
+            m_all = std::move(all);
+            m_draw = current;
+            m_counted = true;
+            ShowWheel();
+            // The group's figures follow the draw of the wheels'.
+            m_groupCount->Soon();
+        });
 }
 
 void StatisticsWindow::ShowWheel() {
@@ -283,13 +308,18 @@ void StatisticsWindow::ShowGroup() {
         return;
     }
     m_groupStudied->setText(StudiedText(numbers, fromBet));
-    if (numbers != m_groupNumbers || m_draw != m_groupDraw) {
-        m_groupNumbers = numbers;
-        m_groupDraw = m_draw;
-        m_group = ComputeGroupStatistics(m_owner.Draws(), m_draw, numbers);
-        m_groupModel.SetFigures(&m_group, &m_owner.Draws());
-        m_groupNote->setText(ChanceText(static_cast<int>(numbers.size()), m_group.sorts));
-    }
+    if (numbers == m_groupNumbers && m_draw == m_groupDraw) return;
+    m_job->Start(
+        QStringLiteral("Gruppo"),
+        [draws = std::make_shared<const DrawArchive>(m_owner.Draws()), draw = m_draw,
+         numbers](const LongWork& work) { return ComputeGroupStatistics(*draws, draw, numbers, work); },
+        [this, numbers, draw = m_draw](const GroupStatistics& group) {
+            m_groupNumbers = numbers;
+            m_groupDraw = draw;
+            m_group = group;
+            m_groupModel.SetFigures(&m_group, &m_owner.Draws());
+            m_groupNote->setText(ChanceText(static_cast<int>(numbers.size()), m_group.sorts));
+        });
 }
 
 void StatisticsWindow::PickRow(const StatisticsModel& model, int row) {

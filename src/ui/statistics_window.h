@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <vector>
 
+class BackgroundJob;
 class CQuorvelaDlg;
 class QComboBox;
+class Recomputation;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -32,6 +34,11 @@ public:
     int CurrentWheel() const;
     void ChooseWheel(int wheel);
 
+    // The figures are counted again in the background, with its row, when the draw shown changes.
+    BackgroundJob& Job() const { return *m_job; }
+    // Lets what the window asks for be counted and shown, for the tests and the scenario runner.
+    bool WaitUntilIdle();
+
     // The window's other figures and controls are found as a screen reader finds them, by the
     // accessible names of its choosers ("Ruota", "Posizione"), title ("Estrazione"), tables
     // ("Numeri", "Ambi", "Posizioni", "Gruppo"), the group's field ("Numeri del gruppo"), what it
@@ -44,12 +51,14 @@ private:
     // Takes in the main window's draw and bet again; the figures are counted anew only when the
     // draw shown has changed.
     void FollowMainWindow();
+    // Counts every wheel's figures as of the draw shown, unless they are of that draw already.
+    void StartWheelCount();
     QTableView* MakeTable(StatisticsModel& model, const QString& name);
     QWidget* MakePositionsPage();
     QWidget* MakeGroupPage();
     void ShowWheel();
     // The group's figures are counted only while its page is shown, and again only when the draw
-    // shown or the group's numbers change.
+    // of the figures shown or the group's numbers change.
     void ShowGroup();
 
     CQuorvelaDlg& m_owner;
@@ -76,4 +85,8 @@ private:
     QLabel* m_groupNote = nullptr;
     QLabel* m_groupMessage = nullptr;  // what the typed group left out
     QLabel* m_groupStudied = nullptr;
+    BackgroundJob* m_job = nullptr;
+    // The wheels' count and the group's take turns on the one job, the wheels' first.
+    Recomputation* m_wheelCount = nullptr;
+    Recomputation* m_groupCount = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "dialogkit/message_box.h"
 #include "ui/program_folders.h"
 #include "ui/quorvela_dlg.h"
+#include "ui/recomputation.h"
 #include "ui/resources/control_ids.h"
 
 #include <QAbstractButton>
@@ -143,6 +144,11 @@ protected:
         QCoreApplication::processEvents();
         if (dialog && dialog->IsOpen() && QApplication::activeWindow() == nullptr) dialog->activateWindow();
         QCoreApplication::processEvents();
+        // What an edit asked a window to compute is shown before the test reads the window.
+        if (dialog) {
+            for (Recomputation* recomputation : dialog->findChildren<Recomputation*>())
+                EXPECT_TRUE(recomputation->WaitUntilIdle());
+        }
     }
 
     QWidget* Item(int id) const {

@@ -173,6 +173,7 @@ TEST_F(SaldoChart, ReplacedChartIsDestroyed) {
     const QPointer<QChart> first = play->Chart()->chart();
     ASSERT_FALSE(first.isNull());
     AmboStake(*play)->setText(QStringLiteral("3,00"));
+    Settle();
     EXPECT_TRUE(first.isNull());
     EXPECT_FALSE(QPointer<QChart>(play->Chart()->chart()).isNull());
 }
@@ -209,6 +210,7 @@ TEST_F(SaldoChart, LineIsDrawnOnAHistoryAsTheUpdaterWritesIt) {
 
     // Ten colpi: the axis names their days in 2019, not days about 1970.
     play->ColpiField()->setText(QStringLiteral("10"));
+    Settle();
     ASSERT_EQ(play->Chart()->Points().size(), 10U);
     ASSERT_NE(dateAxis(), nullptr);
     EXPECT_EQ(dateAxis()->min().date().year(), 2019);

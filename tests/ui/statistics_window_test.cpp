@@ -347,7 +347,9 @@ TEST_F(StatisticsPages, GroupShowsEverySortOfItsNumbersOnEveryWheel) {
     StatisticsWindow& window = Open();
     auto* group = Named<QLineEdit>(window, "Numeri del gruppo");
     group->setText(QStringLiteral("7 8"));
+    Settle();
     window.findChild<QTabWidget*>()->setCurrentIndex(3);
+    Settle();
     const QAbstractItemModel& model = *Named<QTableView>(window, "Gruppo")->model();
     ASSERT_EQ(model.rowCount(), 12);
     ASSERT_EQ(model.columnCount(), 11);
@@ -371,7 +373,9 @@ TEST_F(StatisticsPages, GroupShowsEverySortOfItsNumbersOnEveryWheel) {
 TEST_F(StatisticsPages, GroupOfFiveNamesEverySort) {
     StatisticsWindow& window = Open();
     Named<QLineEdit>(window, "Numeri del gruppo")->setText(QStringLiteral("1 2 3 4 5"));
+    Settle();
     window.findChild<QTabWidget*>()->setCurrentIndex(3);
+    Settle();
     const QAbstractItemModel& model = *Named<QTableView>(window, "Gruppo")->model();
     ASSERT_EQ(model.columnCount(), 26);
     QStringList sortHeaders;
@@ -388,6 +392,7 @@ TEST_F(StatisticsPages, GroupOfFiveNamesEverySort) {
 TEST_F(StatisticsPages, GroupFollowsTheBetUnlessTyped) {
     StatisticsWindow& window = Open();
     window.findChild<QTabWidget*>()->setCurrentIndex(3);
+    Settle();
     const QAbstractItemModel& model = *Named<QTableView>(window, "Gruppo")->model();
     auto* note = Named<QLabel>(window, "Attesa");
     EXPECT_EQ(model.rowCount(), 0);
@@ -398,12 +403,15 @@ TEST_F(StatisticsPages, GroupFollowsTheBetUnlessTyped) {
     EXPECT_EQ(Cell(model, kBari, 4), QStringLiteral("2"));
     auto* group = Named<QLineEdit>(window, "Numeri del gruppo");
     group->setText(QStringLiteral("1.2.3.4.5.6.7.8.9.10.11.12.13.14.15.16.17.18.19.20.21."));
+    Settle();
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(note->text(), QStringLiteral("Un gruppo ha al massimo 20 numeri."));
     group->setText(QStringLiteral("8, 50"));
+    Settle();
     EXPECT_EQ(model.columnCount(), 11);
     EXPECT_EQ(Cell(model, kBari, 4), QStringLiteral("1"));
     group->clear();
+    Settle();
     EXPECT_EQ(model.columnCount(), 6);
 }
 
@@ -424,6 +432,7 @@ TEST_P(StatisticsTypedGroup, ShowsTheGroupStudiedAndWhatItLeftOut) {
     StatisticsWindow& window = Open();
     window.findChild<QTabWidget*>()->setCurrentIndex(3);
     Named<QLineEdit>(window, "Numeri del gruppo")->setText(QString::fromUtf8(row.typed));
+    Settle();
     EXPECT_EQ(Named<QLabel>(window, "Gruppo studiato")->text().toStdString(), row.studied);
     EXPECT_EQ(Named<QLabel>(window, "Messaggio del gruppo")->text().toStdString(), row.message);
 }
@@ -463,9 +472,9 @@ TEST_F(Statistics, EveryControlHasANameOfItsOwn) {
         EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
         names << control->accessibleName();
     }
-    EXPECT_EQ(names.size(), 8);  // two choosers, four tables, the group's field, "Chiudi"
+    EXPECT_EQ(names.size(), 9);  // two choosers, four tables, the group's field, "Chiudi", "Annulla"
     names.removeDuplicates();
-    EXPECT_EQ(names.size(), 8);
+    EXPECT_EQ(names.size(), 9);
     EXPECT_EQ(Named<QComboBox>(window, "Ruota")->count(), kWheelCount + 1);
 }
 

@@ -9,6 +9,7 @@
 
 #include "dialogkit/dialog_template.h"
 #include "platform/text_line_end.h"
+#include "ui/recomputation.h"
 #include "ui/resources/control_ids.h"
 #include "ui/resources/control_names.h"
 
@@ -439,6 +440,11 @@ void ScenarioRunner::ReportFile(const QString& name, bool waitForIt, FileRead re
 void ScenarioRunner::Settle() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    // A dump reads what a window shows once the work its fields asked for has ended.
+    if (m_dialog) {
+        for (Recomputation* recomputation : m_dialog->findChildren<Recomputation*>())
+            recomputation->WaitUntilIdle();
+    }
     // A window manager gives the activation back to the main window when a modal window over it
     // closes; the offscreen platform does not, so the runner does.
     if (m_dialog && m_dialog->IsOpen() && QApplication::activeWindow() == nullptr) {
