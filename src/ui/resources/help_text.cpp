@@ -79,6 +79,10 @@ salvate quando si preme Salva Giocata: alla chiusura non si scrive nulla.</p>
 giocata in euro sono nel menu della finestra (clic destro sullo sfondo); le finestre e i comandi che
 il programma aggiunge sono anche nel sottomenu <b>Quorvela</b> del clic destro su ogni campo, dopo
 le voci per copiare e incollare.</p>
+<p>Statistiche, Giocata in euro, Metodi e Le mie giocate contano sull'archivio mentre la finestra
+resta aperta alla lettura: quando un conto dura pi&ugrave; di un attimo, la riga in basso dice a che
+punto &egrave; e <b>Annulla</b> lo ferma lasciando le cifre di prima. Poste, colpi e numeri si
+ricalcolano quando si smette di scrivere; scritti durante un conto, aspettano che finisca.</p>
 
 <h3>Statistiche</h3>
 <p><b>Statistiche...</b>, nel menu della finestra (clic destro sullo sfondo), apre una finestra con
