@@ -215,10 +215,7 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     // The stakes are a column's: each column opens with 1 euro on the ambo.
     m_stakeForm->Field(kLeastGuaranteedSort)->setText(QStringLiteral("1,00"));
 
-    const auto forgetSystem = [this] {
-        m_system = {};
-        ShowSystem();
-    };
+    const auto forgetSystem = [this] { Show({}); };
     connect(m_massa, &QLineEdit::textChanged, this, forgetSystem);
     // What the massa leaves out is named as it is typed, not only at "Sviluppa".
     connect(m_massa, &QLineEdit::textChanged, this, [this] { ReadRequest(); });
@@ -266,17 +263,27 @@ SystemRequest SystemsWindow::ReadRequest() {
         massa.numbers, m_k->value(), kind, {kLeastGuaranteedSort + m_sort->currentIndex(), m_drawn->value()}};
 }
 
+// A system with the counts of its guarantee table, the long part of its pricing, worked out once for
+// its columns whatever the stakes.
+SystemsWindow::Counted SystemsWindow::WithCounts(DevelopedSystem system, const LongWork& work) {
+    Counted counted{std::move(system), {}};
+    if (!counted.system.stopped && !counted.system.columns.empty())
+        counted.counts = CountGuaranteeHits(counted.system, work);
+    return counted;
+}
+
 void SystemsWindow::Develop() {
     if (m_job->Running()) return;
     const SystemRequest request = ReadRequest();
     m_doing = Doing::Building;
     m_job->Start(
         QStringLiteral("Sviluppo e verifica del sistema"),
-        [request](const LongWork& work) { return DevelopSystem(request, kDefaultSearchWork, work); },
-        [this](DevelopedSystem system) {
-            m_system = std::move(system);
+        [request](const LongWork& work) {
+            return WithCounts(DevelopSystem(request, kDefaultSearchWork, work), work);
+        },
+        [this](Counted developed) {
             m_doing = Doing::Nothing;
-            ShowSystem();
+            Show(std::move(developed));
             m_tabs->setCurrentIndex(0);
             AfterJob();
         });
@@ -297,25 +304,25 @@ void SystemsWindow::SearchOnce(std::size_t pressedAt) {
             .arg(dk::FromUtf8(
                 CountOf(static_cast<std::int64_t>(m_system.columns.size()), "colonna", "colonne"))),
         [current = m_system](const LongWork& work) {
-            return ImproveSystem(current, kDefaultSearchWork, work);
+            DevelopedSystem found = ImproveSystem(current, kDefaultSearchWork, work);
+            if (found.columns.size() < current.columns.size()) return WithCounts(std::move(found), work);
+            return Counted{std::move(found), {}};
         },
-        [this, pressedAt](DevelopedSystem found) { Searched(std::move(found), pressedAt); });
+        [this, pressedAt](Counted found) { Searched(std::move(found), pressedAt); });
     EnableButtons();
 }
 
-void SystemsWindow::Searched(DevelopedSystem found, std::size_t pressedAt) {
-    const bool smaller = found.columns.size() < m_system.columns.size();
-    m_system = std::move(found);
+void SystemsWindow::Searched(Counted found, std::size_t pressedAt) {
     m_doing = Doing::Nothing;
-    if (smaller) {
-        // The next search starts first, so the new system is priced once the searching is over.
+    if (found.system.columns.size() < m_system.columns.size()) {
+        Show(std::move(found));
         if (!m_system.least) SearchOnce(pressedAt);
-        ShowSystem();
         AfterJob();
         return;
     }
     // The columns are as they were, and so are their prices. Each fruitless search leaves the next
     // one another walk, and the player is told that pressing again is not the same search once more.
+    m_system = std::move(found.system);
     m_summary->setText(Lines(SystemSummary(m_system)));
     if (m_system.columns.size() == pressedAt)
         m_message->setText(
@@ -334,16 +341,18 @@ void SystemsWindow::StopJob() {
     m_doing = Doing::Nothing;
 }
 
-// What waited for the job that ended (or was stopped) starts now.
+// A stake typed while the job ran is priced now.
 void SystemsWindow::AfterJob() {
     if (m_job->Running()) return;
     m_doing = Doing::Nothing;
-    if (m_priceWaits) {
-        PriceSystem();
-    } else if (m_historyWaits) {
-        PlayHistory();
-    }
+    if (m_priceWaits) PriceSystem();
     EnableButtons();
+}
+
+void SystemsWindow::Show(Counted counted) {
+    m_system = std::move(counted.system);
+    m_counts = std::move(counted.counts);
+    ShowSystem();
 }
 
 void SystemsWindow::ShowSystem() {
@@ -352,10 +361,6 @@ void SystemsWindow::ShowSystem() {
                            : dk::FromUtf8(m_system.error));
     m_summary->setText(Lines(SystemSummary(m_system)));
     m_columns->setPlainText(dk::FromUtf8(::ColumnsText(m_system.columns, "\n")));
-    // Prices of other columns go at once, whether the new ones are worked out now or later.
-    m_plays.reset();
-    m_guaranteeRows.clear();
-    m_guarantee->clear();
     PriceSystem();
 }
 
@@ -378,19 +383,13 @@ void SystemsWindow::WaitUntilIdle() {
     } while (m_job->Running() || m_priceAfterTyping->isActive());
 }
 
-// A column's plays and the guarantee table, worked out in the background.
-struct SystemsWindow::Priced {
-    SystemPlays plays;
-    std::vector<GuaranteeRow> rows;
-};
-
-// The stakes are judged as a column's: every column has k numbers and the same stakes. A system
-// being built is priced once it is there; prices being worked out for other stakes are dropped.
+// The stakes are judged as a column's: every column has k numbers and the same stakes. The column
+// counts are the system's, so a stake reprices only the table's distinct hit patterns. While a system
+// is being built, the prices wait for it.
 void SystemsWindow::PriceSystem() {
     m_priceAfterTyping->stop();
     ForgetHistory();
-    if (m_doing == Doing::Pricing) StopJob();
-    m_priceWaits = m_job->Running();
+    m_priceWaits = m_doing == Doing::Building;
     if (m_priceWaits) return;
     const int k = m_system.columns.empty() ? m_k->value() : m_system.request.k;
     StakeFieldsRead stakes = ReadStakeFields(m_stakeForm->Texts(), static_cast<std::size_t>(std::max(k, 0)));
@@ -398,7 +397,6 @@ void SystemsWindow::PriceSystem() {
     m_wheelsMessage->setText(dk::FromUtf8(wheels.Message()));
     m_plays.reset();
     m_guaranteeRows.clear();
-    bool priceable = false;
     if (!m_system.columns.empty() && stakes.read && wheels.ok()) {
         PlayCheck check = MakePlay(m_system.columns.front(), wheels.wheels, stakes.stakes);
         for (PlayProblem& problem : check.problems) {
@@ -406,29 +404,15 @@ void SystemsWindow::PriceSystem() {
             if (problem.field == PlayField::Cost || problem.field == PlayField::Cap)
                 stakes.TellCost(std::move(problem.message));
         }
-        priceable = check.ok();
+        if (check.ok()) {
+            auto plays = std::make_shared<SystemPlays>(
+                MakeSystemPlays(m_system.columns, wheels.wheels, stakes.stakes));
+            m_guaranteeRows = PriceGuaranteeTable(m_system, m_counts, *plays);
+            m_plays = std::move(plays);
+        }
     }
     m_stakeForm->Show(stakes);
-    m_guarantee->clear();
-    if (priceable) {
-        m_doing = Doing::Pricing;
-        m_job->Start(
-            QStringLiteral("Tabella della garanzia"),
-            [system = m_system, wheels = wheels.wheels, stakes = stakes.stakes](const LongWork& work) {
-                Priced priced{MakeSystemPlays(system.columns, wheels, stakes), {}};
-                priced.rows = BuildGuaranteeTable(system, priced.plays, work);
-                return priced;
-            },
-            [this](Priced priced) {
-                m_plays = std::make_shared<const SystemPlays>(std::move(priced.plays));
-                m_guaranteeRows = std::move(priced.rows);
-                m_guarantee->setText(Lines(SystemPriceLines(*m_plays, m_guaranteeRows)));
-                m_doing = Doing::Nothing;
-                AfterJob();
-            });
-    } else {
-        m_historyWaits = false;
-    }
+    m_guarantee->setText(m_plays ? Lines(SystemPriceLines(*m_plays, m_guaranteeRows)) : QString());
     EnableButtons();
 }
 
@@ -443,11 +427,9 @@ void SystemsWindow::ForgetHistory() {
     EnableButtons();
 }
 
-// Pressed while the prices are worked out, the history waits for them.
 void SystemsWindow::PlayHistory() {
     PriceIfTyped();
-    m_historyWaits = m_doing == Doing::Pricing;
-    if (m_historyWaits || m_job->Running()) return;
+    if (m_job->Running()) return;
     const ColpiReading colpi = ReadColpiText(m_colpi->text().toStdString());
     m_colpiMessage->setText(dk::FromUtf8(colpi.error));
     if (!m_plays || m_plays->empty() || !colpi.error.empty()) return;

@@ -60,12 +60,18 @@ public:
 
 private:
     // What the job running does, so that an edit knows whether it outdates it.
-    enum class Doing { Nothing, Building, Pricing, Playing };
-    struct Priced;
+    enum class Doing { Nothing, Building, Playing };
+    // A system with the counts of its guarantee table.
+    struct Counted {
+        DevelopedSystem system;
+        GuaranteeCounts counts;
+    };
+    static Counted WithCounts(DevelopedSystem system, const LongWork& work);
 
     SystemRequest ReadRequest();
     void SearchOnce(std::size_t pressedAt);
-    void Searched(DevelopedSystem found, std::size_t pressedAt);
+    void Searched(Counted found, std::size_t pressedAt);
+    void Show(Counted counted);
     void StopJob();
     void AfterJob();
     bool Improvable() const;
@@ -80,6 +86,7 @@ private:
 
     CQuorvelaDlg& m_owner;
     DevelopedSystem m_system;
+    GuaranteeCounts m_counts;
     // Shared with the history's job, which reads them while the window may price anew.
     std::shared_ptr<const SystemPlays> m_plays;
     std::vector<GuaranteeRow> m_guaranteeRows;
@@ -87,9 +94,8 @@ private:
     bool m_hasHistory = false;
     int m_askedColpi = 0;
     Doing m_doing = Doing::Nothing;
-    bool m_priceWaits = false;    // the fields changed while the system was being built
-    bool m_historyWaits = false;  // "Verifica storica" was pressed while the prices were worked out
-    bool m_stopping = false;      // the window itself is stopping its job
+    bool m_priceWaits = false;  // the stakes or the wheels changed while a system was being built
+    bool m_stopping = false;    // the window itself is stopping its job
 
     QLineEdit* m_massa = nullptr;
     QLabel* m_massaMessage = nullptr;

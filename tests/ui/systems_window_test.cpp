@@ -4,6 +4,8 @@
 #include "row_name.h"
 
 #include "platform/text_line_end.h"
+#include "text/italian_format.h"
+#include "ui/background_job.h"
 #include "ui/saldo_chart_view.h"
 #include "ui/stake_form.h"
 #include "ui/systems_window.h"
@@ -25,6 +27,8 @@ using ids::kSystemsCommand;
 using row_name::PrintTo;
 constexpr int kBari = 0;
 const QString kEuro = QStringLiteral(" \u20ac");
+// Longer than the window waits for typing to pause before it prices.
+constexpr int kPastTheTypingPauseMs = 500;
 
 // What the player sets before "Sviluppa".
 struct SystemFields {
@@ -70,12 +74,19 @@ protected:
     }
 
     void Develop(SystemsWindow& window, const SystemFields& fields) {
+        Start(window, fields);
+        window.WaitUntilIdle();
+        Settle();
+    }
+
+    // Presses "Sviluppa" and lets the development run.
+    void Start(SystemsWindow& window, const SystemFields& fields) {
         TypeInto(Named<QLineEdit>(window, QStringLiteral("Massa")), fields.massa);
         Named<QSpinBox>(window, QStringLiteral("Colonne di"))->setValue(fields.k);
         Named<QComboBox>(window, QStringLiteral("Tipo"))->setCurrentIndex(fields.reduced ? 1 : 0);
         Named<QComboBox>(window, QStringLiteral("Garanzia"))->setCurrentIndex(fields.sortIndex);
         Named<QSpinBox>(window, QStringLiteral("Se escono"))->setValue(fields.drawn);
-        Press(window, QStringLiteral("Sviluppa"));
+        QTest::mouseClick(Named<QPushButton>(window, QStringLiteral("Sviluppa")), Qt::LeftButton);
     }
 };
 
@@ -350,6 +361,118 @@ TEST_F(Systems, EnterInTheMassaDevelopsTheSystem) {
     EXPECT_EQ(window.ColumnsText().split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 2);
     EXPECT_EQ(window.MessageText(), QString());
 }
+
+// Forty numbers in decine, "cinquina se escono 5": a development of minutes, which the player
+// watches go and stops.
+const SystemFields kLongDevelopment{Massa(40), 10, true, 3, 5};
+// Twenty numbers in cinquine, "terno se escono 4": a system of seconds, whose further search is long.
+const SystemFields kLongSearch{Massa(20), 5, true, 1, 4};
+
+// The row under the window says what the job does; the buttons that would start another wait, and
+// so do the fields of the system being built. "Annulla" leaves the window as it was before.
+TEST_F(Systems, ALongSviluppaShowsHowFarItIsAndAnnullaLeavesTheWindowAsItWas) {
+    SystemsWindow& window = Open();
+    Develop(window, {QStringLiteral("5.65.86."), 2});
+    const QString columns = window.ColumnsText();
+    const QString guarantee = window.GuaranteeText();
+    Start(window, kLongDevelopment);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Job().isVisible(); }));
+    EXPECT_FALSE(window.Job().ProgressText().isEmpty());
+    for (const char* button : {"Sviluppa", "Migliora", "Verifica storica"})
+        EXPECT_FALSE(Named<QPushButton>(window, QString::fromUtf8(button))->isEnabled()) << button;
+    for (const char* field : {"Massa", "Colonne di", "Tipo", "Garanzia", "Se escono"})
+        EXPECT_FALSE(Named<QWidget>(window, QString::fromUtf8(field))->isEnabled()) << field;
+    EXPECT_TRUE(window.Stakes().Field(2)->isEnabled());
+
+    Named<QPushButton>(window.Job(), QStringLiteral("Annulla"))->click();
+    EXPECT_FALSE(window.Job().Running());
+    EXPECT_FALSE(window.Job().isVisible());
+    EXPECT_EQ(window.MessageText(), QStringLiteral("Premere \"Sviluppa\" per costruire il sistema."));
+    EXPECT_TRUE(window.ColumnsText().isEmpty());
+    EXPECT_TRUE(Named<QLineEdit>(window, QStringLiteral("Massa"))->isEnabled());
+    EXPECT_TRUE(Named<QPushButton>(window, QStringLiteral("Sviluppa"))->isEnabled());
+
+    // Back to the small massa: the window works as before the long one.
+    Develop(window, {QStringLiteral("5.65.86."), 2});
+    EXPECT_EQ(window.ColumnsText(), columns);
+    EXPECT_EQ(window.GuaranteeText(), guarantee);
+}
+
+// "Migliora" stopped keeps the system shown, proven; a stake typed while it searched is priced
+// once it stops, on that system.
+TEST_F(Systems, AnnullaKeepsTheSystemShownAndAStakeTypedMeanwhileWaitsForIt) {
+    SystemsWindow& window = Open();
+    Develop(window, kLongSearch);
+    ASSERT_TRUE(window.System().verified);
+    const QString guarantee = window.GuaranteeText();
+    QTest::mouseClick(Named<QPushButton>(window, QStringLiteral("Migliora")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Job().isVisible(); }));
+    EXPECT_TRUE(window.Job().ProgressText().contains(QStringLiteral("colonne")))
+        << window.Job().ProgressText().toStdString();
+    TypeInto(window.Stakes().Field(2), QStringLiteral("2,00"));
+    // Past the pause in typing, the search goes on and the prices wait for it.
+    QTest::qWait(kPastTheTypingPauseMs);
+    ASSERT_TRUE(window.Job().Running()) << "the search ended before the test could stop it";
+    EXPECT_EQ(window.GuaranteeText(), guarantee);
+
+    const QString columns = window.ColumnsText();
+    const std::size_t shown = window.System().columns.size();
+    Named<QPushButton>(window.Job(), QStringLiteral("Annulla"))->click();
+    EXPECT_FALSE(window.Job().Running());
+    EXPECT_EQ(window.ColumnsText(), columns);
+    EXPECT_TRUE(window.System().verified);
+    window.WaitUntilIdle();
+    EXPECT_TRUE(window.GuaranteeText().startsWith(
+        QStringLiteral("Costo per colpo: ") +
+        QString::fromStdString(ItalianMoney(200 * static_cast<Cents>(shown))) + kEuro))
+        << window.GuaranteeText().toStdString();
+}
+
+// Closing the window while a job runs stops the work and waits for it: no thread is left, and
+// nothing reaches the closed window or the player.
+struct ClosingRow {
+    const char* name;
+    SystemFields fields;
+    const char* button;
+};
+
+class SystemsClosing : public Systems, public testing::WithParamInterface<ClosingRow> {};
+
+TEST_P(SystemsClosing, LeavesNoThreadAndNothingReported) {
+    const ClosingRow& row = GetParam();
+    QPointer<SystemsWindow> window = &Open();
+    const bool develops = std::string_view(row.button) == "Sviluppa";
+    if (develops) {
+        Start(*window, row.fields);
+    } else {
+        Develop(*window, row.fields);
+        QTest::mouseClick(Named<QPushButton>(*window, QString::fromUtf8(row.button)), Qt::LeftButton);
+    }
+    // Closed before the event loop runs again, the window cannot have been handed the job's result,
+    // however soon the work ends. The job's row goes with the window, and its end waits for the
+    // work's thread.
+    ASSERT_TRUE(window->Job().Running());
+    QPointer<BackgroundJob> job = &window->Job();
+    ChiudiButton(*window)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(job.isNull());
+    QTest::qWait(kPastTheTypingPauseMs);
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(dialog->Systems(), nullptr);
+    // Opened again, the window starts afresh and nothing of the stopped job reaches it.
+    SystemsWindow& again = Open();
+    EXPECT_EQ(again.MessageText(), QStringLiteral("Premere \"Sviluppa\" per costruire il sistema."));
+    Develop(again, {QStringLiteral("5.65.86."), 2});
+    EXPECT_EQ(again.ColumnsText(), QStringLiteral("5.65.\n5.86.\n65.86.\n"));
+}
+
+const ClosingRow kClosingRows[] = {
+    {"DuringSviluppa", kLongDevelopment, "Sviluppa"},
+    {"DuringMigliora", kLongSearch, "Migliora"},
+    {"DuringVerificaStorica", kLongSearch, "Verifica storica"},
+};
+INSTANTIATE_TEST_SUITE_P(Systems, SystemsClosing, testing::ValuesIn(kClosingRows), RowName());
 
 TEST_F(Systems, ClosesWithChiudi) {
     QPointer<SystemsWindow> window = &Open();
