@@ -3,8 +3,9 @@
 #include "systems/coverage_state.h"
 #include "text/italian_format.h"
 
-std::vector<ColumnMask> GreedyColumns(int n, int k, Guarantee guarantee, const LongWork& work) {
-    CoverageState state(n, k, guarantee);
+std::vector<ColumnMask> GreedyColumns(int n, int k, Guarantee guarantee, const LongWork& work,
+                                      const std::vector<bool>* asked) {
+    CoverageState state(n, k, guarantee, asked);
     const int t = guarantee.sort;
     while (state.UncoveredCount() != 0 && !work.StopRequested()) {
         ColumnMask column = 0;

@@ -5,7 +5,15 @@
 #include <algorithm>
 #include <bit>
 
-CoverageState::CoverageState(int n, int k, Guarantee guarantee) : n_(n), k_(k), guarantee_(guarantee) {
+namespace {
+
+// Met so many times that no column taken away can leave it unmet.
+constexpr std::uint32_t kAlwaysMet = 1U << 30;
+
+}  // namespace
+
+CoverageState::CoverageState(int n, int k, Guarantee guarantee, const std::vector<bool>* asked)
+    : n_(n), k_(k), guarantee_(guarantee) {
     const int p = guarantee.drawn;
     for (int a = 0; a <= n; ++a)
         for (int b = 1; b <= p; ++b)
@@ -18,11 +26,15 @@ CoverageState::CoverageState(int n, int k, Guarantee guarantee) : n_(n), k_(k), 
         return true;
     });
     metBy_.assign(total, 0);
-    uncovered_.resize(total);
-    placeInUncovered_.resize(total);
+    placeInUncovered_.assign(total, -1);
+    uncovered_.reserve(total);
     for (std::size_t i = 0; i < total; ++i) {
-        uncovered_[i] = static_cast<std::uint32_t>(i);
-        placeInUncovered_[i] = static_cast<std::int32_t>(i);
+        if (asked != nullptr && (i >= asked->size() || !(*asked)[i])) {
+            metBy_[i] = kAlwaysMet;
+            continue;
+        }
+        placeInUncovered_[i] = static_cast<std::int32_t>(uncovered_.size());
+        uncovered_.push_back(static_cast<std::uint32_t>(i));
     }
     work_ += static_cast<std::int64_t>(total);
 }

@@ -13,7 +13,9 @@
 // point on every machine.
 class CoverageState {
 public:
-    CoverageState(int n, int k, Guarantee guarantee);
+    // With `asked`, by colex rank, only the p-subsets it marks are asked to be met: the others count
+    // as met from the start, whatever the columns (a guarantee under conditions).
+    CoverageState(int n, int k, Guarantee guarantee, const std::vector<bool>* asked = nullptr);
 
     int n() const { return n_; }
     int k() const { return k_; }

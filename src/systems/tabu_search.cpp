@@ -105,11 +105,11 @@ std::string SearchProgress(std::size_t best) {
 
 std::vector<ColumnMask> TabuShrink(int n, int k, Guarantee guarantee, std::vector<ColumnMask> start,
                                    std::int64_t budget, std::int64_t floor, std::uint64_t seed,
-                                   const LongWork& work) {
+                                   const LongWork& work, const std::vector<bool>* asked) {
     std::vector<ColumnMask> best = std::move(start);
     const std::int64_t least = std::max<std::int64_t>(floor, 1);
     if (static_cast<std::int64_t>(best.size()) <= least) return best;
-    CoverageState state(n, k, guarantee);
+    CoverageState state(n, k, guarantee, asked);
     for (const ColumnMask column : best) {
         if (work.StopRequested()) return best;
         state.AddColumn(column);

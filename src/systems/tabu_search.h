@@ -14,7 +14,8 @@
 // turn back. Each time every p-subset is met again the system is one column smaller, and the next
 // column goes. The budget is in p-subsets visited, so the same inputs give the same columns on every
 // machine; the walk stops there, at `floor` columns, or when `work` is stopped. Answers the smallest
-// system with the guarantee it met, `start` when it met none smaller.
+// system with the guarantee it met, `start` when it met none smaller. With `asked`, only the
+// p-subsets it marks are to be met (CoverageState's rule).
 std::vector<ColumnMask> TabuShrink(int n, int k, Guarantee guarantee, std::vector<ColumnMask> start,
                                    std::int64_t budget, std::int64_t floor, std::uint64_t seed,
-                                   const LongWork& work = {});
+                                   const LongWork& work = {}, const std::vector<bool>* asked = nullptr);
