@@ -16,7 +16,6 @@
 namespace {
 
 constexpr std::string_view kEuroSign = " \xE2\x82\xAC";
-constexpr std::string_view kNoStake = "La progressione non ha poste: indicarne almeno una.";
 
 std::string CannotPlay(int colpo, std::string_view reason) {
     return "Il colpo " + std::to_string(colpo) + " non si pu\xC3\xB2 giocare: " + std::string(reason);
@@ -172,10 +171,6 @@ Cents ExpectedCycleNet(std::span<const ProgressionRow> rows, double drawWins, do
     return static_cast<Cents>(std::llround(expected));
 }
 
-std::int64_t ProbabilityPpm(double probability) {
-    return static_cast<std::int64_t>(std::floor(probability * 1e6 + 0.5));
-}
-
 ProgressionPlan MakeProgressionPlan(const ProgressionSettings& settings) {
     ProgressionPlan plan;
     // A cost out of its range or a win past the cap is only a fault of these stakes: the plan scales
@@ -188,7 +183,7 @@ ProgressionPlan MakeProgressionPlan(const ProgressionSettings& settings) {
         CommonStep(settings.stakes) == 0) {
         plan.end = PlanEnd::NoPlay;
         plan.endsAt = 1;
-        plan.why = CommonStep(settings.stakes) == 0 ? std::string(kNoStake) : first.FirstMessage();
+        plan.why = CommonStep(settings.stakes) == 0 ? std::string(kNoProgressionStake) : first.FirstMessage();
         return plan;
     }
     const std::span<const std::int32_t> numbers = first.play.numbers;  // ascending

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A progression: the stake raised after each lost colpo so that a win pays back everything spent so
@@ -14,6 +15,7 @@
 // plan counts on pays at least that.
 
 inline constexpr int kMostProgressionColpi = 200;
+inline constexpr std::string_view kNoProgressionStake = "La progressione non ha poste: indicarne almeno una.";
 
 enum class GainKind { Euro, Percent };
 
@@ -73,6 +75,3 @@ Cents LeastWinNet(const Play& play);
 // The expected net of one cycle: each colpo played while none before it won, so with chance
 // (1 - p)^(i - 1), and each euro staked returns `expectedReturn` on average.
 Cents ExpectedCycleNet(std::span<const ProgressionRow> rows, double drawWins, double expectedReturn);
-
-// A probability in parts per million, rounded half up.
-std::int64_t ProbabilityPpm(double probability);

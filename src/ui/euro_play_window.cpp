@@ -3,10 +3,10 @@
 #include "bets/bet_numbers.h"
 #include "dialogkit/controls.h"
 #include "play/payout.h"
-#include "play/played_wheels.h"
 #include "reports/play_report.h"
 #include "text/italian_format.h"
 #include "ui/background_job.h"
+#include "ui/bet_fields.h"
 #include "ui/close_button.h"
 #include "ui/compact_table.h"
 #include "ui/message_label.h"
@@ -28,7 +28,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <bit>
 
 namespace {
 
@@ -58,26 +57,6 @@ QString RulesNote() {
         .arg(kWithholdingPercent);
 }
 
-QLineEdit* ReadOnlyField(QWidget* parent, const QString& name) {
-    auto* field = new QLineEdit(parent);
-    field->setReadOnly(true);
-    field->setAccessibleName(name);
-    return field;
-}
-
-QString NumbersShown(const std::vector<std::int32_t>& numbers) {
-    QStringList texts;
-    for (const std::int32_t number : numbers) texts << QString::number(number);
-    return texts.join(QLatin1Char(' '));
-}
-
-QString WheelsShown(WheelSet wheels) {
-    const int count = std::popcount(wheels);
-    if (count == 0) return {};
-    return dk::FromUtf8(PlayedWheelsText(wheels)) +
-           (count == 1 ? QStringLiteral(" (1 ruota)") : QStringLiteral(" (%1 ruote)").arg(count));
-}
-
 }  // namespace
 
 EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m_owner(owner) {
@@ -89,19 +68,7 @@ EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window
     auto* fieldsColumn = new QWidget(this);
     auto* fields = new QGridLayout(fieldsColumn);
     fields->setContentsMargins(0, 0, 0, 0);
-    const auto addRow = [&](int row, const QString& caption, QWidget* field, QLabel* message) {
-        auto* label = new QLabel(caption, this);
-        label->setBuddy(field);
-        fields->addWidget(label, row, 0);
-        fields->addWidget(field, row, 1);
-        fields->addWidget(message, row, 2);
-    };
-    m_numbers = ReadOnlyField(this, QStringLiteral("Numeri"));
-    m_numbersMessage = MakeMessageLabel(this, QStringLiteral("Messaggio dei numeri"));
-    addRow(0, QStringLiteral("&Numeri"), m_numbers, m_numbersMessage);
-    m_wheels = ReadOnlyField(this, QStringLiteral("Ruote"));
-    m_wheelsMessage = MakeMessageLabel(this, QStringLiteral("Messaggio delle ruote"));
-    addRow(1, QStringLiteral("&Ruote"), m_wheels, m_wheelsMessage);
+    m_bet = std::make_unique<BetFields>(*fields, *fieldsColumn);
     m_stakeForm = new StakeForm(this);
     fields->addWidget(m_stakeForm, 2, 0, 1, 3);
     m_colpi = new QLineEdit(QStringLiteral("tutti"), this);
@@ -109,7 +76,7 @@ EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window
     m_colpi->setPlaceholderText(QStringLiteral("tutti"));
     m_colpi->setMaximumWidth(m_colpi->fontMetrics().horizontalAdvance(QLatin1Char('0')) * kColpiFieldChars);
     m_colpiMessage = MakeMessageLabel(this, QStringLiteral("Messaggio dei colpi"));
-    addRow(3, QStringLiteral("&Colpi"), m_colpi, m_colpiMessage);
+    AddFieldRow(*fields, 3, QStringLiteral("&Colpi"), m_colpi, m_colpiMessage);
     fields->setColumnStretch(2, 1);
 
     auto* note = new QLabel(RulesNote(), this);
@@ -219,11 +186,7 @@ void EuroPlayWindow::Show(std::shared_ptr<const PlayShown> shown) {
 
 void EuroPlayWindow::ShowMessages() {
     const PlayForm& form = m_shown->form;
-    m_numbers->setText(NumbersShown(form.numbers));
-    m_wheels->setText(WheelsShown(form.wheels));
-    m_numbersMessage->setText(
-        dk::FromUtf8(form.numbersMessage.empty() ? form.numbersNote : form.numbersMessage));
-    m_wheelsMessage->setText(dk::FromUtf8(form.wheelsMessage));
+    m_bet->Show(form.numbers, form.wheels, form.numbersMessage, form.numbersNote, form.wheelsMessage);
     m_stakeForm->Show(form.stakeFields);
     m_colpiMessage->setText(dk::FromUtf8(form.colpiMessage));
 }

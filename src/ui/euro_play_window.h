@@ -9,6 +9,7 @@
 #include <memory>
 
 class BackgroundJob;
+class BetFields;
 class CQuorvelaDlg;
 class QLabel;
 class Recomputation;
@@ -68,10 +69,7 @@ private:
     EuroPlayModel m_model;
     bool m_chartCurrent = false;
 
-    QLineEdit* m_numbers = nullptr;
-    QLabel* m_numbersMessage = nullptr;
-    QLineEdit* m_wheels = nullptr;
-    QLabel* m_wheelsMessage = nullptr;
+    std::unique_ptr<BetFields> m_bet;
     StakeForm* m_stakeForm = nullptr;
     QLineEdit* m_colpi = nullptr;
     QLabel* m_colpiMessage = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/message_sink_box.h"
 #include "ui/method_window.h"
 #include "ui/my_bets_window.h"
+#include "ui/progression_window.h"
 #include "ui/reload_notice.h"
 #include "ui/resources/artwork.h"
 #include "ui/resources/control_ids.h"
@@ -188,6 +189,7 @@ std::span<const CQuorvelaDlg::MenuAddition> CQuorvelaDlg::MenuAdditions() {
         {ids::kMethodsCommand, "&Metodi...", &CQuorvelaDlg::OnMetodi},
         {ids::kMyBetsCommand, "&Le mie giocate...", &CQuorvelaDlg::OnLeMieGiocate},
         {ids::kSystemsCommand, "&Sistemi...", &CQuorvelaDlg::OnSistemi},
+        {ids::kProgressionsCommand, "&Progressioni...", &CQuorvelaDlg::OnProgressioni},
         {ids::kReloadCommand, "&Ricarica estrazioni", &CQuorvelaDlg::OnRicaricaEstrazioni},
         {ids::kSaveReportCommand, "Sal&va rapporto...", &CQuorvelaDlg::OnSalvaRapporto},
         {ids::kEditRecallCommand, "Mo&difica la giocata richiamata", &CQuorvelaDlg::OnModificaRichiamata},
@@ -230,6 +232,10 @@ MyBetsWindow* CQuorvelaDlg::MyBets() const { return m_myBets.data(); }
 void CQuorvelaDlg::OnLeMieGiocate() { ShowOnlyOne(m_myBets, *this); }
 
 SystemsWindow* CQuorvelaDlg::Systems() const { return m_systems.data(); }
+
+ProgressionWindow* CQuorvelaDlg::Progressions() const { return m_progressions.data(); }
+
+void CQuorvelaDlg::OnProgressioni() { ShowOnlyOne(m_progressions, *this); }
 
 void CQuorvelaDlg::OnSistemi() { ShowOnlyOne(m_systems, *this); }
 

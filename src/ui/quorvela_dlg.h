@@ -29,6 +29,7 @@ class EuroPlayWindow;
 class HistoryWatch;
 class MethodWindow;
 class MyBetsWindow;
+class ProgressionWindow;
 class ReloadNotice;
 class StatisticsWindow;
 class SystemsWindow;
@@ -60,6 +61,8 @@ public:
     MyBetsWindow* MyBets() const;
     // The "Sistemi..." window while it is open.
     SystemsWindow* Systems() const;
+    // The "Progressioni..." window while it is open.
+    ProgressionWindow* Progressions() const;
     // The journal this window saves to and recalls from.
     std::filesystem::path JournalPath() const;
     // Composes a saved bet on the draw it was saved on: the toggles take on its numbers and wheels,
@@ -119,6 +122,7 @@ private:
     void OnMetodi();
     void OnLeMieGiocate();
     void OnSistemi();
+    void OnProgressioni();
     void OnModificaRichiamata();
     // The toggles take on the bet the texts show and `added`; the texts become those of the toggles,
     // for the caller to show.
@@ -163,6 +167,7 @@ private:
     QPointer<MethodWindow> m_methods;
     QPointer<MyBetsWindow> m_myBets;
     QPointer<SystemsWindow> m_systems;
+    QPointer<ProgressionWindow> m_progressions;
     HistoryWatch* m_historyWatch = nullptr;
     ReloadNotice* m_reloadNotice = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "progression_fixture.h"
 #include "row_name.h"
 
+#include "methods/method_run.h"
 #include "play/played_wheels.h"
 #include "play/stake_text.h"
 
@@ -238,9 +239,9 @@ TEST(ProgressionPlan, ChancesAreTheExactFractions) {
     const double lost = std::pow(799.0 / 801.0, 9);
     EXPECT_NEAR(ambo.losesAll, lost, 1e-14);
     EXPECT_NEAR(ambo.reaches, 1.0 - lost, 1e-14);
-    EXPECT_EQ(ProbabilityPpm(ambo.drawWins), 2'497);
-    EXPECT_EQ(ProbabilityPpm(ambo.reaches), 22'249);
-    EXPECT_EQ(ProbabilityPpm(ambo.losesAll), 977'751);
+    EXPECT_EQ(PartsPerMillion(ambo.drawWins), 2'497);
+    EXPECT_EQ(PartsPerMillion(ambo.reaches), 22'249);
+    EXPECT_EQ(PartsPerMillion(ambo.losesAll), 977'751);
     // 250 € × 10 / 4.005 less 8 % returns 2.300 / 4.005 of each euro; nine colpi of 1 € while none
     // won lose 3,79 € on average, and 9 € staked flat 3,83 €.
     EXPECT_NEAR(ambo.expectedReturn, 2'300.0 / 4'005.0, 1e-15);
@@ -250,7 +251,7 @@ TEST(ProgressionPlan, ChancesAreTheExactFractions) {
     const ProgressionPlan estratto =
         MakeProgressionPlan(Settings({7}, "BA.NA.RO.", Stakes({100, 0, 0, 0, 0}), 9, 1'000));
     EXPECT_NEAR(estratto.drawWins, 919.0 / 5'832.0, 1e-15);
-    EXPECT_EQ(ProbabilityPpm(estratto.drawWins), 157'579);
+    EXPECT_EQ(PartsPerMillion(estratto.drawWins), 157'579);
 }
 
 }  // namespace

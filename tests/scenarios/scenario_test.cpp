@@ -37,7 +37,7 @@ const char* const kScenarios[] = {
     "statistics",      "statistics-pages",
     "updater",         "updater-missing",
     "reload",          "recalled-bet",
-    "systems",
+    "systems",         "progressions",
 };
 
 QString ScenarioFile(const std::string& name, const char* extension) {

@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Window, CompactTables,
                                          TableWindowRow{"GiocataInEuro", ids::kEuroPlayCommand},
                                          TableWindowRow{"Metodi", ids::kMethodsCommand},
                                          TableWindowRow{"LeMieGiocate", ids::kMyBetsCommand},
-                                         TableWindowRow{"Sistemi", ids::kSystemsCommand}),
+                                         TableWindowRow{"Sistemi", ids::kSystemsCommand},
+                                         TableWindowRow{"Progressioni", ids::kProgressionsCommand}),
                          RowName());
 
 }  // namespace

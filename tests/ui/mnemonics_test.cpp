@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Window, Mnemonics,
                                          MnemonicRow{"GiocataInEuro", ids::kEuroPlayCommand},
                                          MnemonicRow{"Metodi", ids::kMethodsCommand},
                                          MnemonicRow{"LeMieGiocate", ids::kMyBetsCommand},
-                                         MnemonicRow{"Sistemi", ids::kSystemsCommand}),
+                                         MnemonicRow{"Sistemi", ids::kSystemsCommand},
+                                         MnemonicRow{"Progressioni", ids::kProgressionsCommand}),
                          RowName());
 
 }  // namespace

@@ -81,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Window, WindowSize,
                                          WindowRow{"Metodi", ids::kMethodsCommand},
                                          WindowRow{"LeMieGiocate", ids::kMyBetsCommand},
                                          WindowRow{"Sistemi", ids::kSystemsCommand},
+                                         WindowRow{"Progressioni", ids::kProgressionsCommand},
                                          WindowRow{"GraficoDelSaldo", ids::kBalanceChartCommand},
                                          WindowRow{"Informazioni", ids::kAboutCommand}),
                          RowName());
@@ -263,6 +264,11 @@ void BadStakes(WindowStates& test, QWidget& window) {
     test.TypeIn(window, QStringLiteral("Terno"), QStringLiteral("-1"));
 }
 
+// The plan and its replay run in the background: a state is the one they leave.
+void WaitForTheProgression(QWidget& window) {
+    for (BackgroundJob* job : window.findChildren<BackgroundJob*>()) ASSERT_TRUE(job->WaitUntilIdle());
+}
+
 void CostAboveTheCap(WindowStates& test, QWidget& window) {
     test.TypeIn(window, QStringLiteral("Terno"), QStringLiteral("500"));
 }
@@ -342,6 +348,34 @@ const StateRow kStateRows[] = {
      [](WindowStates& test, QWidget& window) {
          test.DevelopASystem(window);
          CostAboveTheCap(test, window);
+     }},
+    {"ProgressioniAsItOpens", ids::kProgressionsCommand,
+     [](WindowStates&, QWidget& window) { WaitForTheProgression(window); }},
+    {"ProgressioniStorico", ids::kProgressionsCommand,
+     [](WindowStates& test, QWidget& window) {
+         WaitForTheProgression(window);
+         test.Page(window, QStringLiteral("Storico"));
+     }},
+    {"ProgressioniGrafico", ids::kProgressionsCommand,
+     [](WindowStates& test, QWidget& window) {
+         WaitForTheProgression(window);
+         test.Page(window, QStringLiteral("Grafico"));
+     }},
+    {"ProgressioniCutByTheCapital", ids::kProgressionsCommand,
+     [](WindowStates& test, QWidget& window) {
+         test.TypeIn(window, QStringLiteral("Capitale"), QStringLiteral("20"));
+         test.Press(window, QStringLiteral("Calcola"));
+         WaitForTheProgression(window);
+     }},
+    {"ProgressioniBadFields", ids::kProgressionsCommand,
+     [](WindowStates& test, QWidget& window) {
+         WaitForTheProgression(window);
+         BadStakes(test, window);
+         test.TypeIn(window, QStringLiteral("Colpi"), QStringLiteral("99999999999999999999"));
+         test.TypeIn(window, QStringLiteral("Guadagno"), QStringLiteral("dieci euro e mezzo"));
+         test.TypeIn(window, QStringLiteral("Capitale"), QStringLiteral("-5"));
+         test.TypeIn(window, QStringLiteral("Primo colpo"), QStringLiteral("500"));
+         test.Press(window, QStringLiteral("Calcola"));
      }},
     {"LeMieGiocateAsItOpens", ids::kMyBetsCommand, nullptr},
     {"LeMieGiocateBadStakesAndColpi", ids::kMyBetsCommand,

@@ -4,6 +4,7 @@
 #include "json_text.h"
 #include "method_commands.h"
 #include "my_bets_commands.h"
+#include "progression_commands.h"
 #include "statistics_commands.h"
 #include "system_commands.h"
 
@@ -41,7 +42,7 @@ constexpr int kWaitStepMs = 20;
 const QColor kRed(255, 0, 0);
 
 // Window-menu commands by name; any other is given by its number.
-constexpr std::array<std::pair<std::string_view, int>, 9> kWindowCommands = {{
+constexpr std::array<std::pair<std::string_view, int>, 10> kWindowCommands = {{
     {"About", ids::kAboutCommand},
     {"Statistiche", ids::kStatisticsCommand},
     {"BalanceChart", ids::kBalanceChartCommand},
@@ -49,6 +50,7 @@ constexpr std::array<std::pair<std::string_view, int>, 9> kWindowCommands = {{
     {"Metodi", ids::kMethodsCommand},
     {"Giocate", ids::kMyBetsCommand},
     {"Sistemi", ids::kSystemsCommand},
+    {"Progressioni", ids::kProgressionsCommand},
     {"Ricarica", ids::kReloadCommand},
     {"ModificaRichiamata", ids::kEditRecallCommand},
 }};
@@ -126,6 +128,7 @@ std::span<const ScenarioRunner::Command> ScenarioRunner::Commands() {
         {"metodo", &ScenarioRunner::Method},
         {"giocate", &ScenarioRunner::MyBets},
         {"sistema", &ScenarioRunner::System},
+        {"progressione", &ScenarioRunner::Progression},
         {"chart", &ScenarioRunner::Chart},
         {"grab", &ScenarioRunner::Grab},
         {"export-report", &ScenarioRunner::ExportReport},
@@ -354,7 +357,7 @@ bool ScenarioRunner::Dump(const QString&, QString&) {
     json += ",\"focus\":" + focus;
     if (m_dialog)
         json += StatisticsDump(*m_dialog) + EuroPlayDump(*m_dialog) + MethodDump(*m_dialog) +
-                MyBetsDump(*m_dialog) + SystemDump(*m_dialog);
+                MyBetsDump(*m_dialog) + SystemDump(*m_dialog) + ProgressionDump(*m_dialog);
     json += ChartDump() + '}';
     m_out << json << '\n';
     return true;
@@ -386,6 +389,12 @@ bool ScenarioRunner::Giocata(const QString& arguments, QString& error) {
 
 bool ScenarioRunner::Method(const QString& arguments, QString& error) {
     if (!WindowStarted(error) || !RunMethodCommand(*m_dialog, arguments, error)) return false;
+    Settle();
+    return true;
+}
+
+bool ScenarioRunner::Progression(const QString& arguments, QString& error) {
+    if (!WindowStarted(error) || !RunProgression(*m_dialog, arguments, error)) return false;
     Settle();
     return true;
 }

@@ -53,6 +53,7 @@ private:
     bool Method(const QString& arguments, QString& error);
     bool MyBets(const QString& arguments, QString& error);
     bool System(const QString& arguments, QString& error);
+    bool Progression(const QString& arguments, QString& error);
     // "Grafico del saldo..." and the export (scenario_chart_commands.cpp).
     bool Chart(const QString& arguments, QString& error);
     bool Grab(const QString& arguments, QString& error);

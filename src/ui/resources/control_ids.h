@@ -18,6 +18,7 @@ inline constexpr int kSystemsCommand = 128;      // window menu item "Sistemi...
 inline constexpr int kReloadCommand = 144;       // window menu item "Ricarica estrazioni"
 inline constexpr int kSaveReportCommand = 160;   // window menu item "Salva rapporto..."
 inline constexpr int kEditRecallCommand = 176;   // window menu item "Modifica la giocata richiamata"
+inline constexpr int kProgressionsCommand = 192;  // window menu item "Progressioni..."
 
 inline constexpr int kFirstNumberField = 1001;  // 1001 + 5w + i: place i of wheel w
 inline constexpr int kLastNumberField = 1055;

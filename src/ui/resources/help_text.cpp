@@ -309,6 +309,34 @@ ogni euro giocato: ogni colonna &egrave; una giocata come le altre, e alla lunga
 la stessa parte della spesa. Un ridotto costa meno di un integrale e vince meno quando escono i
 numeri; nessun sistema fa uscire i numeri della massa.</p>
 
+<h3>Progressioni</h3>
+<p><b>Progressioni...</b>, nel menu della finestra, gioca la giocata mostrata (i suoi numeri e le sue
+ruote) alzando la posta dopo ogni colpo perso, perch&eacute; una vincita restituisca tutto
+ci&ograve; che si &egrave; speso pi&ugrave; il <b>Guadagno</b> voluto: in euro per ciclo vinto (10)
+o in percentuale della spesa (20%). Le poste scritte danno le <b>proporzioni</b> fra le sorti
+(<i>1 ambo + 0,50 terno</i> cresce come un'unica posta) e la posta del primo colpo, a meno che
+<b>Primo colpo</b> non ne chieda una pi&ugrave; alta. Ogni colpo prende la posta pi&ugrave; piccola
+ammessa (multipli di 0,05 &euro;, un colpo da 1 a 200 &euro;, mai meno del primo colpo) che con la
+vincita pi&ugrave; piccola che la giocata pu&ograve; fare, netta della ritenuta dell'8 %, tiene il
+guadagno. Il piano ha da 1 a 200 <b>Colpi</b>; si ferma prima se un colpo costerebbe pi&ugrave; di
+200 &euro; o se la spesa del ciclo supererebbe il <b>Capitale</b>, e la finestra dice a quale colpo
+e perch&eacute;. <b>Calcola</b> (o Invio in un campo) fa il piano; ogni riga dice le poste, il costo
+del colpo, la spesa fino a l&igrave;, quanto paga netto una vincita in quel colpo e il guadagno che
+lascia.</p>
+<p>Accanto al piano, il suo <b>rischio</b> in cifre esatte: la probabilit&agrave; <i>p</i> che un
+colpo vinca sulle ruote giocate, quella che il piano arrivi al guadagno nei suoi colpi (1 &minus; (1
+&minus; <i>p</i>)<sup>n</sup>), quella di perdere tutta la spesa, il risultato atteso di un ciclo e
+quello della stessa spesa giocata a posta fissa. Una progressione cambia come si distribuiscono
+vincite e perdite, mai la resa attesa di ogni euro: il piano perde meno in media solo perch&eacute;
+spende meno in media, e quando perde, perde tutto il ciclo. La pagina <i>Storico</i> segue il piano
+dall'estrazione dopo quella mostrata all'ultima, nelle estrazioni in cui una ruota giocata ha i suoi
+numeri, ciclo dopo ciclo (un ciclo finisce alla prima vincita o dopo l'ultimo colpo; quello che
+l'archivio lascia a met&agrave; &egrave; <i>in corso</i>): quanti hanno raggiunto il guadagno, quanti
+sono persi, la serie pi&ugrave; lunga di cicli persi, il punto pi&ugrave; basso a cui &egrave;
+sceso il denaro e, nella pagina <i>Grafico</i>, il saldo colpo dopo colpo. Il calcolo sullo storico
+mostra quanto &egrave; arrivato e si ferma con <b>Annulla</b>. <b>Salva rapporto...</b> salva il
+piano, il rischio e lo storico in un file CSV.</p>
+
 <h3>I file</h3>
 <p><i>storico.txt</i>, l'archivio delle estrazioni, viene letto all'avvio; <i>giocateLotto.txt</i>
 tiene le giocate salvate. Il programma in una cartella scompattata li tiene nella sua cartella e

@@ -101,6 +101,17 @@ TEST(HelpGuide, DescribesLeMieGiocateAndItsDefaultStakes) {
     }
 }
 
+// The window's words, and that a progression never changes the expected return of a euro.
+TEST(HelpGuide, DescribesProgressioniAndWhatTheyCannotChange) {
+    const QString guide = ShownGuide();
+    for (const QString& words :
+         {QStringLiteral("Progressioni..."), QStringLiteral("Guadagno"), QStringLiteral("Capitale"),
+          QStringLiteral("Primo colpo"), QStringLiteral("Calcola"), QStringLiteral("in corso"),
+          QStringLiteral("mai la resa attesa di ogni euro")}) {
+        EXPECT_TRUE(guide.contains(words)) << words.toStdString();
+    }
+}
+
 // The window's words, and what a system does not do, said plainly.
 TEST(HelpGuide, DescribesSistemiAndWhatASystemCannotChange) {
     const QString guide = ShownGuide();
