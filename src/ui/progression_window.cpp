@@ -9,6 +9,7 @@
 #include "ui/compact_table.h"
 #include "ui/message_label.h"
 #include "ui/quorvela_dlg.h"
+#include "ui/recomputation.h"
 #include "ui/saldo_chart_view.h"
 #include "ui/save_file.h"
 #include "ui/scrolling_column.h"
@@ -167,6 +168,7 @@ ProgressionWindow::ProgressionWindow(CQuorvelaDlg& owner)
         field.message = MakeMessageLabel(fieldsColumn, QStringLiteral("Messaggio di ") + name);
         AddFieldRow(*fields, row, caption, field.edit, field.message);
         connect(field.edit, &QLineEdit::returnPressed, this, [this] { Calculate(); });
+        connect(field.edit, &QLineEdit::textChanged, this, [this] { m_recompute->AfterTyping(); });
         return field;
     };
     m_colpi = addField(3, QStringLiteral("&Colpi"), QStringLiteral("Colpi"), QStringLiteral("36"));
@@ -200,6 +202,7 @@ ProgressionWindow::ProgressionWindow(CQuorvelaDlg& owner)
     m_tabs->addTab(m_chart, QStringLiteral("Grafico"));
 
     m_job = new BackgroundJob(this);
+    m_recompute = new Recomputation(*m_job, [this] { StartCalculation(); });
     m_calculate = new QPushButton(QStringLiteral("Ca&lcola"), this);
     m_calculate->setAccessibleName(QStringLiteral("Calcola"));
     m_saveReport = new QPushButton(QStringLiteral("Sal&va rapporto..."), this);
@@ -230,6 +233,8 @@ ProgressionWindow::ProgressionWindow(CQuorvelaDlg& owner)
     m_stakeForm->Field(numbers == 1 ? 1 : 2)->setText(QStringLiteral("1,00"));
 
     connect(m_calculate, &QPushButton::clicked, this, [this] { Calculate(); });
+    connect(m_stakeForm, &StakeForm::Changed, m_recompute, &Recomputation::AfterTyping);
+    connect(&m_owner, &CQuorvelaDlg::ArchiveReloaded, m_recompute, &Recomputation::Anew);
     connect(m_job, &BackgroundJob::RunningChanged, this, [this](bool running) {
         m_calculate->setEnabled(!running);
         m_saveReport->setEnabled(!running && HasResult());
@@ -248,9 +253,13 @@ QString ProgressionWindow::RiskValue(RiskRow row) const { return m_risk[row]->te
 QString ProgressionWindow::ReplayValue(ReplayRow row) const { return m_replay[row]->text(); }
 QString ProgressionWindow::EndText() const { return m_end->text(); }
 
-void ProgressionWindow::FollowMainWindow() { Calculate(); }
+void ProgressionWindow::FollowMainWindow() { m_recompute->Soon(); }
 
-void ProgressionWindow::Calculate() {
+void ProgressionWindow::Calculate() { m_recompute->Soon(); }
+
+bool ProgressionWindow::WaitUntilIdle() { return m_recompute->WaitUntilIdle(); }
+
+void ProgressionWindow::StartCalculation() {
     const std::string numbersText = m_owner.NumbersText().toStdString();
     const std::string wheelsText = m_owner.WheelsText().toStdString();
     const std::string colpi = m_colpi.edit->text().toStdString();
@@ -260,8 +269,6 @@ void ProgressionWindow::Calculate() {
     ProgressionForm form =
         ReadProgressionForm({numbersText, wheelsText, m_stakeForm->Texts(), colpi, gain, capital, first});
     ShowMessages(form);
-    // What the fields say now replaces what was being computed from what they said before.
-    if (m_job->Running()) m_job->Cancel();
     if (!form.settings) {
         auto shown = std::make_shared<ProgressionShown>();
         shown->form = std::move(form);

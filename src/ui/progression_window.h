@@ -21,6 +21,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class Recomputation;
 class SaldoChartView;
 class StakeForm;
 
@@ -60,8 +61,10 @@ public:
     QString EndText() const;
     SaldoChartView* Chart() const { return m_chart; }
 
-    // Reads the fields and starts the plan and its replay; the one in progress is given up.
+    // As "Calcola": the plan and its replay computed from the fields as soon as no job runs.
     void Calculate();
+    // Lets the event loop run until what the fields asked for is shown, for the scenario runner.
+    bool WaitUntilIdle();
     // The report as CSV, written whole or not at all; false after the message that says why.
     bool SaveReport(const QString& path);
     // Takes in the main window's draw and bet again.
@@ -73,6 +76,8 @@ private:
         QLabel* message = nullptr;
     };
 
+    // Reads the fields and starts the job; Recomputation calls it only while no job runs.
+    void StartCalculation();
     void ShowMessages(const ProgressionForm& form);
     void ShowResult();
     void FillChart();
@@ -97,6 +102,7 @@ private:
     QTableView* m_cycleTable = nullptr;
     SaldoChartView* m_chart = nullptr;
     BackgroundJob* m_job = nullptr;
+    Recomputation* m_recompute = nullptr;
     QPushButton* m_calculate = nullptr;
     QPushButton* m_saveReport = nullptr;
     std::unique_ptr<QAbstractTableModel> m_planModel;

@@ -38,13 +38,13 @@ protected:
         Settle();
         ProgressionWindow* window = dialog->Progressions();
         EXPECT_NE(window, nullptr);
-        EXPECT_TRUE(window->Job().WaitUntilIdle());
+        EXPECT_TRUE(window->WaitUntilIdle());
         return *window;
     }
 
     void Calculate(ProgressionWindow& window) {
         QTest::mouseClick(Named<QPushButton>(window, QStringLiteral("Calcola")), Qt::LeftButton);
-        ASSERT_TRUE(window.Job().WaitUntilIdle());
+        ASSERT_TRUE(window.WaitUntilIdle());
     }
 
     static QStringList Row(const QAbstractTableModel& model, int row) {
@@ -142,7 +142,7 @@ TEST_F(Progressions, TellsEachFaultBesideItsFieldAndComputesNothing) {
     EXPECT_FALSE(Named<QPushButton>(window, QStringLiteral("Salva rapporto"))->isEnabled());
 }
 
-// "Calcola" waits while the plan is being followed, and a bet changed in the main window is followed.
+// "Calcola" waits while the plan is being followed; typing and a bet changed in the main window plan anew.
 TEST_F(Progressions, WaitsForItsJobAndFollowsTheMainWindow) {
     ProgressionWindow& window = Open();
     auto* calculate = Named<QPushButton>(window, QStringLiteral("Calcola"));
@@ -152,8 +152,13 @@ TEST_F(Progressions, WaitsForItsJobAndFollowsTheMainWindow) {
     ASSERT_TRUE(window.Job().WaitUntilIdle());
     EXPECT_TRUE(calculate->isEnabled());
 
+    // Typing plans again once it pauses, without "Calcola".
+    TypeInto(Named<QLineEdit>(window, QStringLiteral("Colpi")), QStringLiteral("12"));
+    ASSERT_TRUE(window.WaitUntilIdle());
+    EXPECT_EQ(window.PlanModel().rowCount(), 12);
+
     Click(NumberToggle(12));
-    ASSERT_TRUE(window.Job().WaitUntilIdle());
+    ASSERT_TRUE(window.WaitUntilIdle());
     EXPECT_EQ(Named<QLineEdit>(window, QStringLiteral("Numeri"))->text(), QStringLiteral("5 12"));
     EXPECT_EQ(window.Shown().form.numbers, (std::vector<std::int32_t>{5, 12}));
 }

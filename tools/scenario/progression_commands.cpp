@@ -6,7 +6,6 @@
 
 #include "dialogkit/named_control.h"
 #include "play/payout.h"
-#include "ui/background_job.h"
 #include "ui/progression_window.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/resources/control_ids.h"
@@ -83,13 +82,13 @@ bool RunProgression(CQuorvelaDlg& dialog, const QString& arguments, QString& err
         error = QStringLiteral("the window \"Progressioni\" did not open");
         return false;
     }
-    window->Job().WaitUntilIdle();
+    window->WaitUntilIdle();
     if (!TypeStakes(window->Stakes(), stakes, error)) return false;
     for (const auto& [key, name] : kSettingFields)
         TypeInto(dk::Named<QLineEdit>(*window, QString::fromUtf8(name)),
                  settings.value(QString::fromUtf8(key)));
     QTest::mouseClick(dk::Named<QAbstractButton>(*window, QStringLiteral("Calcola")), Qt::LeftButton);
-    if (!window->Job().WaitUntilIdle()) {
+    if (!window->WaitUntilIdle()) {
         error = QStringLiteral("the progression did not end");
         return false;
     }

@@ -320,7 +320,8 @@ ammessa (multipli di 0,05 &euro;, un colpo da 1 a 200 &euro;, mai meno del primo
 vincita pi&ugrave; piccola che la giocata pu&ograve; fare, netta della ritenuta dell'8 %, tiene il
 guadagno. Il piano ha da 1 a 200 <b>Colpi</b>; si ferma prima se un colpo costerebbe pi&ugrave; di
 200 &euro; o se la spesa del ciclo supererebbe il <b>Capitale</b>, e la finestra dice a quale colpo
-e perch&eacute;. <b>Calcola</b> (o Invio in un campo) fa il piano; ogni riga dice le poste, il costo
+e perch&eacute;. Il piano si rif&agrave; quando si smette di scrivere, o subito con <b>Calcola</b> (o Invio in un
+campo); ogni riga dice le poste, il costo
 del colpo, la spesa fino a l&igrave;, quanto paga netto una vincita in quel colpo e il guadagno che
 lascia.</p>
 <p>Accanto al piano, il suo <b>rischio</b> in cifre esatte: la probabilit&agrave; <i>p</i> che un
