@@ -25,7 +25,8 @@ AbsenceHistory ComputeAbsences(const DrawArchive& draws, int current, int first,
                                std::span<const int> numbers, int sort = 1);
 
 // The lengths a table of the spread shows, each a row: one by one up to 19, then in bands, the last
-// open-ended (`to` 0).
+// open-ended (`to` kOpenEnded).
+inline constexpr std::int32_t kOpenEnded = -1;
 struct AbsenceBand {
     std::int32_t from;
     std::int32_t to;
@@ -35,8 +36,15 @@ inline constexpr std::array<AbsenceBand, 29> kAbsenceBands = [] {
     constexpr std::int32_t kSingles = 20;
     for (std::int32_t length = 0; length < kSingles; ++length)
         bands[static_cast<std::size_t>(length)] = {length, length};
-    constexpr std::array<AbsenceBand, 9> kLong = {
-        {{20, 29}, {30, 39}, {40, 59}, {60, 79}, {80, 99}, {100, 149}, {150, 199}, {200, 299}, {300, 0}}};
+    constexpr std::array<AbsenceBand, 9> kLong = {{{20, 29},
+                                                   {30, 39},
+                                                   {40, 59},
+                                                   {60, 79},
+                                                   {80, 99},
+                                                   {100, 149},
+                                                   {150, 199},
+                                                   {200, 299},
+                                                   {300, kOpenEnded}}};
     for (std::size_t i = 0; i < kLong.size(); ++i) bands[kSingles + i] = kLong[i];
     return bands;
 }();

@@ -128,19 +128,19 @@ CategoryStatistics ComputeCategoryStatistics(const DrawArchive& draws, int curre
         hasNumbers[kTutte] = false;
     };
     ForEachWheelDrawFrom(draws, first, current,
-                     [&](int w, std::int32_t, int drawIndex, std::span<const std::int32_t> numbers) {
-                         const auto wheel = static_cast<std::size_t>(w);
-                         const CategoryBits bits = CategoriesOut(numbers);
-                         const std::int32_t ordinal = ++ordinals[wheel];
-                         for (CategoryBits b = bits; b != 0; b &= b - 1)
-                             tallies[wheel][static_cast<std::size_t>(std::countr_zero(b))].Appear(ordinal,
-                                                                                                  drawIndex);
-                         if (w >= kCityWheelCount) return;
-                         if (drawIndex != tutteDraw) endTutteDraw();
-                         tutteDraw = drawIndex;
-                         hasNumbers[kTutte] = true;
-                         out[kTutte] |= bits;
-                     });
+                         [&](int w, std::int32_t, int drawIndex, std::span<const std::int32_t> numbers) {
+                             const auto wheel = static_cast<std::size_t>(w);
+                             const CategoryBits bits = CategoriesOut(numbers);
+                             const std::int32_t ordinal = ++ordinals[wheel];
+                             for (CategoryBits b = bits; b != 0; b &= b - 1)
+                                 tallies[wheel][static_cast<std::size_t>(std::countr_zero(b))].Appear(
+                                     ordinal, drawIndex);
+                             if (w >= kCityWheelCount) return;
+                             if (drawIndex != tutteDraw) endTutteDraw();
+                             tutteDraw = drawIndex;
+                             hasNumbers[kTutte] = true;
+                             out[kTutte] |= bits;
+                         });
     endTutteDraw();
     CategoryStatistics statistics;
     statistics.wheelDraws = ordinals;

@@ -155,6 +155,11 @@ void MembersOfTheDraw(const MemberBits& bits, const DrawRecord& record, ByRow<st
 
 GroupStatistics ComputeGroupStatistics(const DrawArchive& draws, int current, std::span<const int> group,
                                        const LongWork& work) {
+    return ComputeGroupStatisticsFrom(draws, 1, current, group, work);
+}
+
+GroupStatistics ComputeGroupStatisticsFrom(const DrawArchive& draws, int first, int current,
+                                           std::span<const int> group, const LongWork& work) {
     int size = 0;
     const MemberBits bits = GroupMembers(group, size);
     GroupStatistics statistics;
@@ -165,7 +170,7 @@ GroupStatistics ComputeGroupStatistics(const DrawArchive& draws, int current, st
     ByRow<std::int32_t> members{};
     ByRow<std::int32_t> hasNumbers{};
     const int last = std::min(current, draws.SlotCount() - 1);
-    for (int index = 1; index <= last; ++index) {
+    for (int index = std::max(first, 1); index <= last; ++index) {
         if (work.ReportDue())
             work.Report(index - 1, last, ProgressText("Gruppo", index - 1, last, "estrazioni"));
         if (work.StopRequested()) break;

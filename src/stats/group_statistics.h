@@ -40,3 +40,6 @@ struct GroupStatistics {
 // Stopped, the figures are those of the draws counted so far.
 GroupStatistics ComputeGroupStatistics(const DrawArchive& draws, int current, std::span<const int> group,
                                        const LongWork& work = {});
+// The same over the stretch of draws first..current.
+GroupStatistics ComputeGroupStatisticsFrom(const DrawArchive& draws, int first, int current,
+                                           std::span<const int> group, const LongWork& work = {});

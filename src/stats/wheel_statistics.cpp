@@ -211,7 +211,7 @@ private:
 };
 
 template <class Count>
-AllWheelStatistics Compute(const DrawArchive& draws, int last, const LongWork& work) {
+AllWheelStatistics Compute(const DrawArchive& draws, int first, int last, const LongWork& work) {
     Tallies<Count> tallies;
     // The tables by plain pointers, which the compiler keeps in registers through the pass.
     typename Tallies<Count>::CityFigure* const city = tallies.City();
@@ -220,8 +220,8 @@ AllWheelStatistics Compute(const DrawArchive& draws, int last, const LongWork& w
     TutteNumbers<Count> tutteNumbers;
     std::array<RowDraws, kRows> rowDraws;
     RowDraws& tutte = rowDraws[kTutte];
-    ForEachWheelDraw(
-        draws, last,
+    ForEachWheelDrawFrom(
+        draws, first, last,
         [&](int w, std::int32_t ordinal, int drawIndex, std::span<const std::int32_t> numbers) {
             const auto wheel = static_cast<std::size_t>(w);
             rowDraws[wheel].Add(drawIndex);
@@ -286,9 +286,15 @@ std::pair<int, int> PairAt(int index) {
 }
 
 AllWheelStatistics ComputeWheelStatistics(const DrawArchive& draws, int current, const LongWork& work) {
+    return ComputeWheelStatisticsFrom(draws, 1, current, work);
+}
+
+AllWheelStatistics ComputeWheelStatisticsFrom(const DrawArchive& draws, int first, int current,
+                                              const LongWork& work) {
     const int last = std::max(0, std::min(current, draws.SlotCount() - 1));
-    if (last <= std::numeric_limits<std::uint16_t>::max()) return Compute<std::uint16_t>(draws, last, work);
-    return Compute<std::int32_t>(draws, last, work);
+    if (last <= std::numeric_limits<std::uint16_t>::max())
+        return Compute<std::uint16_t>(draws, first, last, work);
+    return Compute<std::int32_t>(draws, first, last, work);
 }
 
 std::string_view LastAppearanceDate(const DrawArchive& draws, const Figures& figures) {

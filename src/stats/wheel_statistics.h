@@ -56,6 +56,9 @@ std::pair<int, int> PairAt(int index);
 // A number given twice in a wheel counts once; numbers outside 1..90 are ignored. With `current`
 // below 1 every wheel has no draws. Stopped, the figures are those of the draws counted so far.
 AllWheelStatistics ComputeWheelStatistics(const DrawArchive& draws, int current, const LongWork& work = {});
+// The same over the stretch of draws first..current: the wheels' draws are those of the stretch.
+AllWheelStatistics ComputeWheelStatisticsFrom(const DrawArchive& draws, int first, int current,
+                                              const LongWork& work = {});
 
 // The date text of the last appearance, as the history gives it; empty when it never came out.
 std::string_view LastAppearanceDate(const DrawArchive& draws, const Figures& figures);

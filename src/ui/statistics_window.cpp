@@ -8,12 +8,16 @@
 #include "methods/method_chance.h"
 #include "play/payout.h"
 #include "text/italian_format.h"
+#include "ui/absences_page.h"
 #include "ui/background_job.h"
+#include "ui/categories_page.h"
 #include "ui/close_button.h"
 #include "ui/compact_table.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/recomputation.h"
+#include "ui/spia_page.h"
 #include "ui/stake_form.h"
+#include "ui/stretch_row.h"
 #include "ui/wheel_names.h"
 
 #include <QComboBox>
@@ -122,6 +126,7 @@ StatisticsWindow::StatisticsWindow(CQuorvelaDlg& owner)
     m_job = new BackgroundJob(this);
     m_wheelCount = new Recomputation(*m_job, [this] { StartWheelCount(); });
     m_groupCount = new Recomputation(*m_job, [this] { ShowGroup(); });
+    m_studyCount = new Recomputation(*m_job, [this] { FollowStudies(); });
 
     auto* layout = new QVBoxLayout(this);
     m_wheelChooser = new QComboBox(this);
@@ -129,6 +134,8 @@ StatisticsWindow::StatisticsWindow(CQuorvelaDlg& owner)
     for (int wheel = 0; wheel <= kTutte; ++wheel) m_wheelChooser->addItem(ChooserName(wheel));
     layout->addLayout(LabelledRow(QStringLiteral("&Ruota:"), m_wheelChooser, true));
 
+    m_stretch = new StretchRow(this);
+    layout->addWidget(m_stretch);
     m_title = new QLabel(this);
     m_title->setAccessibleName(QStringLiteral("Estrazione"));
     layout->addWidget(m_title);
@@ -141,6 +148,14 @@ StatisticsWindow::StatisticsWindow(CQuorvelaDlg& owner)
     m_tabs->addTab(MakePositionsPage(), QStringLiteral("Posizioni"));
     m_groupPage = MakeGroupPage();
     m_tabs->addTab(m_groupPage, QStringLiteral("Gruppo"));
+    const PickNumbers pick = [this](std::span<const int> numbers) { m_owner.AddToShownBet(numbers); };
+    const auto afterTyping = [this] { m_studyCount->AfterTyping(); };
+    m_spiaPage = new SpiaPage(m_tabs, *m_job, pick, afterTyping);
+    m_categoriesPage = new CategoriesPage(m_tabs, *m_job);
+    m_absencesPage = new AbsencesPage(m_tabs, *m_job, afterTyping);
+    m_tabs->addTab(m_spiaPage, QStringLiteral("Spia"));
+    m_tabs->addTab(m_categoriesPage, QStringLiteral("Categorie"));
+    m_tabs->addTab(m_absencesPage, QStringLiteral("Ritardi"));
     layout->addWidget(m_tabs);
     auto* closeRow = new QHBoxLayout;
     closeRow->addWidget(m_job, 1);
@@ -149,10 +164,14 @@ StatisticsWindow::StatisticsWindow(CQuorvelaDlg& owner)
 
     connect(m_wheelChooser, &QComboBox::currentIndexChanged, this, [this] { ShowWheel(); });
     connect(m_tabs, &QTabWidget::currentChanged, m_groupCount, &Recomputation::Soon);
+    connect(m_tabs, &QTabWidget::currentChanged, m_studyCount, &Recomputation::Soon);
+    connect(m_wheelChooser, &QComboBox::currentIndexChanged, m_studyCount, &Recomputation::Soon);
+    connect(m_stretch, &StretchRow::Changed, m_wheelCount, &Recomputation::AfterTyping);
     connect(&m_owner, &CQuorvelaDlg::ShownDrawOrBetChanged, this, [this] { FollowMainWindow(); });
     connect(&m_owner, &CQuorvelaDlg::ArchiveReloaded, this, [this] {
         m_counted = false;
         m_groupDraw = -1;
+        m_studyDraws.reset();
         m_wheelCount->Anew();
         FollowMainWindow();
     });
@@ -234,29 +253,49 @@ void StatisticsWindow::FollowMainWindow() {
     m_pairs.SetBet(bet);
     m_positions.SetBet(bet);
     m_groupCount->Soon();
+    m_studyCount->Soon();
 }
 
 bool StatisticsWindow::WaitUntilIdle() {
-    return m_wheelCount->WaitUntilIdle() && m_groupCount->WaitUntilIdle();
+    return m_wheelCount->WaitUntilIdle() && m_groupCount->WaitUntilIdle() && m_studyCount->WaitUntilIdle();
+}
+
+void StatisticsWindow::FollowStudies() {
+    QWidget* page = m_tabs->currentWidget();
+    if (page != m_spiaPage && page != m_categoriesPage && page != m_absencesPage) return;
+    // The studies count as of the draw of the figures shown, once they are.
+    if (!m_counted) return;
+    if (m_studyDraws == nullptr) m_studyDraws = std::make_shared<const DrawArchive>(m_owner.Draws());
+    StudyStretch stretch;
+    stretch.draws = m_studyDraws;
+    stretch.drawCount = m_owner.DrawCount();
+    stretch.current = m_draw;
+    stretch.first = m_first;
+    stretch.wheel = CurrentWheel();
+    if (page == m_spiaPage) m_spiaPage->Follow(stretch);
+    if (page == m_categoriesPage) m_categoriesPage->Follow(stretch);
+    if (page == m_absencesPage) m_absencesPage->Follow(stretch);
 }
 
 void StatisticsWindow::StartWheelCount() {
     const int current = m_owner.CurrentDraw();
-    if (m_counted && current == m_draw) return;
+    const int first = m_stretch->FirstDraw(m_owner.Draws(), m_owner.DrawCount(), current);
+    if (m_counted && current == m_draw && first == m_first) return;
     // The job reads its own copy: the main window may read storico.txt again while it runs.
     m_job->Start(
         QStringLiteral("Statistiche"),
         [draws = std::make_shared<const DrawArchive>(m_owner.Draws()),
-         last = m_owner.DrawCount() < 1 ? 0 : current](const LongWork& work) {
-            return ComputeWheelStatistics(*draws, last, work);
-        },
-        [this, current](AllWheelStatistics all) {
+         last = m_owner.DrawCount() < 1 ? 0 : current,
+         first](const LongWork& work) { return ComputeWheelStatisticsFrom(*draws, first, last, work); },
+        [this, current, first](AllWheelStatistics all) {
             m_all = std::move(all);
             m_draw = current;
+            m_first = first;
             m_counted = true;
             ShowWheel();
-            // The group's figures follow the draw of the wheels'.
+            // The group's figures and the studies follow the draw and the stretch of the wheels'.
             m_groupCount->Soon();
+            m_studyCount->Soon();
         });
 }
 
@@ -280,7 +319,8 @@ void StatisticsWindow::ShowWheel() {
                          .arg(shown.drawOfYear)
                          .arg(shown.year)
                          .arg(ScreenText(date))
-                         .arg(ScreenText(wheelDraws)));
+                         .arg(ScreenText(wheelDraws)) +
+                     StretchRow::TitleText(draws, m_owner.DrawCount(), m_first));
     // A wheel without draws has no figures worth a row.
     const WheelStatistics* shownFigures = figures.wheelDraws > 0 ? &figures : nullptr;
     const std::array<std::pair<StatisticsModel*, QTableView*>, 3> tables = {
@@ -308,14 +348,17 @@ void StatisticsWindow::ShowGroup() {
         return;
     }
     m_groupStudied->setText(StudiedText(numbers, fromBet));
-    if (numbers == m_groupNumbers && m_draw == m_groupDraw) return;
+    if (numbers == m_groupNumbers && m_draw == m_groupDraw && m_first == m_groupFirst) return;
     m_job->Start(
         QStringLiteral("Gruppo"),
-        [draws = std::make_shared<const DrawArchive>(m_owner.Draws()), draw = m_draw,
-         numbers](const LongWork& work) { return ComputeGroupStatistics(*draws, draw, numbers, work); },
-        [this, numbers, draw = m_draw](const GroupStatistics& group) {
+        [draws = std::make_shared<const DrawArchive>(m_owner.Draws()), draw = m_draw, first = m_first,
+         numbers](const LongWork& work) {
+            return ComputeGroupStatisticsFrom(*draws, first, draw, numbers, work);
+        },
+        [this, numbers, draw = m_draw, first = m_first](const GroupStatistics& group) {
             m_groupNumbers = numbers;
             m_groupDraw = draw;
+            m_groupFirst = first;
             m_group = group;
             m_groupModel.SetFigures(&m_group, &m_owner.Draws());
             m_groupNote->setText(ChanceText(static_cast<int>(numbers.size()), m_group.sorts));

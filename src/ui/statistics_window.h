@@ -8,10 +8,15 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+class AbsencesPage;
 class BackgroundJob;
+class CategoriesPage;
 class CQuorvelaDlg;
+class SpiaPage;
+class StretchRow;
 class QComboBox;
 class Recomputation;
 class QLabel;
@@ -39,6 +44,11 @@ public:
     // Lets what the window asks for be counted and shown, for the tests and the scenario runner.
     bool WaitUntilIdle();
 
+    // The pages of the studies, for the scenario's commands and dump.
+    SpiaPage& Spia() const { return *m_spiaPage; }
+    CategoriesPage& Categories() const { return *m_categoriesPage; }
+    AbsencesPage& Absences() const { return *m_absencesPage; }
+
     // The window's other figures and controls are found as a screen reader finds them, by the
     // accessible names of its choosers ("Ruota", "Posizione"), title ("Estrazione"), tables
     // ("Numeri", "Ambi", "Posizioni", "Gruppo"), the group's field ("Numeri del gruppo"), what it
@@ -60,6 +70,9 @@ private:
     // The group's figures are counted only while its page is shown, and again only when the draw
     // of the figures shown or the group's numbers change.
     void ShowGroup();
+    // The study on the page shown, if it is one, counted again when the draw of the figures shown,
+    // the wheel, the stretch or the study's own fields have changed.
+    void FollowStudies();
 
     CQuorvelaDlg& m_owner;
     StatisticsModel m_numbers;
@@ -71,6 +84,8 @@ private:
     std::vector<int> m_groupNumbers;
     int m_groupDraw = -1;
     int m_draw = 0;
+    int m_first = 1;  // the stretch's first draw of the figures shown
+    int m_groupFirst = 1;
     bool m_counted = false;
     std::int32_t m_cachedYear = 0;
     std::int32_t m_cachedYearFirst = 0;
@@ -89,4 +104,10 @@ private:
     // The wheels' count and the group's take turns on the one job, the wheels' first.
     Recomputation* m_wheelCount = nullptr;
     Recomputation* m_groupCount = nullptr;
+    Recomputation* m_studyCount = nullptr;
+    SpiaPage* m_spiaPage = nullptr;
+    CategoriesPage* m_categoriesPage = nullptr;
+    AbsencesPage* m_absencesPage = nullptr;
+    StretchRow* m_stretch = nullptr;
+    std::shared_ptr<const DrawArchive> m_studyDraws;  // the studies' copy, made anew after a reload
 };

@@ -38,6 +38,7 @@ const char* const kScenarios[] = {
     "updater",         "updater-missing",
     "reload",          "recalled-bet",
     "systems",         "progressions",
+    "statistics-studies",
 };
 
 QString ScenarioFile(const std::string& name, const char* extension) {

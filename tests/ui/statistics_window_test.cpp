@@ -472,9 +472,13 @@ TEST_F(Statistics, EveryControlHasANameOfItsOwn) {
         EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
         names << control->accessibleName();
     }
-    EXPECT_EQ(names.size(), 9);  // two choosers, four tables, the group's field, "Chiudi", "Annulla"
+    // Two choosers, four tables, the group's field, "Chiudi", "Annulla"; the stretch's three fields;
+    // the spia's field, chooser, colpi and two tables; the categories' table; the ritardi's field,
+    // chooser and table.
+    constexpr int kNamed = 21;
+    EXPECT_EQ(names.size(), kNamed);
     names.removeDuplicates();
-    EXPECT_EQ(names.size(), 9);
+    EXPECT_EQ(names.size(), kNamed);
     EXPECT_EQ(Named<QComboBox>(window, "Ruota")->count(), kWheelCount + 1);
 }
 

@@ -397,6 +397,27 @@ const StateRow kStateRows[] = {
          test.TypeIn(window, QStringLiteral("Numeri del gruppo"),
                      QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12"));
      }},
+    {"StatisticheSpiaDiUnAmboSuTutte", ids::kStatisticsCommand,
+     [](WindowStates& test, QWidget& window) {
+         test.Page(window, QStringLiteral("Spia"));
+         test.TypeIn(window, QStringLiteral("Spia"), QStringLiteral("27 45"));
+     }},
+    {"StatisticheSpiaTroppiNumeri", ids::kStatisticsCommand,
+     [](WindowStates& test, QWidget& window) {
+         test.Page(window, QStringLiteral("Spia"));
+         test.TypeIn(window, QStringLiteral("Spia"), QStringLiteral("1 2 3 x"));
+     }},
+    {"StatisticheCategorieDalConcorso", ids::kStatisticsCommand,
+     [](WindowStates& test, QWidget& window) {
+         test.TypeIn(window, QStringLiteral("Dal concorso"), QStringLiteral("999"));
+         test.TypeIn(window, QStringLiteral("Dal anno"), QStringLiteral("1871"));
+         test.Page(window, QStringLiteral("Categorie"));
+     }},
+    {"StatisticheRitardi", ids::kStatisticsCommand,
+     [](WindowStates& test, QWidget& window) {
+         test.Page(window, QStringLiteral("Ritardi"));
+         test.TypeIn(window, QStringLiteral("Numeri dei ritardi"), QStringLiteral("90"));
+     }},
 };
 INSTANTIATE_TEST_SUITE_P(State, WindowStates, testing::ValuesIn(kStateRows), RowName());
 

@@ -1,6 +1,8 @@
 #include "statistics_commands.h"
 
 #include "json_text.h"
+#include "statistics_pages.h"
+#include "study_commands.h"
 
 #include "archive/wheel.h"
 #include "dialogkit/named_control.h"
@@ -23,40 +25,11 @@ namespace {
 
 constexpr int kDumpedPairs = 20;
 
-// The rows of a table as the window shows them, top first, each cell's displayed text.
-std::string ShownRows(const QAbstractItemModel& model, int rows) {
-    std::string json = "[";
-    for (int row = 0; row < std::min(rows, model.rowCount()); ++row) {
-        if (row > 0) json += ',';
-        json += '[';
-        for (int column = 0; column < model.columnCount(); ++column) {
-            if (column > 0) json += ',';
-            json += JsonString(model.data(model.index(row, column)).toString());
-        }
-        json += ']';
-    }
-    return json + ']';
-}
-
 using dk::Named;
 
 QString LabelText(const QWidget& window, const char* name) {
     const QLabel* label = Named<QLabel>(window, name);
     return label != nullptr ? label->text() : QString();
-}
-
-// The page of the window's tabs that holds the control so named.
-void ShowPageOf(const QWidget& window, const QWidget& control) {
-    auto* tabs = window.findChild<QTabWidget*>();
-    for (int page = 0; page < tabs->count(); ++page) {
-        if (tabs->widget(page)->isAncestorOf(&control) || tabs->widget(page) == &control)
-            tabs->setCurrentIndex(page);
-    }
-}
-
-bool IsPageShown(const QWidget& window, const QWidget& control) {
-    const QWidget* page = window.findChild<QTabWidget*>()->currentWidget();
-    return page == &control || page->isAncestorOf(&control);
 }
 
 StatisticsWindow* OpenedWindow(CQuorvelaDlg& dialog, QString& error) {
@@ -77,23 +50,12 @@ bool OpenStatistics(CQuorvelaDlg& dialog, const QString& arguments, QString& err
         error = QStringLiteral("no wheel has the code \"") + code + QLatin1Char('"');
         return false;
     }
-    int position = 0;
-    for (const QString& word : words.mid(1)) {
-        bool ok = false;
-        if (word.startsWith(QLatin1String("posizione="))) position = word.mid(10).toInt(&ok);
-        if (!ok || position < 1 || position > kPositionCount) {
-            error = QStringLiteral("\"") + word + QStringLiteral("\" is not posizione=1 to posizione=5");
-            return false;
-        }
-    }
+    StudyArguments study;
+    if (!ReadStudyArguments(words.mid(1), study, error)) return false;
     StatisticsWindow* window = OpenedWindow(dialog, error);
     if (window == nullptr) return false;
     window->ChooseWheel(static_cast<int>(wheel - kWheelCodes.begin()));
-    // The position's page with posizione=N, else the numbers' page.
-    if (position > 0) Named<QComboBox>(*window, "Posizione")->setCurrentIndex(position - 1);
-    ShowPageOf(*window, *Named<QTableView>(*window, position > 0 ? "Posizioni" : "Numeri"));
-    QCoreApplication::processEvents();
-    return true;
+    return ShowStudy(*window, study, error);
 }
 
 bool OpenGroupStatistics(CQuorvelaDlg& dialog, const QString& numbers, QString& error) {
@@ -154,5 +116,5 @@ std::string StatisticsDump(const CQuorvelaDlg& dialog) {
                 ",\"group\":" + ShownRows(*group->model(), kTutte + 1) +
                 ",\"group_chance\":" + JsonString(LabelText(*window, "Attesa"));
     }
-    return json + '}';
+    return json + StudiesDump(*window) + '}';
 }

@@ -126,6 +126,42 @@ ne vuole la sorte sono tra i cinque estratti; su Tutte quando esce su almeno una
 la tabella, l'attesa che d&agrave; il puro caso: in quante estrazioni in media esce ogni sorte su una
 ruota e su Tutte. Un ritardo di 120 contro un'attesa di 18 &egrave; lungo, ma non rende pi&ugrave;
 probabile l'uscita: ogni estrazione &egrave; nuova.</p>
+<p>In alto, <b>Dal concorso ... del ...</b> sceglie da quale estrazione contare, fino a quella
+mostrata: tutte le schede contano solo quel tratto dell'archivio, e il titolo lo dice (&laquo;dal
+concorso 20 del 2019 (14/02/2019)&raquo;). Vuoti, si conta dalla prima estrazione dell'archivio.
+<b>Oppure le ultime ... estrazioni</b> &egrave; lo stesso scritto all'altro modo: le ultime N fino a
+quella mostrata. Le cifre delle schede seguenti si contano in sottofondo; la riga sopra
+<b>Chiudi</b> dice a che punto sono, e <b>Annulla</b> le ferma.</p>
+<p>La scheda <b>Spia</b> guarda che cosa esce dopo un numero (o un ambo, o un numero in una
+posizione): per ogni volta che la spia &egrave; uscita sulla ruota, i <b>colpi</b> seguenti (da 1 a
+36; 9 se non si cambia), e per ogni numero in quante di quelle volte &egrave; uscito almeno una volta
+(<b>Presenze</b>) e la <b>Quota</b>. Contano solo le uscite della spia i cui colpi sono tutti gi&agrave;
+estratti; le altre sono dette <b>in corso</b>. Su Tutte la spia esce su una qualsiasi delle dieci
+ruote e un numero &egrave; presente se esce su una di esse. Accanto, quanto d&agrave; il puro caso: un
+numero esce almeno una volta in N estrazioni di una ruota con probabilit&agrave; 1 &minus;
+(85/90)<sup>N</sup> (su Tutte 1 &minus; (85/90)<sup>10N</sup>); <b>Attese</b> &egrave; quante volte
+su quelle uscite, <b>Scarto</b> quanto le presenze stanno sopra (o sotto) in deviazioni standard.
+Poich&eacute; si guardano 90 numeri insieme, qualcuno sta in alto per caso: la riga sotto dice
+quanti ne d&agrave; il caso da solo ad almeno 2 e 3 deviazioni standard, e quanti ce ne sono. Anche gli
+ambi che seguono la spia hanno la loro tabella. Un doppio clic aggiunge il numero, o l'ambo, alla
+giocata. Un eccesso passato non cambia la prossima estrazione: ogni estrazione &egrave; nuova.</p>
+<p>La scheda <b>Categorie</b> ha i gruppi che i giocatori studiano: le dieci cadenze (l'ultima cifra:
+10, 20, ... 90 sono cadenza 0), le nove decine (1-10 ... 81-90), le nove figure (la somma delle
+cifre ripetuta fino a una: 1, 10, 19 ... 82 sono figura 1; 90 &egrave; figura 9), i gemelli (11, 22
+... 88) e gli ambi di somma 90 e di somma 91. Un gruppo esce quando esce uno dei suoi numeri, una
+famiglia di ambi quando escono insieme i due numeri di uno dei suoi ambi. Per ognuno, sulla ruota
+scelta o su Tutte, come per l'estratto della scheda Gruppo: ritardo, massimo, medio, frequenza,
+ultima uscita e l'<b>Attesa per caso</b>, le estrazioni che il caso d&agrave; in media da un'uscita
+all'altra a un gruppo di tanti numeri. Un ritardo lungo non rende pi&ugrave; probabile l'uscita.</p>
+<p>La scheda <b>Ritardi</b> dice, per un numero o per un gruppo (con la sua sorte), quante volte
+ogni lunghezza di assenza &egrave; capitata nel tratto contato (una per una fino a 19, poi a fasce) e
+quante ne avrebbe date il puro caso, con la stessa probabilit&agrave; a ogni estrazione (la legge
+geometrica); <b>Almeno tanto</b> conta le assenze lunghe almeno quanto la riga, e risponde a
+&laquo;quante volte il 90 &egrave; mancato 100 estrazioni o pi&ugrave;&raquo;. Un'assenza conta le
+estrazioni tra due uscite (0 per due di fila); quella di oggi, ancora aperta, &egrave; il
+<b>Ritardo attuale</b>. Il grafico mostra il ritardo lungo il tratto, con il pi&ugrave; lungo e quello
+di oggi segnati. Il caso non ricorda: dopo un'assenza lunga la probabilit&agrave; di uscire resta la
+stessa.</p>
 
 <h3>Giocata in euro</h3>
 <p><b>Giocata in euro...</b>, nel menu della finestra (clic destro sullo sfondo), prova la giocata
