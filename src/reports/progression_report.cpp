@@ -52,7 +52,7 @@ PlanRowTexts PlanRow(const ProgressionRow& row, Grouping grouping) {
 CycleRowTexts CycleRow(int number, const ProgressionCycle& cycle, bool open, const DrawArchive& archive,
                        Grouping grouping) {
     const std::string outcome =
-        open ? "in corso" : (cycle.won ? "guadagno al colpo " + std::to_string(cycle.colpi) : "perso");
+        open ? "in corso" : (cycle.won ? "vinto al colpo " + std::to_string(cycle.colpi) : "perso");
     return {std::to_string(number),
             DrawDateText(archive[cycle.firstDraw].Date()),
             DrawDateText(archive[cycle.lastDraw].Date()),

@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kWidth = 1280;
+constexpr int kWidth = 1340;
 constexpr int kHeight = 680;
 constexpr int kShortFieldChars = 12;
 const QString kNoResult = QStringLiteral("Nessun calcolo: correggere i campi segnati.");
@@ -220,8 +220,8 @@ ProgressionWindow::ProgressionWindow(CQuorvelaDlg& owner)
     right->addWidget(m_tabs, 1);
     auto* top = new QHBoxLayout;
     // Where the screen is short, the fields scroll rather than squeeze their rows.
-    top->addWidget(new ScrollingColumn(this, fieldsColumn), 2, Qt::AlignTop);
-    top->addLayout(right, 3);
+    top->addWidget(new ScrollingColumn(this, fieldsColumn), 1, Qt::AlignTop);
+    top->addLayout(right, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addWidget(m_job);
