@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -22,17 +23,29 @@ inline void CloseUntimed(benchmark::State& state, QWidget& window) {
     state.ResumeTiming();
 }
 
-// Runs the benchmarks offscreen (unless a platform is set) on wall time, then prints the mean time of
-// `function` over `floorMs` as the comparison `ratio`.
-inline int RunWindowBenchmarks(int argc, char** argv, const std::string& function, std::string_view ratio,
-                               double floorMs) {
+// A comparison a window's benchmark prints: the mean time of `function` over `floorMs`.
+struct WindowRatio {
+    std::string function;
+    std::string_view ratio;
+    double floorMs = 0;
+};
+
+// Runs the benchmarks offscreen (unless a platform is set) on wall time, then prints each comparison.
+inline int RunWindowBenchmarks(int argc, char** argv, std::initializer_list<WindowRatio> ratios) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter(RatioReporter::Clock::Wall);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (const double seconds = reporter.Seconds(function); seconds > 0)
-        PrintRatio(ratio, seconds * 1e3 / floorMs, 1);
+    for (const WindowRatio& ratio : ratios) {
+        if (const double seconds = reporter.Seconds(ratio.function); seconds > 0)
+            PrintRatio(ratio.ratio, seconds * 1e3 / ratio.floorMs, 1);
+    }
     return 0;
+}
+
+inline int RunWindowBenchmarks(int argc, char** argv, const std::string& function, std::string_view ratio,
+                               double floorMs) {
+    return RunWindowBenchmarks(argc, argv, {WindowRatio{function, ratio, floorMs}});
 }

@@ -12,6 +12,7 @@
 #include "ui/compact_table.h"
 #include "ui/message_label.h"
 #include "ui/quorvela_dlg.h"
+#include "ui/recomputation.h"
 #include "ui/saldo_chart_view.h"
 #include "ui/save_file.h"
 #include "ui/scrolling_column.h"
@@ -41,9 +42,9 @@ constexpr int kWidth = 1340;
 constexpr int kHeight = 680;
 constexpr int kColpiFieldChars = 12;
 constexpr int kColumnsFieldChars = 34;
-// A stake or the wheels are priced once the player stops typing for this long, not at every key: a
-// system of many columns takes a moment to price.
-constexpr int kPriceAfterTypingMs = 300;
+// A stake or the wheels are priced once the player stops typing, as in the other windows, not at
+// every key: a system of many columns takes a moment to price.
+constexpr int kPriceAfterTypingMs = Recomputation::kTypingPauseMs;
 // Wide ranges, so that a count out of place gets the development's own message, not a silent clamp.
 constexpr int kMostTyped = 90;
 const QString kPressDevelop = QStringLiteral("Premere \"Sviluppa\" per costruire il sistema.");
