@@ -360,7 +360,8 @@ void SystemsWindow::ShowSystem() {
     m_message->setText(m_system.request.massa.empty() && m_system.error.empty()
                            ? kPressDevelop
                            : dk::FromUtf8(m_system.error));
-    m_summary->setText(Lines(SystemSummary(m_system)));
+    // Before "Sviluppa" there is no system to sum up, only the message that asks for one.
+    m_summary->setText(m_system.request.massa.empty() ? QString() : Lines(SystemSummary(m_system)));
     m_columns->setPlainText(dk::FromUtf8(::ColumnsText(m_system.columns, "\n")));
     PriceSystem();
 }

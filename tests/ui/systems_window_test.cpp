@@ -100,6 +100,7 @@ TEST_F(Systems, OpensFromTheWindowMenuOnceWithTheBetsNumbersAndWheels) {
     EXPECT_EQ(Named<QLineEdit>(window, QStringLiteral("Massa"))->text(), Text(ids::kNumbersText));
     EXPECT_EQ(Named<QLineEdit>(window, QStringLiteral("Ruote"))->text(), Text(ids::kWheelsText));
     EXPECT_EQ(window.MessageText(), QStringLiteral("Premere \"Sviluppa\" per costruire il sistema."));
+    EXPECT_EQ(window.SummaryText(), QString());
     EXPECT_FALSE(Named<QPushButton>(window, QStringLiteral("Verifica storica"))->isEnabled());
 }
 
@@ -389,6 +390,7 @@ TEST_F(Systems, ALongSviluppaShowsHowFarItIsAndAnnullaLeavesTheWindowAsItWas) {
     EXPECT_FALSE(window.Job().isVisible());
     EXPECT_EQ(window.MessageText(), QStringLiteral("Premere \"Sviluppa\" per costruire il sistema."));
     EXPECT_TRUE(window.ColumnsText().isEmpty());
+    EXPECT_TRUE(window.SummaryText().isEmpty());
     EXPECT_TRUE(Named<QLineEdit>(window, QStringLiteral("Massa"))->isEnabled());
     EXPECT_TRUE(Named<QPushButton>(window, QStringLiteral("Sviluppa"))->isEnabled());
 
