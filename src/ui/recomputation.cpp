@@ -50,11 +50,16 @@ bool Recomputation::WaitUntilIdle(int timeoutMs) {
     if (m_pause.isActive()) Soon();
     for (;;) {
         StartIfFree();
-        if (!m_job.Running() && !m_waiting) return true;
+        if (!m_job.Running() && !m_waiting) break;
         const auto left = static_cast<int>(timeoutMs - waited.elapsed());
         if (left <= 0 || !m_job.WaitUntilIdle(left)) return false;
         // The job's result, delivered as it ended.
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
+    // What the results changed is laid out before anyone reads the window: a wrapped label's new
+    // height takes a pass of its own.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return true;
 }
