@@ -1,6 +1,7 @@
 #include "play/play.h"
 
 #include "play/ambetto_pairs.h"
+#include "play/draw_gross.h"
 #include "play/played_wheels.h"
 #include "play/stake_text.h"
 #include "stats/wheel_draws.h"
@@ -124,13 +125,6 @@ void PrepareWins(Play& play) {
     }
 }
 
-// The sum of the nibbles of a word, for a sum below 16: the top nibble of the product adds them all
-// up without a carry from below.
-constexpr int SumOfNibbles(std::uint64_t nibbles) {
-    return static_cast<int>((nibbles * 0x1111'1111'1111'1111ULL) >> 60);
-}
-constexpr std::uint64_t kLowBitOfEachNibble = 0x1111'1111'1111'1111ULL;
-
 }  // namespace
 
 PlayCheck MakePlay(std::span<const std::int32_t> numbers, WheelSet wheels, const SortStakes& stakes) {
@@ -163,8 +157,7 @@ DrawPrice PriceDraw(const Play& play, const DrawRecord& draw) {
     // Kept in locals: the compiler cannot tell that writing into the price leaves the play alone.
     Cents gross = 0;
     bool lacking = false;
-    for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
-        if (((play.wheels >> wheel) & 1U) == 0) continue;
+    ForEachPlayedWheel(play.wheels, [&](std::size_t wheel) {
         const auto& drawn = draw.numbers[wheel];
         // A wheel the history lacks has no hits, as no number of a play is 0. No branch depends on
         // the numbers drawn: which way it would go changes from wheel to wheel past any guessing.
@@ -191,12 +184,19 @@ DrawPrice PriceDraw(const Play& play, const DrawRecord& draw) {
         gross += (determinato & ((Cents{1} << Play::kPositionBit) - 1)) +
                  play.wheelWinByHits[static_cast<std::size_t>(hits)] +
                  play.ambettoWinByPairs[static_cast<std::size_t>(pairs)];
-    }
+    });
     price.gross = gross;
     price.lacksPlayedWheel = lacking;
     price.tax = Withholding(gross);
     price.net = gross - price.tax;
     return price;
+}
+
+bool PaysOnHitsAlone(const Play& play) {
+    const auto none = [](const auto& wins) {
+        return std::all_of(wins.begin(), wins.end(), [](Cents win) { return win == 0; });
+    };
+    return none(play.determinatoWin) && none(play.ambettoWinByPairs);
 }
 
 std::string WhatWonText(const Play& play, const DrawPrice& price) {

@@ -100,6 +100,10 @@ struct DrawPrice {
 
 DrawPrice PriceDraw(const Play& play, const DrawRecord& draw);
 
+// Whether the play's estratto determinato and ambetto win nothing: then what a draw pays follows
+// from the hits of each played wheel alone.
+bool PaysOnHitsAlone(const Play& play);
+
 // What won in a draw, wheel by wheel in wheel order: "BA ambo ×2, 2° estratto; NA ambetto ×2", each
 // staked sort that won with the count of its winning combinations when more than one. Empty when
 // nothing won.

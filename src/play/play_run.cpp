@@ -1,8 +1,16 @@
 #include "play/play_run.h"
 
+#include "play/draw_gross.h"
 #include "text/progress_text.h"
 
 #include <algorithm>
+
+namespace {
+
+// A few microseconds of colpi between two looks at the work's stop and progress.
+constexpr std::int64_t kColpiBetweenWorkChecks = 256;
+
+}  // namespace
 
 std::string_view PlayedWin::Date() const {
     return {date.data(), static_cast<std::size_t>(std::find(date.begin(), date.end(), '\0') - date.begin())};
@@ -23,20 +31,39 @@ PlayRun EvaluatePlay(const Play& play, const DrawArchive& archive, int shownDraw
     run.lastIndex = static_cast<std::int32_t>(last);
     run.colpi = static_cast<int>(last - first + 1);
     run.balances.reserve(static_cast<std::size_t>(run.colpi));
-    // A play on many numbers and wheels wins something in nearly every draw.
-    run.wins.reserve(static_cast<std::size_t>(run.colpi));
+    // A play that pays only on its sorts' hits is priced in full in the draws that win, the others by
+    // their hits alone; a play on many numbers and wheels wins something in nearly every draw.
+    const bool onHits = PaysOnHitsAlone(play);
+    if (!onHits) run.wins.reserve(static_cast<std::size_t>(run.colpi));
+    // Kept in locals, and the work asked about once in a while, so that a colpo costs its pricing.
+    Ledger ledger;
+    int lacking = 0;
     for (std::int64_t index = first; index <= last; ++index) {
-        if (work.ReportDue())
-            work.Report(index - first, run.colpi, ProgressText("Giocata", index - first, run.colpi, "colpi"));
-        if (work.StopRequested()) break;
+        if ((index - first) % kColpiBetweenWorkChecks == 0) {
+            if (work.ReportDue())
+                work.Report(index - first, run.colpi,
+                            ProgressText("Giocata", index - first, run.colpi, "colpi"));
+            if (work.StopRequested()) break;
+        }
         const DrawRecord& draw = archive[static_cast<int>(index)];
+        if (onHits) {
+            const DrawGross gross = GrossOnHits(play, draw);
+            if (gross.gross == 0) {
+                ledger.AddColpo(play.cost, 0, 0);
+                lacking += gross.lacksPlayedWheel ? 1 : 0;
+                run.balances.push_back(ledger.balance);
+                continue;
+            }
+        }
         const DrawPrice price = PriceDraw(play, draw);
-        run.AddColpo(play.cost, price.gross, price.tax);
-        run.lackingDraws += price.lacksPlayedWheel ? 1 : 0;
-        run.balances.push_back(run.balance);
+        ledger.AddColpo(play.cost, price.gross, price.tax);
+        lacking += price.lacksPlayedWheel ? 1 : 0;
+        run.balances.push_back(ledger.balance);
         if (price.gross == 0) continue;
         run.wins.push_back({static_cast<int>(index - first + 1), static_cast<std::int32_t>(index), draw.date,
-                            price, run.balance});
+                            price, ledger.balance});
     }
+    static_cast<Ledger&>(run) = ledger;
+    run.lackingDraws = lacking;
     return run;
 }

@@ -1,14 +1,20 @@
 #include "play/play_run.h"
 
+#include "play/draw_gross.h"
+
 #include "converted_archive.h"
 #include "play_fixture.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
+
+using row_name::PrintTo;
 
 // Two years of the archive of 21 August 2026 as a player has them. Every figure below was worked
 // out from the official file's lines.
@@ -138,5 +144,72 @@ TEST_F(RealArchivePlay, BariAndTheNazionaleWhenItStarts) {
     EXPECT_EQ(run.wins[0].price.gross, 281);
     EXPECT_EQ(run.wins[1].price.gross, 562);
 }
+
+// A play that pays on its sorts' hits alone is run on them, and priced in full only in the draws
+// that win: draw by draw over 2005 as the updater writes it (the Nazionale missing until May, then
+// played) and a damaged draw, what the run keeps is what PriceDraw gives for every draw.
+struct HitsPlayCase {
+    const char* name;
+    std::vector<std::int32_t> numbers;
+    const char* wheels;
+    SortStakes stakes;
+    bool onHits;
+};
+
+class HitsAlonePlay : public testing::TestWithParam<HitsPlayCase> {};
+
+TEST_P(HitsAlonePlay, RunsAsPricedDrawByDraw) {
+    QUORVELA_REQUIRE_SHARED_DATA();
+    const HitsPlayCase& c = GetParam();
+    ConvertedArchive year = ConvertEdition(kEditionAugust21, "2005/", "2006/");
+    // Past the year's last draw: 0, repeats and values past 90 or below 0 on every wheel.
+    DrawRecord& damaged = year.draws.SlotForWriting(++year.drawCount);
+    damaged.numbers.fill({c.numbers.front(), c.numbers.front(), 95, -7, 0});
+    damaged.numbers[0] = {};
+    const Play play = ValidPlay(c.numbers, c.wheels, c.stakes);
+    ASSERT_EQ(PaysOnHitsAlone(play), c.onHits);
+
+    Ledger ledger;
+    int lacking = 0;
+    std::vector<Cents> balances;
+    std::vector<std::pair<int, Cents>> wins;
+    for (int index = 1; index <= year.drawCount; ++index) {
+        const DrawPrice price = PriceDraw(play, year.draws[index]);
+        if (c.onHits) {
+            const DrawGross gross = GrossOnHits(play, year.draws[index]);
+            EXPECT_EQ(gross.gross, price.gross) << index;
+            EXPECT_EQ(gross.lacksPlayedWheel, price.lacksPlayedWheel) << index;
+        }
+        ledger.AddColpo(play.cost, price.gross, price.tax);
+        lacking += price.lacksPlayedWheel ? 1 : 0;
+        balances.push_back(ledger.balance);
+        if (price.gross > 0) wins.emplace_back(index, price.gross);
+    }
+    const PlayRun run = EvaluatePlay(play, year.draws, 0, year.drawCount, 0);
+    EXPECT_EQ(static_cast<const Ledger&>(run), ledger);
+    EXPECT_EQ(run.lackingDraws, lacking);
+    EXPECT_EQ(run.balances, balances);
+    ASSERT_EQ(run.wins.size(), wins.size());
+    for (std::size_t k = 0; k < wins.size(); ++k) {
+        EXPECT_EQ(run.wins[k].index, wins[k].first);
+        EXPECT_EQ(run.wins[k].price.gross, wins[k].second);
+        EXPECT_EQ(run.wins[k].balance, balances[static_cast<std::size_t>(wins[k].first - 1)]);
+    }
+    EXPECT_GT(wins.size(), 0U);
+}
+
+const HitsPlayCase kHitsPlayCases[] = {
+    {"OneNumberOnEveryWheel", {31}, "TT.", Stakes({100}), true},
+    {"AmboOnBariAndTheNazionale", {18, 31, 72}, "BA.RN.", Stakes({0, 100}), true},
+    {"TenNumbersEverySort",
+     {3, 14, 25, 36, 47, 58, 69, 72, 81, 90},
+     "TT.",
+     Stakes({100, 100, 100, 100, 100}),
+     true},
+    {"WithTheDeterminato", {18, 31}, "NA.RN.", Stakes({100}, {0, 50}), false},
+    {"WithTheAmbetto", {18, 31, 72}, "TT.", Stakes({0, 100}, {}, 100), false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HitsAlonePlay, testing::ValuesIn(kHitsPlayCases), RowName());
 
 }  // namespace
