@@ -9,7 +9,7 @@
 
 // The work a search may do, in p-subsets visited: the same inputs give the same columns on every
 // machine, however fast it is.
-inline constexpr std::int64_t kDefaultSearchWork = 20'000'000;
+inline constexpr std::int64_t kDefaultSearchWork = 14'000'000;
 
 // A first system with the guarantee, column by column: each starts from the first p-subset still
 // unmet and takes numbers of the next unmet ones while it has room. Stopped by `work`, it answers the

@@ -42,21 +42,32 @@ std::vector<ColumnMask> CoverColumns(int m, int k, int t, std::int64_t budget, c
 std::vector<ColumnMask> ReducedColumns(int n, int k, Guarantee guarantee, std::int64_t budget,
                                        const LongWork& work) {
     if (guarantee.sort == guarantee.drawn) return CoverColumns(n, k, guarantee.sort, budget, work);
-    // The massa split into groups, each covered with a share of the work; the search takes the rest.
+    // The massa split into groups: every group size covered with a small share of the work to choose
+    // the sizes, the sizes chosen searched with a quarter of it each, and the whole system with the
+    // rest. Where the guarantee allows no split (one group) the whole system takes it all.
     std::map<int, std::vector<ColumnMask>> covers;
+    const int t = guarantee.sort;
     const GroupCover cover = [&](int m) {
         auto [found, added] = covers.try_emplace(m);
-        if (added) found->second = CoverColumns(m, k, guarantee.sort, budget / (4 * (n - k)), work);
+        if (added) found->second = CoverColumns(m, k, t, budget / (8 * (n - k)), work);
         return found->second;
     };
     const auto coverSize = [&](int m) { return static_cast<std::int64_t>(cover(m).size()); };
-    std::vector<ColumnMask> best =
-        SplitColumnsBySizes(n, k, guarantee, BestSplitSizes(n, k, guarantee, coverSize), cover);
+    const std::vector<int> sizes = BestSplitSizes(n, k, guarantee, coverSize);
+    const bool split = sizes.size() > 1;
+    for (const int m : std::set<int>(sizes.begin(), sizes.end())) {
+        if (m <= k || !split) continue;
+        std::vector<ColumnMask>& chosen = covers[m];
+        const std::uint64_t seed = SeedOf(m, k, {t, t}, chosen.size());
+        chosen = TabuShrink(m, k, {t, t}, std::move(chosen), budget / 4, Floor(m, k, {t, t}), seed, work);
+    }
+    std::vector<ColumnMask> best = SplitColumnsBySizes(n, k, guarantee, sizes, cover);
     KeepSmaller(best, GreedyColumns(n, k, guarantee, work));
     // The seed is taken before `best` is handed over: an argument beside a moved-from one may be
     // read after the move, and compilers order them differently.
     const std::uint64_t seed = SeedOf(n, k, guarantee, best.size());
-    return TabuShrink(n, k, guarantee, std::move(best), budget, Floor(n, k, guarantee), seed, work);
+    const std::int64_t rest = split ? budget / 2 : budget;
+    return TabuShrink(n, k, guarantee, std::move(best), rest, Floor(n, k, guarantee), seed, work);
 }
 
 std::vector<std::vector<int>> IntegralColumns(const std::vector<int>& massa, int k, const LongWork& work) {

@@ -1,5 +1,6 @@
 #include "systems/tabu_search.h"
 
+#include "play/payout.h"
 #include "systems/coverage_state.h"
 #include "systems/search_random.h"
 #include "text/italian_format.h"
@@ -10,9 +11,12 @@
 
 namespace {
 
-// Moves weighed at each step, drawn from those that meet the picked subset: enough to find a good
-// one, few enough that a step costs little on the largest massa.
-constexpr std::size_t kMovesWeighed = 24;
+// Moves weighed at each step, drawn from those that meet the picked subset: up to 64, fewer where
+// weighing one move visits many subsets (40 numbers with p = 5), so that a step costs about as much
+// work on every request and the search still takes many steps.
+constexpr std::size_t kMostMovesWeighed = 64;
+constexpr std::size_t kLeastMovesWeighed = 2;
+constexpr std::int64_t kStepWork = 32'768;
 // How many steps a number taken out of a column stays barred from it: a few, drawn afresh each time.
 constexpr std::size_t kTenureLeast = 1;
 constexpr std::size_t kTenureSpread = 6;
@@ -25,7 +29,15 @@ struct Move {
 
 class TabuWalk {
 public:
-    TabuWalk(CoverageState& state, SearchRandom& random) : state_(state), random_(random) {}
+    TabuWalk(CoverageState& state, SearchRandom& random) : state_(state), random_(random) {
+        // A swap changes the subsets with t - 1 of the column's other numbers and p - t from outside
+        // both columns, each weighed twice.
+        const auto [t, p] = state.guarantee();
+        const std::int64_t moveWork =
+            2 * Combinations(state.k() - 1, t - 1) * Combinations(state.n() - state.k() - 1, p - t);
+        weighed_ = std::clamp(static_cast<std::size_t>(kStepWork / std::max<std::int64_t>(moveWork, 1)),
+                              kLeastMovesWeighed, kMostMovesWeighed);
+    }
 
     // Moves numbers until every p-subset is met (true), or the budget or the work ends.
     bool MeetAll(std::int64_t workEnd, const LongWork& work) {
@@ -66,7 +78,7 @@ private:
             moves_.push_back({c, random_.BitOf(columns[c] & ~unmet), random_.BitOf(unmet & ~columns[c])});
         }
         // The first few of a shuffle are the sample weighed.
-        const std::size_t weighed = std::min(kMovesWeighed, moves_.size());
+        const std::size_t weighed = std::min(weighed_, moves_.size());
         for (std::size_t i = 0; i < weighed; ++i)
             std::swap(moves_[i], moves_[i + random_.Below(moves_.size() - i)]);
         moves_.resize(weighed);
@@ -94,6 +106,7 @@ private:
     std::vector<Move> moves_;
     std::vector<std::size_t> barredUntil_;
     std::size_t step_ = 1;
+    std::size_t weighed_ = kMostMovesWeighed;
 };
 
 std::string SearchProgress(std::size_t best) {

@@ -94,13 +94,13 @@ const PinnedRow kPinnedRows[] = {
       {1, 16, 17, 18, 19, 20}}},
     {"SixteenInCinquineTernoOnFour",
      Reduced(MassaOneTo(16), 5, 3, 4),
-     {{1, 6, 8, 9, 16},    {1, 3, 10, 12, 13}, {1, 2, 4, 6, 8},      {4, 7, 8, 11, 16},  {1, 2, 7, 9, 12},
-      {4, 5, 9, 15, 16},   {2, 6, 12, 15, 16}, {1, 4, 5, 14, 15},    {5, 6, 7, 10, 15},  {10, 11, 12, 13, 16},
-      {6, 9, 11, 14, 16},  {1, 3, 5, 6, 14},   {2, 5, 8, 10, 13},    {1, 2, 7, 13, 14},  {4, 6, 9, 10, 14},
-      {3, 5, 7, 13, 16},   {2, 3, 10, 14, 16}, {10, 11, 12, 14, 16}, {3, 4, 6, 7, 13},   {3, 8, 10, 11, 12},
-      {6, 11, 12, 13, 15}, {2, 4, 10, 12, 15}, {3, 4, 5, 9, 12},     {4, 8, 11, 13, 14}, {1, 8, 10, 15, 16},
-      {3, 7, 8, 14, 15},   {8, 9, 13, 14, 15}, {2, 4, 5, 9, 13},     {2, 3, 9, 11, 15},  {2, 5, 6, 8, 11},
-      {5, 7, 8, 12, 14},   {1, 4, 5, 11, 16},  {1, 7, 9, 10, 11}}},
+     {{7, 10, 12, 14, 16}, {5, 6, 12, 13, 16},  {4, 6, 8, 10, 16},  {6, 9, 10, 11, 14}, {3, 6, 7, 11, 14},
+      {1, 3, 4, 10, 13},   {4, 6, 9, 12, 15},   {3, 5, 9, 14, 15},  {3, 5, 10, 13, 15}, {1, 6, 13, 14, 15},
+      {2, 5, 8, 13, 14},   {2, 6, 9, 12, 13},   {2, 7, 9, 10, 16},  {4, 7, 8, 9, 13},   {1, 4, 5, 10, 11},
+      {4, 9, 11, 13, 16},  {2, 4, 5, 6, 15},    {3, 4, 7, 8, 12},   {2, 8, 10, 12, 15}, {1, 2, 3, 5, 11},
+      {1, 6, 7, 8, 10},    {8, 11, 12, 13, 14}, {2, 3, 4, 11, 16},  {1, 5, 7, 9, 12},   {3, 7, 13, 15, 16},
+      {2, 3, 8, 11, 14},   {1, 3, 11, 12, 16},  {5, 8, 11, 15, 16}, {1, 8, 9, 15, 16},  {3, 6, 8, 9, 10},
+      {4, 5, 7, 14, 15},   {1, 2, 4, 14, 16},   {2, 7, 11, 13, 15}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Systems, PinnedColumnsCase, testing::ValuesIn(kPinnedRows), RowName());
@@ -166,25 +166,27 @@ TEST(ProvenLeastColumns, NoThreeCinquineOfTwelveHoldAmboOnThree) {
     EXPECT_FALSE(ProvenLeastColumns(12, 6, {3, 3}).has_value());
 }
 
-// A further "Migliora" after one that found nothing walks another way from the same columns: twelve
-// numbers in terzine, padded far above the 24 of the Schonheim bound, and a small search each time.
+// A further "Migliora" after one that found nothing walks another way from the same columns: sixteen
+// numbers in terzine, padded far above the 43 of the Schonheim bound, and a tiny search each time.
 TEST(ImproveSystem, SearchesAnewAfterAFruitlessSearch) {
-    const SystemRequest request = Reduced(MassaOneTo(12), 3, 2, 2);
+    const SystemRequest request = Reduced(MassaOneTo(16), 3, 2, 2);
     std::vector<std::vector<int>> columns = DevelopSystem(request).columns;
-    for (int third = 3; third <= 12; ++third) columns.push_back({1, 2, third});
-    constexpr std::int64_t kSmallSearch = 3'000;
-    const DevelopedSystem first = ImproveSystem(ProveSystem(request, columns), kSmallSearch);
-    ASSERT_EQ(first.columns.size(), 25U);
-    const DevelopedSystem fruitless = ImproveSystem(first, kSmallSearch);
+    for (int third = 3; third <= 16; ++third) columns.push_back({1, 2, third});
+    constexpr std::int64_t kTinySearch = 500;
+    const DevelopedSystem first = ImproveSystem(ProveSystem(request, columns), kTinySearch);
+    ASSERT_EQ(first.columns.size(), 55U);
+    const DevelopedSystem fruitless = ImproveSystem(first, kTinySearch);
     EXPECT_EQ(fruitless.columns, first.columns);
     EXPECT_EQ(fruitless.fruitlessSearches, 1);
-    const DevelopedSystem found = ImproveSystem(fruitless, kSmallSearch);
+    const DevelopedSystem found = ImproveSystem(fruitless, kTinySearch);
     EXPECT_TRUE(found.verified);
-    EXPECT_EQ(found.columns.size(), 24U);
-    EXPECT_TRUE(found.least);
+    EXPECT_EQ(found.columns.size(), 54U);
+    EXPECT_EQ(found.fruitlessSearches, 0);
     // At the least there is nothing to try: the system comes back as it was, no search counted.
-    const DevelopedSystem again = ImproveSystem(found, kSmallSearch);
-    EXPECT_EQ(again.columns, found.columns);
+    const DevelopedSystem least = DevelopSystem(Reduced(MassaOneTo(12), 3, 2, 2));
+    ASSERT_TRUE(least.least);
+    const DevelopedSystem again = ImproveSystem(least, kTinySearch);
+    EXPECT_EQ(again.columns, least.columns);
     EXPECT_EQ(again.fruitlessSearches, 0);
 }
 
