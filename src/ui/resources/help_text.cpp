@@ -308,7 +308,12 @@ ruote delle citt&agrave;). Ci&ograve; che non &egrave; un numero da 1 a 90 o una
 (<i>Tralasciati: "0", "91"</i>).</p>
 <p><b>Sviluppa</b> (o Invio nella casella della massa) costruisce il sistema e lo <b>verifica</b>: prova una per una tutte le
 combinazioni di numeri della massa che possono uscire (<i>Garanzia verificata su 120
-combinazioni</i>); un sistema che non passa la prova non viene mai mostrato. Accanto al numero delle
+combinazioni</i>); un sistema che non passa la prova non viene mai mostrato. Un ridotto parte dai
+disegni classici (piani proiettivi e affini, sistemi di terne e di quaterne, i disegni ciclici su 37,
+40 e 41 numeri), tolti i punti che la massa non ha: 40 numeri in cinquine, ambo se escono 2, in 82
+colonne; quando escono pi&ugrave; numeri della sorte, anche dalla massa divisa in gruppi, pure
+diversi: 20 numeri in terzine, ambo se escono 3, in gruppi di 11 e 9 numeri, 31 colonne. Una ricerca
+toglie poi colonne spostando un numero alla volta. Accanto al numero delle
 colonne ci sono quelle dell'integrale e il <b>limite inferiore</b>, sotto il quale nessun sistema
 pu&ograve; scendere (<i>Limite inferiore: almeno 3 colonne (Tur&aacute;n)</i>; Sch&ouml;nheim quando
 i numeri usciti sono quelli della sorte; Katona&ndash;Nemetz&ndash;Simonovits per il terno e la quaterna
