@@ -21,6 +21,12 @@ constexpr std::int64_t kStepWork = 32'768;
 constexpr std::size_t kTenureLeast = 1;
 constexpr std::size_t kTenureSpread = 6;
 
+// "Ricerca: 89 colonne, la migliore finora".
+std::string SearchProgress(std::size_t best) {
+    return "Ricerca: " + CountOf(static_cast<std::int64_t>(best), "colonna", "colonne") +
+           ", la migliore finora";
+}
+
 struct Move {
     std::size_t column;
     int out;
@@ -46,6 +52,9 @@ public:
         const int t = state_.guarantee().sort;
         while (state_.UncoveredCount() != 0) {
             if (state_.work() >= workEnd || work.StopRequested()) return false;
+            // The best so far is the walk's columns and the one taken away.
+            if (work.ReportDue())
+                work.Report(state_.work(), workEnd, SearchProgress(state_.columns().size() + 1));
             const ColumnMask unmet = state_.Uncovered(random_.Below(state_.UncoveredCount()));
             GatherMoves(unmet, t);
             const Move move = BestMove(fewestUnmet);
@@ -108,11 +117,6 @@ private:
     std::size_t step_ = 1;
     std::size_t weighed_ = kMostMovesWeighed;
 };
-
-std::string SearchProgress(std::size_t best) {
-    return "Ricerca: " + CountOf(static_cast<std::int64_t>(best), "colonna", "colonne") +
-           ", la migliore finora";
-}
 
 }  // namespace
 
