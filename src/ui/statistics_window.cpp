@@ -13,8 +13,10 @@
 #include "ui/categories_page.h"
 #include "ui/close_button.h"
 #include "ui/compact_table.h"
+#include "ui/page_csv.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/recomputation.h"
+#include "ui/save_file.h"
 #include "ui/spia_page.h"
 #include "ui/stake_form.h"
 #include "ui/stretch_row.h"
@@ -159,7 +161,15 @@ StatisticsWindow::StatisticsWindow(CQuorvelaDlg& owner)
     layout->addWidget(m_tabs);
     auto* closeRow = new QHBoxLayout;
     closeRow->addWidget(m_job, 1);
+    auto* saveCsv = new QPushButton(QStringLiteral("Salva CS&V..."), this);
+    saveCsv->setAccessibleName(QStringLiteral("Salva CSV"));
+    closeRow->addWidget(saveCsv);
     closeRow->addWidget(MakeCloseButton(*this));
+    connect(saveCsv, &QPushButton::clicked, this, [this] {
+        const QString path = AskSavePath(this, QStringLiteral("Salva CSV"), QStringLiteral("statistiche.csv"),
+                                         QStringLiteral("CSV (*.csv)"));
+        if (!path.isEmpty()) SavePageCsv(path);
+    });
     layout->addLayout(closeRow);
 
     connect(m_wheelChooser, &QComboBox::currentIndexChanged, this, [this] { ShowWheel(); });
@@ -363,6 +373,16 @@ void StatisticsWindow::ShowGroup() {
             m_groupModel.SetFigures(&m_group, &m_owner.Draws());
             m_groupNote->setText(ChanceText(static_cast<int>(numbers.size()), m_group.sorts));
         });
+}
+
+bool StatisticsWindow::SavePageCsv(const QString& path) {
+    QWidget* page = m_tabs->currentWidget();
+    std::vector<const QAbstractItemModel*> tables;
+    if (auto* view = qobject_cast<QTableView*>(page)) tables.push_back(view->model());
+    for (const QTableView* view : page->findChildren<QTableView*>()) tables.push_back(view->model());
+    const std::string csv = PageCsv(m_tabs->tabText(m_tabs->currentIndex()), m_wheelChooser->currentText(),
+                                    m_title->text(), tables);
+    return SaveReportFile(this, path, csv);
 }
 
 void StatisticsWindow::PickRow(const StatisticsModel& model, int row) {

@@ -44,6 +44,10 @@ public:
     // Lets what the window asks for be counted and shown, for the tests and the scenario runner.
     bool WaitUntilIdle();
 
+    // "Salva CSV...": the page shown, as PageCsv writes it, saved at `path`; false, the player told,
+    // when it could not be written. The button asks for the path first.
+    bool SavePageCsv(const QString& path);
+
     // The pages of the studies, for the scenario's commands and dump.
     SpiaPage& Spia() const { return *m_spiaPage; }
     CategoriesPage& Categories() const { return *m_categoriesPage; }

@@ -6,6 +6,7 @@
 #include "my_bets_commands.h"
 #include "progression_commands.h"
 #include "statistics_commands.h"
+#include "study_commands.h"
 #include "system_commands.h"
 
 #include "dialogkit/dialog_template.h"
@@ -124,6 +125,7 @@ std::span<const ScenarioRunner::Command> ScenarioRunner::Commands() {
         {"stats", &ScenarioRunner::Stats},
         {"stats-pick", &ScenarioRunner::StatsPick},
         {"stats-gruppo", &ScenarioRunner::StatsGroup},
+        {"stats-csv", &ScenarioRunner::StatsCsv},
         {"giocata", &ScenarioRunner::Giocata},
         {"metodo", &ScenarioRunner::Method},
         {"giocate", &ScenarioRunner::MyBets},
@@ -377,6 +379,12 @@ bool ScenarioRunner::StatsPick(const QString& arguments, QString& error) {
 
 bool ScenarioRunner::StatsGroup(const QString& arguments, QString& error) {
     if (!WindowStarted(error) || !OpenGroupStatistics(*m_dialog, arguments, error)) return false;
+    Settle();
+    return true;
+}
+
+bool ScenarioRunner::StatsCsv(const QString& arguments, QString& error) {
+    if (!WindowStarted(error) || !SaveStatisticsCsv(*m_dialog, arguments, error)) return false;
     Settle();
     return true;
 }

@@ -49,6 +49,7 @@ private:
     bool Stats(const QString& arguments, QString& error);
     bool StatsPick(const QString& arguments, QString& error);
     bool StatsGroup(const QString& arguments, QString& error);
+    bool StatsCsv(const QString& arguments, QString& error);
     bool Giocata(const QString& arguments, QString& error);
     bool Method(const QString& arguments, QString& error);
     bool MyBets(const QString& arguments, QString& error);

@@ -8,6 +8,7 @@
 #include "stats/spia.h"
 #include "ui/absences_page.h"
 #include "ui/categories_page.h"
+#include "ui/quorvela_dlg.h"
 #include "ui/spia_page.h"
 #include "ui/statistics_window.h"
 
@@ -97,6 +98,18 @@ bool ShowStudy(StatisticsWindow& window, const StudyArguments& study, QString& e
     WaitForCounts(window);
     error.clear();
     return true;
+}
+
+bool SaveStatisticsCsv(CQuorvelaDlg& dialog, const QString& file, QString& error) {
+    StatisticsWindow* window = dialog.Statistics();
+    if (window == nullptr || file.trimmed().isEmpty()) {
+        error = window == nullptr ? QStringLiteral("the statistics window is not open")
+                                  : QStringLiteral("stats-csv needs a file");
+        return false;
+    }
+    WaitForCounts(*window);
+    if (!window->SavePageCsv(file.trimmed())) error = QStringLiteral("the CSV was not saved");
+    return error.isEmpty();
 }
 
 std::string StudiesDump(const StatisticsWindow& window) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+class CQuorvelaDlg;
 class StatisticsWindow;
 
 // The words of a "stats CODE ..." line past the wheel: posizione=P, spia=X, colpi=N, categorie,
@@ -25,6 +26,9 @@ bool ReadStudyArguments(const QStringList& words, StudyArguments& study, QString
 // Sets the stretch and shows the page the words name, "Numeri" when they name none, and waits for
 // the window's counts to end.
 bool ShowStudy(StatisticsWindow& window, const StudyArguments& study, QString& error);
+
+// "stats-csv FILE": what "Salva CSV..." saves of the page shown, written to FILE.
+bool SaveStatisticsCsv(CQuorvelaDlg& dialog, const QString& file, QString& error);
 
 // The dump's members of the study shown: "spia", "categorie" or "ritardi", each with its leading
 // comma; empty on the other pages.

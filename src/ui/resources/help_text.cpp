@@ -130,7 +130,8 @@ probabile l'uscita: ogni estrazione &egrave; nuova.</p>
 mostrata: tutte le schede contano solo quel tratto dell'archivio, e il titolo lo dice (&laquo;dal
 concorso 20 del 2019 (14/02/2019)&raquo;). Vuoti, si conta dalla prima estrazione dell'archivio.
 <b>Oppure le ultime ... estrazioni</b> &egrave; lo stesso scritto all'altro modo: le ultime N fino a
-quella mostrata. Le cifre delle schede seguenti si contano in sottofondo; la riga sopra
+quella mostrata. <b>Salva CSV...</b> salva la scheda mostrata per un foglio di calcolo: la scheda, la
+ruota e il tratto contato in cima, poi le sue tabelle come appaiono. Le cifre si contano in sottofondo; la riga sopra
 <b>Chiudi</b> dice a che punto sono, e <b>Annulla</b> le ferma.</p>
 <p>La scheda <b>Spia</b> guarda che cosa esce dopo un numero (o un ambo, o un numero in una
 posizione): per ogni volta che la spia &egrave; uscita sulla ruota, i <b>colpi</b> seguenti (da 1 a
