@@ -62,6 +62,8 @@ void BM_OpenMyBetsWindow(benchmark::State& state) {
         dialog.DispatchSysCommand(ids::kMyBetsCommand);
         MyBetsWindow* window = dialog.MyBets();
         window->ColpiField()->setText(QStringLiteral("tutti"));
+        // The journal is priced in the background: the time runs until the window shows it.
+        window->WaitUntilIdle();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(window->grab());
         rows = window->Bets().rows.size();
