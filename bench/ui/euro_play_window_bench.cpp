@@ -36,6 +36,8 @@ void BM_OpenEuroPlayWindow(benchmark::State& state) {
         EuroPlayWindow* window = dialog.EuroPlay();
         for (int sort = 1; sort <= kSortCount; ++sort)
             window->Stakes().Field(sort)->setText(QStringLiteral("1"));
+        // The play is priced in the background: the measure ends when it is shown.
+        window->WaitUntilIdle();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(window->grab());
         if (!window->HasResult()) {

@@ -40,6 +40,8 @@ void BM_OpenStatisticsWindowOnTutte(benchmark::State& state) {
     for (auto _ : state) {
         dialog.DispatchSysCommand(ids::kStatisticsCommand);
         StatisticsWindow* window = dialog.Statistics();
+        // The figures are counted in the background: the measure ends when they are shown.
+        if (window != nullptr) window->WaitUntilIdle();
         QTableView* pairs = window != nullptr ? PairsTable(*window) : nullptr;
         if (pairs == nullptr || pairs->model()->rowCount() != kPairCount) {
             state.SkipWithError("the window did not open with its pairs");
