@@ -1,13 +1,15 @@
 // Bytes in: a draw index, a journal, a numbers text and, after a second separator, the draws of a
-// history with the stakes and colpi of "Le mie giocate". The journal reader must keep its two queues
-// in step whatever the lines hold, every line must come out of "Le mie giocate" either priced or
-// listed apart, a bet saved before the newest draw is played through its colpi with the money
-// adding up, and the parsed bet must be counted against any drawn numbers the way a plain set
+// history with the stakes and colpi of "Le mie giocate", and after a third the file of the bets' own
+// settings, which must read back as it was written and reach the pricing, the totals and the notice. The
+// journal reader must keep its two queues in step whatever the lines hold, every line must come out of "Le
+// mie giocate" either priced or listed apart, a bet saved before the newest draw is played through its colpi
+// with the money adding up, and the parsed bet must be counted against any drawn numbers the way a plain set
 // intersection counts them.
 #include "bets/journal.h"
 #include "bets/number_list.h"
 #include "bets/win_evaluation.h"
 #include "play/payout.h"
+#include "reports/my_bet_settings.h"
 #include "reports/my_bets.h"
 
 #include <algorithm>
@@ -106,6 +108,7 @@ struct PlayedJournal {
     DrawArchive archive;
     int drawCount = 1;
     MyBetsSettings settings;
+    BetSettingsFile perBet;  // only settings that fit their journal line
 };
 
 // The draws' count, the colpi (0 for every draw after the saved one, up to one past the default),
@@ -140,7 +143,11 @@ void CheckPlayedRow(const MyBetRow& row, const PlayedJournal& played) {
     }
     Require(row.draw >= 1 && row.draw <= played.drawCount);
     const int left = played.drawCount - row.draw;
-    Require(money.colpi == (played.settings.colpi == 0 ? left : std::min(played.settings.colpi, left)));
+    const BetSettings* own = played.perBet.Of(row.line);
+    Require(row.ownStakes == (own != nullptr && own->own.has_value()));
+    if (row.ownStakes) Require(row.stakes == own->own->stakes);
+    const int colpi = row.ownStakes ? own->own->colpi : played.settings.colpi;
+    Require(money.colpi == (colpi == 0 ? left : std::min(colpi, left)));
     Require(row.pending == (money.colpi == 0));
     const Cents cost = std::accumulate(row.stakes.begin(), row.stakes.end(), Cents{0});
     Require(cost > 0 && money.spent == cost * money.colpi && money.balance == money.net - money.spent);
@@ -170,11 +177,68 @@ void CheckTotal(const Rows& rows, RowOf rowOf, const MyBetMoney& total, int winn
     }
 }
 
+// Hidden bets are out of the rows; the played ones' total is theirs, and their months add up to it.
+void CheckPlayedTotals(const MyBetsShown& shown) {
+    std::vector<const MyBetRow*> played;
+    for (const MyBetRow* row : shown.rows) {
+        Require(!row->hidden);
+        if (row->played) played.push_back(row);
+    }
+    Require(shown.playedCount == static_cast<int>(played.size()));
+    CheckTotal(
+        played, [](const MyBetRow* row) -> const MyBetRow& { return *row; }, shown.playedTotal,
+        static_cast<int>(std::count_if(played.begin(), played.end(),
+                                       [](const MyBetRow* row) { return !row->lastDrawWin.empty(); })));
+    Ledger months;
+    for (std::size_t m = 0; m < shown.playedMonths.size(); ++m) {
+        months += shown.playedMonths[m].money;
+        if (m > 0) {
+            const MonthMoney& newer = shown.playedMonths[m - 1];
+            const MonthMoney& older = shown.playedMonths[m];
+            Require(newer.year > older.year || (newer.year == older.year && newer.month > older.month));
+        }
+    }
+    Require(months == static_cast<const Ledger&>(shown.playedTotal));
+}
+
+// The settings file's bytes read, written and read again: every bet it gave comes back the same,
+// every refused line has its reason. The settings then fit the journal's lines they name when the
+// digest's low bit says so, so that the pricing meets what the file can hold.
+BetSettingsFile CheckSettingsFile(std::string_view bytes, std::string_view journal) {
+    const BetSettingsFile file = ReadBetSettings(bytes);
+    for (const RefusedSettingsLine& refused : file.refused)
+        Require(!refused.reason.empty() && refused.line >= 1);
+    for (std::size_t k = 1; k < file.bets.size(); ++k) Require(file.bets[k - 1].line < file.bets[k].line);
+    const BetSettingsFile again = ReadBetSettings(BetSettingsText(file));
+    for (const BetSettings& bet : file.bets) {
+        const BetSettings* back = again.Of(bet.line);
+        if (bet.Empty()) continue;
+        Require(back != nullptr);
+        BetSettings same = *back;
+        same.fileLine = bet.fileLine;
+        Require(same == bet);
+    }
+    BetSettingsFile fitted;
+    JournalLines lines(journal);
+    JournalLine line;
+    while (lines.Next(line)) {
+        const BetSettings* settings = file.Of(line.number);
+        if (settings == nullptr || (settings->digest & 1U) != 0 || line.fault != JournalLineFault::None)
+            continue;
+        BetSettings fit = *settings;
+        fit.digest = JournalLineDigest(line.text);
+        fitted.Set(fit);
+    }
+    return fitted;
+}
+
 // Every line of the journal priced over the history; the rows newest draw first, the later line
 // first within a draw; the total of every row, and of the rows shown with or without only those that
 // won on the newest draw.
 void CheckEvaluatedBets(std::string_view journal, const PlayedJournal& played) {
-    const MyBets bets = PriceMyBets(journal, played.archive, played.drawCount, played.settings);
+    const MyBets bets =
+        PriceMyBets(journal, played.archive, played.drawCount, played.settings, {}, played.perBet);
+    Require(bets.staleSettings.empty());
     Require(bets.rows.size() + bets.unreadable.size() == LineCount(journal));
     for (std::size_t r = 0; r < bets.rows.size(); ++r) {
         const MyBetRow& row = bets.rows[r];
@@ -188,14 +252,18 @@ void CheckEvaluatedBets(std::string_view journal, const PlayedJournal& played) {
         bets.rows, [](const MyBetRow& row) -> const MyBetRow& { return row; }, bets.total,
         bets.winningOnLast);
     for (const bool onlyWinning : {false, true}) {
-        const MyBetsShown shown = ShownMyBets(bets, onlyWinning);
+        const MyBetsShown shown = ShownMyBets(bets, onlyWinning, true);
         Require(shown.betCount == static_cast<int>(bets.rows.size()));
         Require(shown.rows.size() ==
                 (onlyWinning ? static_cast<std::size_t>(bets.winningOnLast) : bets.rows.size()));
         CheckTotal(
             shown.rows, [](const MyBetRow* row) -> const MyBetRow& { return *row; }, shown.total,
             shown.winningOnLast);
+        CheckPlayedTotals(ShownMyBets(bets, onlyWinning));
     }
+    const NewestDrawWinners winners =
+        WinnersOnNewestDraw(journal, played.perBet, played.archive, played.drawCount);
+    Require(winners.count >= 0 && winners.count <= static_cast<int>(bets.rows.size()) && winners.net >= 0);
     for (const UnreadLine& unread : bets.unreadable) Require(!unread.reason.empty());
 }
 
@@ -242,7 +310,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckMyBets(journal, numbersText);
     const BetEntries bet = CheckNumberList(numbersText);
     CheckHits(bet, numbersText);
-    if (secondSeparator != std::string_view::npos)
-        CheckEvaluatedBets(journal, ReadPlayedJournal(afterJournal.substr(secondSeparator + 1)));
+    if (secondSeparator != std::string_view::npos) {
+        const std::string_view afterNumbers = afterJournal.substr(secondSeparator + 1);
+        const std::size_t thirdSeparator = afterNumbers.find(kPartSeparator);
+        PlayedJournal played = ReadPlayedJournal(afterNumbers.substr(0, thirdSeparator));
+        if (thirdSeparator != std::string_view::npos)
+            played.perBet = CheckSettingsFile(afterNumbers.substr(thirdSeparator + 1), journal);
+        CheckEvaluatedBets(journal, played);
+    }
     return 0;
 }

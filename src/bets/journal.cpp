@@ -111,6 +111,7 @@ bool JournalLines::Next(JournalLine& line) {
 
         int tabs = 0;
         line.number = m_number;
+        line.text = text;
         line.draw = TakeField(text, tabs);
         line.numbers = TakeField(text, tabs);
         line.wheels = TakeField(text, tabs);

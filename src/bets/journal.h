@@ -47,7 +47,8 @@ enum class JournalLineFault {
 
 // One line of the journal split at its tabs; a field the line lacks is empty.
 struct JournalLine {
-    int number = 0;  // from 1, empty lines counted
+    int number = 0;         // from 1, empty lines counted
+    std::string_view text;  // the whole line, its line end left out
     std::string_view draw;
     std::string_view numbers;
     std::string_view wheels;

@@ -82,6 +82,8 @@ MyBetRowTexts MyBetTexts(const MyBetRow& row, const DrawArchive& archive, int dr
                 return JournalTextAsUtf8(row.numbers);
             case MyBetColumn::Wheels:
                 return JournalTextAsUtf8(row.wheels);
+            case MyBetColumn::Stakes:
+                return std::string(row.ownStakes ? kOwnStakes : kWindowStakes);
             case MyBetColumn::Sorts:
                 return SortsText(row);
             case MyBetColumn::Colpi:
@@ -100,6 +102,12 @@ MyBetRowTexts MyBetTexts(const MyBetRow& row, const DrawArchive& archive, int dr
                 return FirstWinText(row, archive);
             case MyBetColumn::LastDraw:
                 return row.pending ? std::string(kAwaitingDraw) : row.lastDrawWin;
+            case MyBetColumn::Played:
+                return row.played ? std::string(kMarked) : std::string();
+            case MyBetColumn::Hidden:
+                return row.hidden ? std::string(kMarked) : std::string();
+            case MyBetColumn::PlayerNote:
+                return row.remark;
             case MyBetColumn::Note:
                 return row.note;
         }
@@ -111,35 +119,38 @@ MyBetRowTexts MyBetTexts(const MyBetRow& row, const DrawArchive& archive, int dr
     return texts;
 }
 
-MyBetRowTexts MyBetTotalTexts(const MyBetsShown& shown, Grouping grouping) {
-    const auto count = static_cast<std::int64_t>(shown.rows.size());
-    const std::string bets = shown.onlyWinningOnLast ? CountOf(count, "vincente", "vincenti") + " su " +
-                                                           CountOf(shown.betCount, "giocata", "giocate")
-                                                     : CountOf(count, "giocata", "giocate");
+namespace {
+
+// A total's row: its caption, its count of bets, their colpi and money; `lastDraw` in its column.
+MyBetRowTexts TotalTexts(std::string_view caption, const std::string& bets, const MyBetMoney& total,
+                         const std::string& lastDraw, Grouping grouping) {
     const auto cell = [&](MyBetColumn column) -> std::string {
         switch (column) {
             case MyBetColumn::Saved:
-                return std::string(kTotalCaption);
+                return std::string(caption);
             case MyBetColumn::Numbers:
                 return bets;
             case MyBetColumn::Colpi:
-                return std::to_string(shown.total.colpi);
+                return std::to_string(total.colpi);
             case MyBetColumn::Spent:
-                return ItalianMoney(shown.total.spent, grouping);
+                return ItalianMoney(total.spent, grouping);
             case MyBetColumn::Gross:
-                return ItalianMoney(shown.total.gross, grouping);
+                return ItalianMoney(total.gross, grouping);
             case MyBetColumn::Tax:
-                return ItalianMoney(shown.total.tax, grouping);
+                return ItalianMoney(total.tax, grouping);
             case MyBetColumn::Net:
-                return ItalianMoney(shown.total.net, grouping);
+                return ItalianMoney(total.net, grouping);
             case MyBetColumn::Balance:
-                return ItalianMoney(shown.total.balance, grouping);
+                return ItalianMoney(total.balance, grouping);
             case MyBetColumn::LastDraw:
-                return shown.winningOnLast == 0 ? std::string()
-                                                : "vincenti: " + std::to_string(shown.winningOnLast);
+                return lastDraw;
             case MyBetColumn::Wheels:
+            case MyBetColumn::Stakes:
             case MyBetColumn::Sorts:
             case MyBetColumn::FirstWin:
+            case MyBetColumn::Played:
+            case MyBetColumn::Hidden:
+            case MyBetColumn::PlayerNote:
             case MyBetColumn::Note:
                 break;
         }
@@ -149,6 +160,52 @@ MyBetRowTexts MyBetTotalTexts(const MyBetsShown& shown, Grouping grouping) {
     for (const MyBetColumnInfo& info : kMyBetColumns)
         texts[static_cast<std::size_t>(info.column)] = cell(info.column);
     return texts;
+}
+
+constexpr std::array<std::string_view, 12> kMonthNames = {"Gennaio",   "Febbraio", "Marzo",    "Aprile",
+                                                          "Maggio",    "Giugno",   "Luglio",   "Agosto",
+                                                          "Settembre", "Ottobre",  "Novembre", "Dicembre"};
+
+std::string Euros(Cents cents, Grouping grouping) {
+    return ItalianMoney(cents, grouping) + std::string(kEuro);
+}
+
+}  // namespace
+
+MyBetRowTexts MyBetTotalTexts(const MyBetsShown& shown, Grouping grouping) {
+    const auto count = static_cast<std::int64_t>(shown.rows.size());
+    const std::string bets = shown.onlyWinningOnLast ? CountOf(count, "vincente", "vincenti") + " su " +
+                                                           CountOf(shown.betCount, "giocata", "giocate")
+                                                     : CountOf(count, "giocata", "giocate");
+    return TotalTexts(
+        kTotalCaption, bets, shown.total,
+        shown.winningOnLast == 0 ? std::string() : "vincenti: " + std::to_string(shown.winningOnLast),
+        grouping);
+}
+
+MyBetRowTexts MyBetPlayedTotalTexts(const MyBetsShown& shown, Grouping grouping) {
+    return TotalTexts(kPlayedTotalCaption, CountOf(shown.playedCount, "giocata", "giocate"),
+                      shown.playedTotal, {}, grouping);
+}
+
+std::string MonthName(const MonthMoney& month) {
+    if (month.month < 1 || month.month > static_cast<int>(kMonthNames.size())) return "Senza data";
+    return std::string(kMonthNames[static_cast<std::size_t>(month.month - 1)]) + ' ' +
+           std::to_string(month.year);
+}
+
+std::string MonthText(const MonthMoney& month, Grouping grouping) {
+    const Ledger& money = month.money;
+    return MonthName(month) + ": spesa " + Euros(money.spent, grouping) + ", lorde " +
+           Euros(money.gross, grouping) + ", ritenuta " + Euros(money.tax, grouping) + ", netto " +
+           Euros(money.net, grouping) + ", saldo " + Euros(money.balance, grouping);
+}
+
+std::string WinnersNoticeText(const NewestDrawWinners& winners) {
+    if (winners.count == 0) return {};
+    return CountOf(winners.count, "giocata vincente", "giocate vincenti") +
+           " sull'ultima estrazione: " + Euros(winners.net, Grouping::Thousands) +
+           " netti. Vedi Le mie giocate";
 }
 
 std::string MyBetsStakesText(const MyBetsSettings& settings) {
@@ -181,5 +238,18 @@ std::string MyBetsCsv(const MyBetsShown& shown, const MyBetsSettings& settings, 
     for (const MyBetRow* row : shown.rows)
         AppendCsvRow(csv, MyBetTexts(*row, archive, drawCount, Grouping::None, year));
     AppendCsvRow(csv, MyBetTotalTexts(shown, Grouping::None));
+    AppendCsvRow(csv, MyBetPlayedTotalTexts(shown, Grouping::None));
+    if (shown.playedMonths.empty()) return csv;
+    AppendCsvRow(csv, std::array<std::string_view, 1>{});
+    AppendCsvRow(csv, std::array<std::string_view, 6>{"Mese (giocate davvero)", "Spesa", "Lorde", "Ritenuta",
+                                                      "Netto", "Saldo"});
+    for (const MonthMoney& month : shown.playedMonths) {
+        const Ledger& money = month.money;
+        AppendCsvRow(
+            csv, std::array<std::string, 6>{
+                     MonthName(month), ItalianMoney(money.spent, Grouping::None),
+                     ItalianMoney(money.gross, Grouping::None), ItalianMoney(money.tax, Grouping::None),
+                     ItalianMoney(money.net, Grouping::None), ItalianMoney(money.balance, Grouping::None)});
+    }
     return csv;
 }

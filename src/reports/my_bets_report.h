@@ -16,6 +16,7 @@ enum class MyBetColumn : int {
     Saved,
     Numbers,
     Wheels,
+    Stakes,
     Sorts,
     Colpi,
     Spent,
@@ -25,6 +26,9 @@ enum class MyBetColumn : int {
     Balance,
     FirstWin,
     LastDraw,
+    Played,
+    Hidden,
+    PlayerNote,
     Note,  // stays last: the count of columns is counted from it
 };
 inline constexpr std::size_t kMyBetColumnCount = static_cast<std::size_t>(MyBetColumn::Note) + 1;
@@ -36,6 +40,8 @@ enum class MyBetDump {
     Count,       // a whole number, null when blank
     Amount,      // an amount, back in cents
     Colpo,       // the colpo before the date, "3" of "3 (20/04/2019)"; null for "nessuno" or a blank
+    OwnStakes,   // true for "poste proprie", false for "poste della finestra", null for a blank
+    Mark,        // true for a mark, false for a blank
 };
 
 struct MyBetColumnInfo {
@@ -52,6 +58,7 @@ inline constexpr std::array<MyBetColumnInfo, kMyBetColumnCount> kMyBetColumns = 
     {MyBetColumn::Saved, "Salvata al", "date", MyBetDump::DateOfDraw, true},
     {MyBetColumn::Numbers, "Numeri", "numbers", MyBetDump::Text, true},
     {MyBetColumn::Wheels, "Ruote", "wheels", MyBetDump::Text, true},
+    {MyBetColumn::Stakes, "Poste", "own_stakes", MyBetDump::OwnStakes, true},
     {MyBetColumn::Sorts, "Sorti", "sorts", MyBetDump::Text, true},
     {MyBetColumn::Colpi, "Colpi", "colpi", MyBetDump::Count, false},
     {MyBetColumn::Spent, "Spesa", "spent", MyBetDump::Amount, false},
@@ -61,7 +68,10 @@ inline constexpr std::array<MyBetColumnInfo, kMyBetColumnCount> kMyBetColumns = 
     {MyBetColumn::Balance, "Saldo", "balance", MyBetDump::Amount, false},
     {MyBetColumn::FirstWin, "Primo vincente", "first_win", MyBetDump::Colpo, false},
     {MyBetColumn::LastDraw, "Ultima estrazione", "last_draw", MyBetDump::Text, true},
-    {MyBetColumn::Note, "Nota", "note", MyBetDump::Text, true},
+    {MyBetColumn::Played, "Davvero", "played", MyBetDump::Mark, true},
+    {MyBetColumn::Hidden, "Nascosta", "hidden", MyBetDump::Mark, true},
+    {MyBetColumn::PlayerNote, "Nota", "note", MyBetDump::Text, true},
+    {MyBetColumn::Note, "Avviso", "notice", MyBetDump::Text, true},
 }};
 
 // Each column stands at its enum's place, so a column finds its row directly and a missing row
@@ -84,6 +94,10 @@ using MyBetRowTexts = std::array<std::string, kMyBetColumnCount>;
 inline constexpr std::string_view kAwaitingDraw = "in attesa dell'estrazione";
 inline constexpr std::string_view kNoWin = "nessuno";
 inline constexpr std::string_view kTotalCaption = "Totale";
+inline constexpr std::string_view kPlayedTotalCaption = "Giocate davvero";
+inline constexpr std::string_view kOwnStakes = "poste proprie";
+inline constexpr std::string_view kWindowStakes = "poste della finestra";
+inline constexpr std::string_view kMarked = "s\xC3\xAC";
 
 // The journal's one byte per character as UTF-8.
 std::string JournalTextAsUtf8(std::string_view bytes);
@@ -105,12 +119,25 @@ MyBetRowTexts MyBetTexts(const MyBetRow& row, const DrawArchive& archive, int dr
 // with the filter on), their colpi and money.
 MyBetRowTexts MyBetTotalTexts(const MyBetsShown& shown, Grouping grouping);
 
+// The total of the rows shown that were really played: "Giocate davvero", their count and money.
+MyBetRowTexts MyBetPlayedTotalTexts(const MyBetsShown& shown, Grouping grouping);
+
+// A month of the bets really played, as the window lists it and the report writes it:
+// "Dicembre 2026: spesa 36,00 €, lorde 60,00 €, ritenuta 4,80 €, netto 55,20 €, saldo 19,20 €".
+std::string MonthText(const MonthMoney& month, Grouping grouping = Grouping::Thousands);
+// Its name alone, "Dicembre 2026"; "Senza data" for draws whose date does not read.
+std::string MonthName(const MonthMoney& month);
+
+// The notice of the main window when the newest draw pays some bets: "2 giocate vincenti
+// sull'ultima estrazione: 41,40 € netti. Vedi Le mie giocate"; empty when none won.
+std::string WinnersNoticeText(const NewestDrawWinners& winners);
+
 // The stakes and colpi every row is played with: "1,00 € su ambo, 1,00 € su estratto per un numero
 // solo" for the defaults, "0,50 € su estratto, 1,00 € su ambo" when set; "18" or "tutti".
 std::string MyBetsStakesText(const MyBetsSettings& settings);
 std::string MyBetsColpiText(const MyBetsSettings& settings);
 
 // The CSV of the rows shown: the stakes and the colpi, then the rows under the columns' header, then
-// their total.
+// their total and that of the bets really played, then the played bets' months.
 std::string MyBetsCsv(const MyBetsShown& shown, const MyBetsSettings& settings, const DrawArchive& archive,
                       int drawCount);

@@ -5,16 +5,17 @@
 #include <QFont>
 
 void MyBetsModel::SetBets(const MyBets* bets, const DrawArchive* archive, int drawCount,
-                          bool onlyWinningOnLast) {
+                          bool onlyWinningOnLast, bool showHidden) {
     beginResetModel();
     m_shown = {};
     m_texts.clear();
     if (bets != nullptr) {
-        m_shown = ShownMyBets(*bets, onlyWinningOnLast);
+        m_shown = ShownMyBets(*bets, onlyWinningOnLast, showHidden);
         YearOfDraws year;
         for (const MyBetRow* row : m_shown.rows)
             m_texts.push_back(MyBetTexts(*row, *archive, drawCount, Grouping::Thousands, year));
         m_texts.push_back(MyBetTotalTexts(m_shown, Grouping::Thousands));
+        m_texts.push_back(MyBetPlayedTotalTexts(m_shown, Grouping::Thousands));
     }
     endResetModel();
 }
@@ -47,7 +48,7 @@ QVariant MyBetsModel::data(const QModelIndex& index, int role) const {
                                         ? Qt::AlignLeft
                                         : Qt::AlignRight));
     }
-    // The total closes the table in bold.
+    // The totals close the table in bold.
     if (role == Qt::FontRole && BetAt(index.row()) == nullptr) {
         QFont bold;
         bold.setBold(true);

@@ -9,17 +9,18 @@
 #include <vector>
 
 // The table of "Le mie giocate": one row per bet, newest saved draw first, then the total of the rows
-// shown. With the filter on, only the bets that won on the newest draw keep their rows. Its columns
-// are kMyBetColumns.
+// shown and that of those really played. With the filter on, only the bets that won on the newest
+// draw keep their rows; hidden bets only when they are asked for. Its columns are kMyBetColumns.
 class MyBetsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
     // The bets to show; the window keeps them and the archive alive while they are shown.
-    void SetBets(const MyBets* bets, const DrawArchive* archive, int drawCount, bool onlyWinningOnLast);
+    void SetBets(const MyBets* bets, const DrawArchive* archive, int drawCount, bool onlyWinningOnLast,
+                 bool showHidden = false);
 
-    // The bet of a row, or null for the total's row.
+    // The bet of a row, or null for the totals' rows.
     const MyBetRow* BetAt(int row) const;
     // The rows shown with their total, as the CSV repeats them.
     const MyBetsShown& Shown() const { return m_shown; }

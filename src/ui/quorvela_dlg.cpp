@@ -122,6 +122,7 @@ bool CQuorvelaDlg::OnInitDialog() {
     }
     StartUp();
     WatchHistory();
+    TellNewestWinners();
     return true;
 }
 

@@ -33,6 +33,7 @@ class ProgressionWindow;
 class ReloadNotice;
 class StatisticsWindow;
 class SystemsWindow;
+class WinnersNotice;
 
 class CQuorvelaDlg : public dk::Dialog {
     Q_OBJECT
@@ -116,6 +117,8 @@ private:
     void OnAggiornaEstrazioni();
     void OnRicaricaEstrazioni();
     void WatchHistory();
+    // Tells, without a box, of the bets that won on the newest draw (reports/my_bets.h).
+    void TellNewestWinners();
     void OnHelp();
     void OnStatistiche();
     void OnGiocataInEuro();
@@ -170,4 +173,5 @@ private:
     QPointer<ProgressionWindow> m_progressions;
     HistoryWatch* m_historyWatch = nullptr;
     ReloadNotice* m_reloadNotice = nullptr;
+    WinnersNotice* m_winnersNotice = nullptr;
 };

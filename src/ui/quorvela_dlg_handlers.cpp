@@ -9,7 +9,9 @@
 #include "bets/journal.h"
 #include "bets/win_evaluation.h"
 #include "browse/draw_cursor.h"
+#include "dialogkit/controls.h"
 #include "dialogkit/message_box.h"
+#include "reports/my_bets_report.h"
 #include "reports/report_csv.h"
 #include "text/italian_format.h"
 #include "ui/euro_play_window.h"
@@ -21,7 +23,9 @@
 #include "ui/resources/control_ids.h"
 #include "ui/save_file.h"
 #include "ui/updater_launch.h"
+#include "ui/winners_notice.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 
 namespace {
@@ -214,6 +218,28 @@ void CQuorvelaDlg::OnRicaricaEstrazioni() {
     m_nCurrent = m_nDrawCount;
     ShowDraw(m_nCurrent);
     Q_EMIT ArchiveReloaded();
+    TellNewestWinners();
+}
+
+// Only the bets whose colpi reach the newest draw are priced, so this stays short at start.
+void CQuorvelaDlg::TellNewestWinners() {
+    if (m_winnersNotice == nullptr) {
+        m_winnersNotice = new WinnersNotice(this);
+        m_winnersNotice->setGeometry(m_reloadNotice->geometry());
+        connect(m_winnersNotice, &WinnersNotice::OpenAsked, this, [this] {
+            OnLeMieGiocate();
+            if (m_myBets && !m_myBets->OnlyWinningOnLast()->isChecked())
+                m_myBets->OnlyWinningOnLast()->click();
+        });
+    }
+    const std::optional<std::string> journal = ReadJournalBytes(JournalPath());
+    const std::optional<std::string> settings = ReadJournalBytes(BetSettingsPathFor(JournalPath()));
+    NewestDrawWinners winners;
+    if (journal && m_nDrawCount > 0) {
+        winners = WinnersOnNewestDraw(*journal, settings ? ReadBetSettings(*settings) : BetSettingsFile{},
+                                      m_draws, m_nDrawCount);
+    }
+    m_winnersNotice->Tell(dk::FromUtf8(WinnersNoticeText(winners)));
 }
 
 // Every query copies the screen in, so what the user types reaches the members before a later

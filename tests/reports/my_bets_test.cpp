@@ -181,14 +181,14 @@ TEST(MyBets, TheTotalIsOfTheRowsShown) {
     ASSERT_EQ(winning.rows.size(), 1U);
     EXPECT_EQ(winning.rows[0]->line, 2);
     EXPECT_EQ(MyBetTotalTexts(winning, Grouping::Thousands),
-              (MyBetRowTexts{"Totale", "1 vincente su 8 giocate", "", "", "2", "2,00", "5,62", "0,45", "5,17",
-                             "3,17", "", "vincenti: 1", ""}));
+              (MyBetRowTexts{"Totale", "1 vincente su 8 giocate", "", "", "", "2", "2,00", "5,62", "0,45",
+                             "5,17", "3,17", "", "vincenti: 1", "", "", "", ""}));
 
     // One colpo each: nothing won on the newest draw, and the total is of no row.
     const MyBets oneColpo = PriceMyBets(kJournal, SmallArchive(), kNewest, {{}, 1});
     EXPECT_EQ(MyBetTotalTexts(ShownMyBets(oneColpo, true), Grouping::Thousands),
-              (MyBetRowTexts{"Totale", "0 vincenti su 8 giocate", "", "", "0", "0,00", "0,00", "0,00", "0,00",
-                             "0,00", "", "", ""}));
+              (MyBetRowTexts{"Totale", "0 vincenti su 8 giocate", "", "", "", "0", "0,00", "0,00", "0,00",
+                             "0,00", "0,00", "", "", "", "", "", ""}));
 }
 
 // One colpo each: the two-wheel bet plays draw 9 only, so the newest draw's 7 is not its win.
@@ -231,28 +231,28 @@ TEST(MyBetsReport, RowsTotalAndCsv) {
     for (const MyBetRow& row : bets.rows)
         rows.push_back(MyBetTexts(row, archive, kNewest, Grouping::Thousands, year));
     const std::vector<MyBetRowTexts> expected = {
-        {"", "1.", "BA.", "", "", "", "", "", "", "", "", "",
+        {"", "1.", "BA.", "poste della finestra", "", "", "", "", "", "", "", "", "", "", "", "",
          "salvata su un'estrazione che l'archivio non ha ancora (indice 11 del giornale)"},
-        {"10/2021, 10/03/2021", "1.2.", "TT.", "ambo", "0", "", "", "", "", "", "",
-         "in attesa dell'estrazione", ""},
-        {"8/2021, 08/03/2021", "7.", "NA.RO.", "estratto", "2", "2,00", "5,62", "0,45", "5,17", "3,17",
-         "2 (10/03/2021)", "RO estratto", ""},
-        {"5/2021, 05/03/2021", "1.", "", "", "", "", "", "", "", "", "", "",
-         "La giocata non ha ruote: sceglierne almeno una, o TT per tutte."},
-        {"5/2021, 05/03/2021", "", "BA.", "", "", "", "", "", "", "", "", "",
-         "La giocata non ha numeri: sceglierne da 1 a 10."},
-        {"3/2021, 03/03/2021", "5.12.", "BA.", "ambo", "7", "7,00", "250,00", "20,00", "230,00", "223,00",
-         "1 (04/03/2021)", "", ""},
-        {"2/2021, 02/03/2021", "40.", "NA.", "estratto", "8", "8,00", "0,00", "0,00", "0,00", "-8,00",
-         "nessuno", "", ""},
-        {"", "1.", "BA.", "", "", "", "", "", "", "", "", "",
+        {"10/2021, 10/03/2021", "1.2.", "TT.", "poste della finestra", "ambo", "0", "", "", "", "", "", "",
+         "in attesa dell'estrazione", "", "", "", ""},
+        {"8/2021, 08/03/2021", "7.", "NA.RO.", "poste della finestra", "estratto", "2", "2,00", "5,62",
+         "0,45", "5,17", "3,17", "2 (10/03/2021)", "RO estratto", "", "", "", ""},
+        {"5/2021, 05/03/2021", "1.", "", "poste della finestra", "", "", "", "", "", "", "", "", "", "", "",
+         "", "La giocata non ha ruote: sceglierne almeno una, o TT per tutte."},
+        {"5/2021, 05/03/2021", "", "BA.", "poste della finestra", "", "", "", "", "", "", "", "", "", "", "",
+         "", "La giocata non ha numeri: sceglierne da 1 a 10."},
+        {"3/2021, 03/03/2021", "5.12.", "BA.", "poste della finestra", "ambo", "7", "7,00", "250,00", "20,00",
+         "230,00", "223,00", "1 (04/03/2021)", "", "", "", "", ""},
+        {"2/2021, 02/03/2021", "40.", "NA.", "poste della finestra", "estratto", "8", "8,00", "0,00", "0,00",
+         "0,00", "-8,00", "nessuno", "", "", "", "", ""},
+        {"", "1.", "BA.", "poste della finestra", "", "", "", "", "", "", "", "", "", "", "", "",
          "salvata su un indice che non \xC3\xA8 di un'estrazione (indice 0 del giornale)"},
     };
     EXPECT_EQ(rows, expected);
     const MyBetsShown shown = ShownMyBets(bets, false);
     EXPECT_EQ(MyBetTotalTexts(shown, Grouping::Thousands),
-              (MyBetRowTexts{"Totale", "8 giocate", "", "", "17", "17,00", "255,62", "20,45", "235,17",
-                             "218,17", "", "vincenti: 1", ""}));
+              (MyBetRowTexts{"Totale", "8 giocate", "", "", "", "17", "17,00", "255,62", "20,45", "235,17",
+                             "218,17", "", "vincenti: 1", "", "", "", ""}));
 
     const std::string csv = MyBetsCsv(shown, settings, archive, kNewest);
     EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
@@ -261,28 +261,32 @@ TEST(MyBetsReport, RowsTotalAndCsv) {
     for (const MyBetColumnInfo& column : kMyBetColumns)
         header += (header.empty() ? "" : ";") + std::string(column.header);
     EXPECT_EQ(header,
-              "Salvata al;Numeri;Ruote;Sorti;Colpi;Spesa;Lorde;Ritenuta;Netto;Saldo;Primo vincente;Ultima "
-              "estrazione;Nota");
+              "Salvata al;Numeri;Ruote;Poste;Sorti;Colpi;Spesa;Lorde;Ritenuta;Netto;Saldo;Primo vincente;"
+              "Ultima estrazione;Davvero;Nascosta;Nota;Avviso");
     EXPECT_NE(csv.find("\r\n" + header + "\r\n"), std::string::npos);
     EXPECT_EQ(
         csv.substr(3, csv.find("\r\nSalvata") - 3),
         "Poste;1,00 \xE2\x82\xAC su ambo, 1,00 \xE2\x82\xAC su estratto per un numero solo\r\nColpi;18");
     EXPECT_NE(
-        csv.find("\r\n8/2021, 08/03/2021;7.;NA.RO.;estratto;2;2,00;5,62;0,45;5,17;3,17;2 (10/03/2021);RO "
-                 "estratto;\r\n"),
+        csv.find("\r\n8/2021, 08/03/2021;7.;NA.RO.;poste della finestra;estratto;2;2,00;5,62;0,45;5,17;3,17;"
+                 "2 (10/03/2021);RO estratto;;;;\r\n"),
         std::string::npos);
     EXPECT_NE(
-        csv.find("\r\n;1.;BA.;;;;;;;;;;salvata su un'estrazione che l'archivio non ha ancora (indice 11 "
-                 "del giornale)\r\n"),
+        csv.find("\r\n;1.;BA.;poste della finestra;;;;;;;;;;;;;salvata su un'estrazione che l'archivio non "
+                 "ha ancora (indice 11 del giornale)\r\n"),
         std::string::npos);
+    // No bet played for real: their total is of none, and there are no months.
     EXPECT_TRUE(
-        csv.ends_with("\r\nTotale;8 giocate;;;17;17,00;255,62;20,45;235,17;218,17;;vincenti: 1;\r\n"));
+        csv.ends_with("\r\nTotale;8 giocate;;;;17;17,00;255,62;20,45;235,17;218,17;;vincenti: 1;;;;\r\n"
+                      "Giocate davvero;0 giocate;;;;0;0,00;0,00;0,00;0,00;0,00;;;;;;\r\n"));
 
     // With the filter on, the CSV holds the rows shown and their total.
     const std::string winning = MyBetsCsv(ShownMyBets(bets, true), settings, archive, kNewest);
-    EXPECT_EQ(winning.substr(winning.find(header) + header.size()),
-              "\r\n8/2021, 08/03/2021;7.;NA.RO.;estratto;2;2,00;5,62;0,45;5,17;3,17;2 (10/03/2021);RO "
-              "estratto;\r\nTotale;1 vincente su 8 giocate;;;2;2,00;5,62;0,45;5,17;3,17;;vincenti: 1;\r\n");
+    EXPECT_EQ(
+        winning.substr(winning.find(header) + header.size()),
+        "\r\n8/2021, 08/03/2021;7.;NA.RO.;poste della finestra;estratto;2;2,00;5,62;0,45;5,17;3,17;"
+        "2 (10/03/2021);RO estratto;;;;\r\nTotale;1 vincente su 8 giocate;;;;2;2,00;5,62;0,45;5,17;3,17;;"
+        "vincenti: 1;;;;\r\nGiocate davvero;0 giocate;;;;0;0,00;0,00;0,00;0,00;0,00;;;;;;\r\n");
 }
 
 TEST(MyBetsReport, HeadlineCountsTheBetsThatWonOnTheNewestDraw) {

@@ -62,7 +62,7 @@ protected:
         return *window;
     }
 
-    // The lines of the rows shown, top to bottom, and "Totale" for the total's row.
+    // The lines of the rows shown, top to bottom, and the captions of the totals' rows.
     static QString Shown(const MyBetsModel& model, int row, MyBetColumn column) {
         return model.index(row, ColumnIndex(column)).data().toString();
     }
@@ -94,7 +94,7 @@ TEST_F(LeMieGiocate, OpensOnceSayingFirstWhatWonOnTheNewestDraw) {
               QStringLiteral("1 giocata vince sull'ultima estrazione (%1/2019, %2).")
                   .arg(newest)
                   .arg(Text(ids::kDate)));
-    EXPECT_EQ(RowsShown(window), (QStringList{"4", "3", "1", "2", "Totale"}));
+    EXPECT_EQ(RowsShown(window), (QStringList{"4", "3", "1", "2", "Totale", "Giocate davvero"}));
     const MyBetsModel& model = window.Model();
     for (const MyBetColumnInfo& column : kMyBetColumns) {
         EXPECT_EQ(model.headerData(ColumnIndex(column.column), Qt::Horizontal).toString(),
@@ -129,7 +129,7 @@ TEST_F(LeMieGiocate, FilterLeavesTheBetsThatWonOnTheNewestDrawAndColpiTuttiPlays
     MyBetsWindow& window = Open();
     window.OnlyWinningOnLast()->click();
     Settle();
-    EXPECT_EQ(RowsShown(window), (QStringList{"1", "Totale"}));
+    EXPECT_EQ(RowsShown(window), (QStringList{"1", "Totale", "Giocate davvero"}));
     // The total is of the one row shown, and says so.
     EXPECT_EQ(Shown(window.Model(), 1, MyBetColumn::Numbers), QStringLiteral("1 vincente su 4 giocate"));
     EXPECT_EQ(Shown(window.Model(), 1, MyBetColumn::Spent), QStringLiteral("1,00"));
@@ -137,11 +137,11 @@ TEST_F(LeMieGiocate, FilterLeavesTheBetsThatWonOnTheNewestDrawAndColpiTuttiPlays
 
     window.ColpiField()->setText(QStringLiteral("tutti"));
     Settle();
-    EXPECT_EQ(RowsShown(window), (QStringList{"1", "Totale"}));
+    EXPECT_EQ(RowsShown(window), (QStringList{"1", "Totale", "Giocate davvero"}));
 
     window.OnlyWinningOnLast()->click();
     Settle();
-    EXPECT_EQ(RowsShown(window), (QStringList{"4", "3", "1", "2", "Totale"}));
+    EXPECT_EQ(RowsShown(window), (QStringList{"4", "3", "1", "2", "Totale", "Giocate davvero"}));
     EXPECT_EQ(Shown(window.Model(), 3, MyBetColumn::Colpi), QString::number(newest - 10));
     EXPECT_EQ(Shown(window.Model(), 4, MyBetColumn::Numbers), QStringLiteral("4 giocate"));
 }
@@ -156,7 +156,7 @@ TEST_F(LeMieGiocate, StakesTypedInTheFormPriceEveryBetOnTheSortsItCanPlay) {
     window.Stakes().FieldNamed(QStringLiteral("determinato1"))->setText(QStringLiteral("1"));
     Settle();
     const MyBetsModel& model = window.Model();
-    ASSERT_EQ(RowsShown(window), (QStringList{"4", "3", "1", "2", "Totale"}));
+    ASSERT_EQ(RowsShown(window), (QStringList{"4", "3", "1", "2", "Totale", "Giocate davvero"}));
     EXPECT_EQ(Shown(model, 2, MyBetColumn::Spent), QStringLiteral("3,00"));
     EXPECT_EQ(Shown(model, 2, MyBetColumn::Gross), QStringLiteral("527,50"));
     EXPECT_EQ(Shown(model, 3, MyBetColumn::Spent), QStringLiteral("18,00"));
@@ -164,7 +164,7 @@ TEST_F(LeMieGiocate, StakesTypedInTheFormPriceEveryBetOnTheSortsItCanPlay) {
     // Without the position's stake the one-number bet has nothing to play, and its row says so.
     window.Stakes().FieldNamed(QStringLiteral("determinato1"))->clear();
     Settle();
-    ASSERT_EQ(RowsShown(window), (QStringList{"4", "3", "1", "2", "Totale"}));
+    ASSERT_EQ(RowsShown(window), (QStringList{"4", "3", "1", "2", "Totale", "Giocate davvero"}));
     EXPECT_EQ(Shown(model, 3, MyBetColumn::Note), QStringLiteral("nessuna sorte in gioco con queste poste"));
     EXPECT_EQ(Shown(model, 3, MyBetColumn::Spent), QString());
     EXPECT_EQ(window.UnreadTable()->rowCount(), 1);
@@ -231,7 +231,7 @@ TEST_F(LeMieGiocate, ABetSavedInTheMainWindowJoinsTheOpenWindow) {
     Click(NumberToggle(7));
     Click(WheelToggle(0));
     Click(ids::kSalvaGiocata);
-    EXPECT_EQ(RowsShown(window), (QStringList{"4", "6", "3", "1", "2", "Totale"}));
+    EXPECT_EQ(RowsShown(window), (QStringList{"4", "6", "3", "1", "2", "Totale", "Giocate davvero"}));
 }
 
 TEST_F(LeMieGiocate, WithoutAJournalSaysSo) {
@@ -242,7 +242,7 @@ TEST_F(LeMieGiocate, WithoutAJournalSaysSo) {
         window.Headline()->text(),
         QStringLiteral("Nessuna giocata salvata: il giornale giocateLotto.txt non c'\u00e8 ancora in %1.")
             .arg(QDir::toNativeSeparators(ToQString(cwd.path()))));
-    EXPECT_EQ(RowsShown(window), (QStringList{"Totale"}));
+    EXPECT_EQ(RowsShown(window), (QStringList{"Totale", "Giocate davvero"}));
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
@@ -253,17 +253,19 @@ TEST_F(LeMieGiocate, SavesTheRowsAndTheTotalAsCsvHeadedByStakesAndColpi) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
-    // Stakes, colpi, header, four bets, total, and nothing after the last line end.
-    ASSERT_EQ(lines.size(), 9);
+    // Stakes, colpi, header, four bets, the two totals, and nothing after the last line end: no bet
+    // was played for real, so there are no months.
+    ASSERT_EQ(lines.size(), 10);
     EXPECT_EQ(lines[0],
               QByteArray("\xEF\xBB\xBFPoste;1,00 \xE2\x82\xAC su ambo, 1,00 \xE2\x82\xAC su estratto per un "
                          "numero solo\r"));
     EXPECT_EQ(lines[1], QByteArray("Colpi;18\r"));
     EXPECT_TRUE(lines[2].startsWith("Salvata al;Numeri;")) << lines[2].toStdString();
     EXPECT_TRUE(lines[3].startsWith(";5.;BA.;")) << lines[3].toStdString();
-    EXPECT_TRUE(lines[7].startsWith("Totale;4 giocate;;;19;19,00;")) << lines[7].toStdString();
-    EXPECT_TRUE(lines[7].endsWith(";vincenti: 1;\r")) << lines[7].toStdString();
-    EXPECT_TRUE(lines[8].isEmpty());
+    EXPECT_TRUE(lines[7].startsWith("Totale;4 giocate;;;;19;19,00;")) << lines[7].toStdString();
+    EXPECT_TRUE(lines[7].endsWith(";vincenti: 1;;;;\r")) << lines[7].toStdString();
+    EXPECT_TRUE(lines[8].startsWith("Giocate davvero;0 giocate;;;;0;0,00;")) << lines[8].toStdString();
+    EXPECT_TRUE(lines[9].isEmpty());
 }
 
 TEST_F(LeMieGiocate, ChiudiClosesIt) {

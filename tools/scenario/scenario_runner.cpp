@@ -129,6 +129,8 @@ std::span<const ScenarioRunner::Command> ScenarioRunner::Commands() {
         {"giocata", &ScenarioRunner::Giocata},
         {"metodo", &ScenarioRunner::Method},
         {"giocate", &ScenarioRunner::MyBets},
+        {"giocata-poste", &ScenarioRunner::BetStakes},
+        {"giocata-segna", &ScenarioRunner::BetMark},
         {"sistema", &ScenarioRunner::System},
         {"progressione", &ScenarioRunner::Progression},
         {"chart", &ScenarioRunner::Chart},
@@ -409,6 +411,18 @@ bool ScenarioRunner::Progression(const QString& arguments, QString& error) {
 
 bool ScenarioRunner::MyBets(const QString& arguments, QString& error) {
     if (!WindowStarted(error) || !ShowMyBets(*m_dialog, arguments, error)) return false;
+    Settle();
+    return true;
+}
+
+bool ScenarioRunner::BetStakes(const QString& arguments, QString& error) {
+    if (!WindowStarted(error) || !SetBetStakes(*m_dialog, arguments, error)) return false;
+    Settle();
+    return true;
+}
+
+bool ScenarioRunner::BetMark(const QString& arguments, QString& error) {
+    if (!WindowStarted(error) || !MarkBet(*m_dialog, arguments, error)) return false;
     Settle();
     return true;
 }

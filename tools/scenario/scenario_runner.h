@@ -53,6 +53,8 @@ private:
     bool Giocata(const QString& arguments, QString& error);
     bool Method(const QString& arguments, QString& error);
     bool MyBets(const QString& arguments, QString& error);
+    bool BetStakes(const QString& arguments, QString& error);
+    bool BetMark(const QString& arguments, QString& error);
     bool System(const QString& arguments, QString& error);
     bool Progression(const QString& arguments, QString& error);
     // "Grafico del saldo..." and the export (scenario_chart_commands.cpp).
