@@ -68,16 +68,30 @@ std::string UnplayableNote(const SortStakes& stakes, int numberCount) {
     return {};
 }
 
+// "05/2019" of "30/05/2019", "2019/05" of "2019/05/30"; a date of neither form whole.
+std::string_view MonthPart(std::string_view date) {
+    constexpr std::size_t kDateLength = 10;
+    if (date.size() == kDateLength && date[2] == '/') return date.substr(3);
+    if (date.size() == kDateLength && date[4] == '/') return date.substr(0, 7);
+    return date;
+}
+
 // The months of a run's colpi, each with what its colpi cost and paid.
 std::vector<MonthMoney> MonthsOf(const PlayRun& run, const DrawArchive& archive) {
     std::vector<MonthMoney> months;
     auto win = run.wins.begin();
+    std::string_view monthText;  // the date less its day, so that a month is read once
     for (std::int32_t index = run.firstIndex; run.colpi > 0 && index <= run.lastIndex; ++index) {
-        const std::optional<CalendarDate> date = ReadDrawDate(archive[index].Date());
-        const int year = date ? date->year : archive[index].year;
-        const int month = date ? date->month : 0;
-        if (months.empty() || months.back().year != year || months.back().month != month)
-            months.push_back({year, month, {}});
+        const std::string_view text = archive[index].Date();
+        const std::string_view month = MonthPart(text);
+        if (months.empty() || month != monthText) {
+            monthText = month;
+            const std::optional<CalendarDate> date = ReadDrawDate(text);
+            const int year = date ? date->year : archive[index].year;
+            const int number = date ? date->month : 0;
+            if (months.empty() || months.back().year != year || months.back().month != number)
+                months.push_back({year, number, {}});
+        }
         Cents gross = 0;
         Cents tax = 0;
         if (win != run.wins.end() && win->index == index) {

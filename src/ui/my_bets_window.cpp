@@ -156,6 +156,10 @@ MyBetsWindow::MyBetsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     m_playedButton->setCheckable(true);
     m_hideButton = new QPushButton(QStringLiteral("&Nascondi"), this);
     m_hideButton->setAccessibleName(QStringLiteral("Nascondi"));
+    // As wide as its longer caption, so that the buttons hold still whichever it shows.
+    m_hideButton->setText(QStringLiteral("Rendi &visibile"));
+    m_hideButton->setMinimumWidth(m_hideButton->sizeHint().width());
+    m_hideButton->setText(QStringLiteral("&Nascondi"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_saveReport);
     buttons->addWidget(m_ownStakesButton);

@@ -38,7 +38,7 @@ const char* const kScenarios[] = {
     "updater",         "updater-missing",
     "reload",          "recalled-bet",
     "systems",         "progressions",
-    "statistics-studies",
+    "statistics-studies", "my-bets-notebook",
 };
 
 QString ScenarioFile(const std::string& name, const char* extension) {

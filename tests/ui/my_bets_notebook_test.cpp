@@ -261,4 +261,34 @@ TEST_F(MyBetsNotebook, TheNoticeOnReloadTellsOfTheDrawThatArrived) {
     EXPECT_EQ(dialog->MyBets(), nullptr);
 }
 
+// "Poste della giocata" fits a 1366x768 laptop with its task bar, with every message of bad stakes and
+// colpi shown, and "Applica" waits until they read; each control has its name.
+TEST_F(MyBetsNotebook, ThePerBetWindowFitsTheScreenAndWaitsForStakesThatRead) {
+    WriteHistory("2020/");
+    Start();
+    MyBetsWindow& window = Open();
+    ASSERT_TRUE(window.SelectLine(1));
+    window.OwnStakesButton()->click();
+    Settle();
+    BetSettingsWindow* settings = window.OwnStakesWindow();
+    ASSERT_NE(settings, nullptr);
+    TypeInto(settings->Stakes().FieldNamed(QStringLiteral("ambo")), QStringLiteral("0,33"));
+    TypeInto(settings->Stakes().FieldNamed(QStringLiteral("terno")), QStringLiteral("-1"));
+    TypeInto(settings->ColpiField(), QStringLiteral("99999999999999999999"));
+    EXPECT_FALSE(settings->ApplyButton()->isEnabled());
+    EXPECT_LE(settings->width() + 16, 1366);
+    EXPECT_LE(settings->height() + 39, 728);
+    for (const QWidget* control : settings->findChildren<QWidget*>()) {
+        const bool named = qobject_cast<const QLineEdit*>(control) != nullptr ||
+                           qobject_cast<const QPushButton*>(control) != nullptr;
+        if (named) {
+            EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
+        }
+    }
+    TypeInto(settings->Stakes().FieldNamed(QStringLiteral("ambo")), QStringLiteral("1,50"));
+    TypeInto(settings->Stakes().FieldNamed(QStringLiteral("terno")), QString());
+    TypeInto(settings->ColpiField(), QStringLiteral("tutti"));
+    EXPECT_TRUE(settings->ApplyButton()->isEnabled());
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "methods/method_table.h"
 #include "ui/background_job.h"
 #include "ui/message_label.h"
+#include "ui/my_bets_window.h"
 #include "ui/systems_window.h"
 
 #include <QAbstractButton>
@@ -386,6 +387,13 @@ const StateRow kStateRows[] = {
     {"LeMieGiocateOnlyWinning", ids::kMyBetsCommand,
      [](WindowStates& test, QWidget& window) {
          test.Press(window, QStringLiteral("Solo vincenti sull'ultima estrazione"));
+     }},
+    {"LeMieGiocateMarkedAndHidden", ids::kMyBetsCommand,
+     [](WindowStates& test, QWidget& window) {
+         ASSERT_TRUE(qobject_cast<MyBetsWindow*>(&window)->SelectLine(1));
+         test.Press(window, QStringLiteral("Giocata davvero"));
+         test.Press(window, QStringLiteral("Nascondi"));
+         test.Press(window, QStringLiteral("Mostra nascoste"));
      }},
     {"StatisticheAmbi", ids::kStatisticsCommand,
      [](WindowStates& test, QWidget& window) { test.Page(window, QStringLiteral("Ambi")); }},

@@ -4,6 +4,7 @@
 #include "stake_arguments.h"
 
 #include "dialogkit/controls.h"
+#include "dialogkit/named_control.h"
 #include "reports/my_bets_report.h"
 #include "ui/bet_settings_window.h"
 #include "ui/my_bets_window.h"
@@ -232,4 +233,11 @@ std::string MyBetsDump(const CQuorvelaDlg& dialog) {
     }
     return json + "],\"winning_on_last\":" + std::to_string(WinningOnLastShown(window->Headline()->text())) +
            '}';
+}
+
+std::string WinnersNoticeDump(const CQuorvelaDlg& dialog) {
+    const auto* notice = dk::Named<QWidget>(dialog, QStringLiteral("Avviso giocate vincenti"));
+    if (notice == nullptr || !notice->isVisible()) return {};
+    const auto* text = dk::Named<QPushButton>(*notice, QStringLiteral("Giocate vincenti"));
+    return ",\"winners_notice\":" + JsonString(text == nullptr ? QString() : text->text());
 }

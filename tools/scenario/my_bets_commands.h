@@ -26,3 +26,7 @@ bool MarkBet(CQuorvelaDlg& dialog, const QString& arguments, QString& error);
 
 // The dump's "giocate" member (with its leading comma) while the window is open; empty otherwise.
 std::string MyBetsDump(const CQuorvelaDlg& dialog);
+
+// The dump's "winners_notice" member (with its leading comma), the text of the main window's notice
+// of the bets that won on the newest draw, while it shows; empty otherwise.
+std::string WinnersNoticeDump(const CQuorvelaDlg& dialog);

@@ -361,7 +361,8 @@ bool ScenarioRunner::Dump(const QString&, QString&) {
     json += ",\"focus\":" + focus;
     if (m_dialog)
         json += StatisticsDump(*m_dialog) + EuroPlayDump(*m_dialog) + MethodDump(*m_dialog) +
-                MyBetsDump(*m_dialog) + SystemDump(*m_dialog) + ProgressionDump(*m_dialog);
+                MyBetsDump(*m_dialog) + WinnersNoticeDump(*m_dialog) + SystemDump(*m_dialog) +
+                ProgressionDump(*m_dialog);
     json += ChartDump() + '}';
     m_out << json << '\n';
     return true;

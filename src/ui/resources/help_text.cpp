@@ -285,7 +285,7 @@ possono fare, e la colonna <b>Sorti</b> dice quali ha lasciato. Una giocata salv
 estrazione &egrave; <i>in attesa dell'estrazione</i>. Un doppio clic su una riga compone la giocata
 nella finestra principale, sull'estrazione in cui &egrave; stata salvata: i pulsanti prendono i suoi
 numeri e le sue ruote, e il clic seguente la modifica. Una giocata che non si pu&ograve; giocare ha la sua riga, senza cifre, e la colonna
-<b>Nota</b> dice perch&eacute;: salvata su un'estrazione che l'archivio non ha ancora (si aggiorna con
+<b>Avviso</b> dice perch&eacute;: salvata su un'estrazione che l'archivio non ha ancora (si aggiorna con
 Aggiorna Estrazioni), nessuna sorte in gioco con le poste scritte (un numero solo con la posta
 sull'ambo soltanto), pi&ugrave; di 10 numeri, senza numeri o senza ruote. Solo le righe del file che
 non si leggono (senza le tre tabulazioni, un indice che non &egrave; un numero, caratteri non ammessi)
@@ -293,6 +293,35 @@ sono elencate a parte, con il numero della riga e il motivo. Se il file non c'&e
 dice in quale cartella l'ha cercato. La finestra legge <i>giocateLotto.txt</i> e non lo cambia mai.
 <b>Salva rapporto...</b> salva le righe mostrate e il loro totale in un file CSV, con in testa le
 poste e i colpi.</p>
+<p>La finestra &egrave; anche il quaderno del giocatore. <b>Poste della giocata...</b> (o un doppio
+clic sulle poste o sulle sorti di una riga) d&agrave; alla giocata scelta le sue <b>poste</b>, scritte
+come nel modulo delle poste, i suoi <b>Colpi</b> (un numero o <i>tutti</i>) e una <b>Nota</b> libera;
+la riga dice <i>poste proprie</i>. Lasciate vuote le poste, la giocata torna alle poste e ai colpi
+della finestra (<i>poste della finestra</i>). <b>Giocata davvero</b> segna le giocate portate in
+ricevitoria; <b>Nascondi</b> toglie una giocata dall'elenco e dai totali, senza cancellarla, e
+<b>Mostra nascoste</b> la riporta (con <b>Rendi visibile</b> torna per sempre). Sotto il totale delle
+righe mostrate, la riga <b>Giocate davvero</b> &egrave; la spesa vera, con vincite lorde, ritenuta,
+netto e saldo, e la tabella dei mesi li d&agrave; mese per mese (i colpi nel mese della loro
+estrazione, per esempio <i>Dicembre 2026: spesa 36,00, netto 12,50, saldo -23,50</i>). Il rapporto
+CSV li scrive dopo le righe.</p>
+<p>Quando il programma parte o ricarica le estrazioni, se qualche giocata con le sue poste (o, se
+nessuna ne ha, qualunque giocata) vince sull'ultima estrazione, la finestra principale lo dice in una
+riga, senza finestre da chiudere: <i>2 giocate vincenti sull'ultima estrazione: 41,40 &euro; netti. Vedi
+Le mie giocate</i>; un clic apre Le mie giocate sulle giocate vincenti, <b>Non ora</b> toglie la
+riga.</p>
+<p>Tutto questo sta in <i>giocateLotto-impostazioni.txt</i>, nella cartella del giornale, che il
+programma riscrive intero a ogni modifica; <i>giocateLotto.txt</i> non cambia mai. Il file ha una
+prima riga che comincia con # (le righe vuote e quelle con # in testa non contano) e poi una riga per
+giocata, con sei campi separati da tabulazioni: il numero della riga del giornale (dalla prima, righe
+vuote comprese); l'impronta di quella riga, 16 cifre esadecimali calcolate sui suoi byte, cos&igrave;
+che una riga cambiata a mano non presti le sue impostazioni a un'altra giocata; le poste, <i>-</i> per
+quelle della finestra o le sorti con la posta in centesimi separate da virgole
+(<i>ambo=100,terno=50</i>, con i nomi estratto, ambo, terno, quaterna, cinquina, determinato1 ...
+determinato5, ambetto); i colpi, <i>-</i> con le poste della finestra, altrimenti un numero o
+<i>tutti</i>; i segni, <i>-</i> oppure <i>davvero</i> e <i>nascosta</i> separati da una virgola; la
+nota, fino alla fine della riga. Le righe che non si leggono, e le impostazioni di una riga del
+giornale cambiata da allora, sono elencate fra le righe non lette con il file, la riga e il motivo, e
+restano nel file come sono.</p>
 
 <h3>Sistemi</h3>
 <p><b>Sistemi...</b>, nel menu della finestra, taglia una <b>massa</b> di numeri (all'apertura
