@@ -1,8 +1,11 @@
 // Opening "Le mie giocate" over the main window on the real archive, as the updater writes it, with a
-// journal of 1,000 bets spread over the history (one to three numbers, on one wheel, two, or TT):
-// the window opened, "Colpi" set to tutti, every bet priced over every draw after the one it was
-// saved on, the table and the total filled, and the window's frame painted. Against 200 ms.
+// journal of 1,000 bets spread over the history (one to three numbers, on one wheel, two, or TT),
+// every other one with its own stakes, colpi tutti and a note beside it, the other half marked as
+// played: the window opened, "Colpi" set to tutti, every bet priced over every draw after the one it
+// was saved on, the table, the totals and the months of the played bets filled, and the window's
+// frame painted. Against 200 ms.
 
+#include "reports/my_bet_settings.h"
 #include "ui/my_bets_window.h"
 #include "ui/program_folders.h"
 #include "ui/quorvela_dlg.h"
@@ -19,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -42,6 +46,30 @@ std::string Journal(int drawCount) {
     return journal;
 }
 
+// Every other bet its own 1 euro on estratto and 0,50 on the 1st estratto, every draw after its own;
+// the rest played for real.
+std::string Settings(const std::string& journal) {
+    BetSettingsFile file;
+    std::size_t start = 0;
+    for (int line = 1; start < journal.size(); ++line) {
+        const std::size_t end = journal.find('\n', start);
+        BetSettings bet;
+        bet.line = line;
+        bet.digest = JournalLineDigest(std::string_view(journal).substr(start, end - start));
+        if (line % 2 == 0) {
+            bet.own = OwnPlay{{}, 0};
+            bet.own->stakes[0] = 100;
+            bet.own->stakes[5] = 50;
+            bet.note = "ricevitoria";
+        } else {
+            bet.played = true;
+        }
+        file.Set(bet);
+        start = end + 1;
+    }
+    return BetSettingsText(file);
+}
+
 void BM_OpenMyBetsWindow(benchmark::State& state) {
     QTemporaryDir home;
     {
@@ -56,7 +84,9 @@ void BM_OpenMyBetsWindow(benchmark::State& state) {
     QDir::setCurrent(home.path());
     CQuorvelaDlg dialog(PrepareProgramFolders(home.path()));
     dialog.Start();
-    std::ofstream(dialog.JournalPath(), std::ios::binary) << Journal(dialog.DrawCount());
+    const std::string journal = Journal(dialog.DrawCount());
+    std::ofstream(dialog.JournalPath(), std::ios::binary) << journal;
+    std::ofstream(BetSettingsPathFor(dialog.JournalPath()), std::ios::binary) << Settings(journal);
     std::size_t rows = 0;
     for (auto _ : state) {
         dialog.DispatchSysCommand(ids::kMyBetsCommand);
@@ -67,7 +97,9 @@ void BM_OpenMyBetsWindow(benchmark::State& state) {
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(window->grab());
         rows = window->Bets().rows.size();
-        if (rows != kBets || window->Settings().colpi != 0) {
+        const auto own = std::count_if(window->Bets().rows.begin(), window->Bets().rows.end(),
+                                       [](const MyBetRow& row) { return row.ownStakes; });
+        if (rows != kBets || window->Settings().colpi != 0 || own != kBets / 2) {
             state.SkipWithError("not every bet was priced over every later draw");
             break;
         }
