@@ -1,7 +1,12 @@
 // The proof of a 40-number system with p = 5 against a second, the anchors' generation one after
 // another against five seconds, and a 35-column system over the whole archive per column against one
-// play of the same column.
+// play of the same column. The Verifica storica of 11,497 columns of 40 numbers in decine on two
+// wheels against one popcount per column, played wheel and draw, and the integral of 92,378 columns
+// counted in closed form against it; the memory a system of that size adds with its table and its
+// history, against 50 MB.
+#include "systems/bit_count.h"
 #include "systems/guarantee_check.h"
+#include "systems/guarantee_table.h"
 #include "systems/system_builder.h"
 #include "systems/system_history.h"
 #include "systems/system_plays.h"
@@ -13,7 +18,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <numeric>
+#include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -23,6 +32,12 @@ constexpr double kGenerateTargetSeconds = 5.0;
 constexpr double kHistoryTarget = 1.5;
 constexpr int kShownBeforeTheFirstDraw = 0;
 constexpr SortStakes kOneEuroOnAmbo = {0, 100, 0, 0, 0};
+constexpr double kHistoryFloorTarget = 2.0;
+constexpr double kIntegralHistoryTarget = 0.1;
+constexpr double kMemoryTargetMb = 50.0;
+constexpr const char* kTwoWheels = "BA.NA";
+// As many columns as 40 numbers in decine, "cinquina se escono 5", has.
+constexpr std::size_t kReducedColumns = 11'497;
 
 std::vector<int> MassaOneTo(int n) {
     std::vector<int> massa(static_cast<std::size_t>(n));
@@ -87,6 +102,124 @@ void BM_SystemHistory(benchmark::State& state) {
     state.counters["columns"] = static_cast<double>(priced.plays.columns);
 }
 
+// 11,497 different decine of 1..40, drawn by a fixed walk: the Verifica storica reads only the
+// columns, not how they were found.
+const PricedSystem& FortyInDecine() {
+    static const PricedSystem priced = [] {
+        DevelopedSystem system;
+        system.request = Reduced(40, 10, 5, 5);
+        std::set<ColumnMask> seen;
+        std::uint64_t state = 0x5157'4F52'5645'4C41ULL;
+        while (seen.size() < kReducedColumns) {
+            ColumnMask column = 0;
+            while (Count(column) < 10) {
+                state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+                column |= ColumnMask{1} << ((state >> 33) % 40);
+            }
+            seen.insert(column);
+        }
+        for (const ColumnMask column : seen) {
+            std::vector<int> numbers;
+            for (const int position : BitPositions(column)) numbers.push_back(position + 1);
+            system.columns.push_back(std::move(numbers));
+        }
+        SystemPlays plays =
+            MakeSystemPlays(system.columns, ReadPlayedWheels(kTwoWheels).wheels, kOneEuroOnAmbo);
+        return PricedSystem{std::move(system), std::move(plays)};
+    }();
+    return priced;
+}
+
+// Nineteen numbers in columns of nine: 92,378 columns, the largest integral of that massa.
+PricedSystem NineteenInNove() {
+    DevelopedSystem system = DevelopSystem({MassaOneTo(19), 9, SystemKind::Integral, {}});
+    SystemPlays plays = MakeSystemPlays(system.columns, ReadPlayedWheels(kTwoWheels).wheels, kOneEuroOnAmbo);
+    return PricedSystem{std::move(system), std::move(plays)};
+}
+
+void PlayHistoryOf(benchmark::State& state, const PricedSystem& priced) {
+    const LoadedArchive& archive = RealArchive();
+    if (priced.plays.empty()) {
+        state.SkipWithError("the system has no plays");
+        return;
+    }
+    for (auto _ : state) {
+        const SystemHistory history = EvaluateSystem(priced.system, priced.plays, archive.draws,
+                                                     kShownBeforeTheFirstDraw, archive.drawCount, 0);
+        benchmark::DoNotOptimize(history.balance);
+    }
+    state.counters["columns"] = static_cast<double>(priced.plays.columns);
+}
+
+void BM_ReducedHistory(benchmark::State& state) { PlayHistoryOf(state, FortyInDecine()); }
+
+void BM_IntegralHistory(benchmark::State& state) {
+    static const PricedSystem priced = NineteenInNove();
+    PlayHistoryOf(state, priced);
+}
+
+// One popcount of each column with the massa numbers drawn on each played wheel, for every draw.
+void BM_PopcountFloor(benchmark::State& state) {
+    const LoadedArchive& archive = RealArchive();
+    const PricedSystem& priced = FortyInDecine();
+    std::vector<ColumnMask> masks;
+    for (const auto& column : priced.system.columns) {
+        ColumnMask mask = 0;
+        for (const int number : column) mask |= ColumnMask{1} << (number - 1);
+        masks.push_back(mask);
+    }
+    const std::vector<std::size_t> wheels = {0, 5};  // BA and NA
+    for (auto _ : state) {
+        std::int64_t sum = WithFastBitCount([&]() QUORVELA_COUNTING_LAMBDA {
+            std::int64_t counted = 0;
+            for (int draw = 1; draw <= archive.drawCount; ++draw) {
+                for (const std::size_t wheel : wheels) {
+                    ColumnMask drawn = 0;
+                    for (const std::int32_t number : archive.draws[draw].numbers[wheel])
+                        if (number >= 1 && number <= 40) drawn |= ColumnMask{1} << (number - 1);
+                    for (const ColumnMask mask : masks) counted += std::popcount(mask & drawn);
+                }
+            }
+            return counted;
+        });
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+// The resident memory of this process, from the kernel's account: now, or the most since it was last
+// reset.
+std::optional<double> ResidentMb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::string(field).size())) / 1024.0;
+    }
+    return std::nullopt;
+}
+
+// What a system of 92,378 columns adds at its peak: its columns, their plays, the guarantee table
+// and the Verifica storica over the whole archive, measured from the archive loaded.
+std::optional<double> SystemPeakMb() {
+    (void)RealArchive();
+    // Writing 5 resets the peak to what is resident now.
+    {
+        std::ofstream reset("/proc/self/clear_refs");
+        if (!(reset << "5")) return std::nullopt;
+    }
+    const std::optional<double> before = ResidentMb("VmRSS:");
+    {
+        const PricedSystem priced = NineteenInNove();
+        const std::vector<GuaranteeRow> rows = BuildGuaranteeTable(priced.system, priced.plays);
+        const LoadedArchive& archive = RealArchive();
+        const SystemHistory history = EvaluateSystem(priced.system, priced.plays, archive.draws,
+                                                     kShownBeforeTheFirstDraw, archive.drawCount, 0);
+        benchmark::DoNotOptimize(rows.size() + history.wins.size());
+    }
+    const std::optional<double> peak = ResidentMb("VmHWM:");
+    if (!before || !peak) return std::nullopt;
+    return *peak - *before;
+}
+
 void BM_OneColumnPlay(benchmark::State& state) {
     const LoadedArchive& archive = RealArchive();
     const Play& play = FifteenInTerzine().plays.play;
@@ -102,8 +235,13 @@ BENCHMARK(BM_CheckFortyNumbers)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_GenerateAnchors)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SystemHistory)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_OneColumnPlay)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_ReducedHistory)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_IntegralHistory)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PopcountFloor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char** argv) {
+    // Measured before anything else runs, so that the peak is the system's.
+    const std::optional<double> systemMb = SystemPeakMb();
     RatioReporter reporter(RatioReporter::Clock::Processor);
     if (!RunOnRealArchive(argc, argv, reporter)) return 1;
     const auto seconds = [&](const char* name) { return reporter.Seconds(name); };
@@ -116,5 +254,10 @@ int main(int argc, char** argv) {
     if (seconds("BM_OneColumnPlay") > 0)
         PrintRatio("system_history_vs_euro_play",
                    seconds("BM_SystemHistory") / columns / seconds("BM_OneColumnPlay"), kHistoryTarget);
+    PrintTimeRatio(reporter, "system_history_vs_popcount_floor", "BM_ReducedHistory", "BM_PopcountFloor",
+                   kHistoryFloorTarget);
+    PrintTimeRatio(reporter, "system_integral_history_vs_reduced", "BM_IntegralHistory", "BM_ReducedHistory",
+                   kIntegralHistoryTarget);
+    if (systemMb) PrintRatio("system_memory_mb_vs_50mb", *systemMb / kMemoryTargetMb, 1.0);
     return 0;
 }

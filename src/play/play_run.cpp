@@ -16,20 +16,28 @@ std::string_view PlayedWin::Date() const {
     return {date.data(), static_cast<std::size_t>(std::find(date.begin(), date.end(), '\0') - date.begin())};
 }
 
+ColpiStretch StretchOfColpi(const DrawArchive& archive, int shownDraw, int drawCount, int colpi) {
+    // Draws that have no slot are not played at all; the walk never reads past the archive.
+    const std::int64_t first = std::max<std::int64_t>(std::int64_t{shownDraw} + 1, 1);
+    std::int64_t last = std::min<std::int64_t>(drawCount, archive.SlotCount() - 1);
+    if (colpi >= 1) last = std::min(last, first + colpi - 1);
+    if (last < first) return {};
+    return {static_cast<std::int32_t>(first), static_cast<std::int32_t>(last),
+            static_cast<int>(last - first + 1)};
+}
+
 PlayRun EvaluatePlay(const Play& play, const DrawArchive& archive, int shownDraw, int drawCount, int colpi,
                      const LongWork& work) {
     PlayRun run;
     run.cost = play.cost;
     run.asked = std::max(colpi, 0);
-    // Draws that have no slot are not played at all; the walk never reads past the archive.
-    const std::int64_t first = std::max<std::int64_t>(std::int64_t{shownDraw} + 1, 1);
-    std::int64_t last = std::min<std::int64_t>(drawCount, archive.SlotCount() - 1);
-    if (colpi >= 1) last = std::min(last, first + colpi - 1);
-    if (last < first) return run;
-
-    run.firstIndex = static_cast<std::int32_t>(first);
-    run.lastIndex = static_cast<std::int32_t>(last);
-    run.colpi = static_cast<int>(last - first + 1);
+    const ColpiStretch stretch = StretchOfColpi(archive, shownDraw, drawCount, colpi);
+    if (stretch.colpi == 0) return run;
+    const std::int64_t first = stretch.first;
+    const std::int64_t last = stretch.last;
+    run.firstIndex = stretch.first;
+    run.lastIndex = stretch.last;
+    run.colpi = stretch.colpi;
     run.balances.reserve(static_cast<std::size_t>(run.colpi));
     // A play that pays only on its sorts' hits is priced in full in the draws that win, the others by
     // their hits alone; a play on many numbers and wheels wins something in nearly every draw.

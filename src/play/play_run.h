@@ -33,6 +33,15 @@ struct PlayRun : Ledger {
     std::vector<Cents> balances;  // the saldo after every colpo, colpo 1 first
 };
 
+// The draws a play is kept for: every draw after shownDraw up to drawCount (no further than the
+// archive goes), or only the first `colpi` of them when colpi is 1 or more. No colpi when none is.
+struct ColpiStretch {
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+    int colpi = 0;
+};
+ColpiStretch StretchOfColpi(const DrawArchive& archive, int shownDraw, int drawCount, int colpi);
+
 // Plays every draw after shownDraw up to drawCount (no further than the archive goes), or only the
 // first `colpi` of them when colpi is 1 or more. Stopped, it ends after the draws played so far.
 PlayRun EvaluatePlay(const Play& play, const DrawArchive& archive, int shownDraw, int drawCount, int colpi,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "systems/bit_count.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -10,7 +12,7 @@
 // is one popcount.
 using ColumnMask = std::uint64_t;
 
-inline int Count(ColumnMask mask) { return std::popcount(mask); }
+QUORVELA_COUNTING_INLINE int Count(ColumnMask mask) { return std::popcount(mask); }
 
 // The lowest `size` bits.
 inline ColumnMask LowestBits(int size) { return size >= 64 ? ~ColumnMask{0} : (ColumnMask{1} << size) - 1; }
@@ -25,7 +27,7 @@ inline ColumnMask NextSameCount(ColumnMask mask) {
 // Calls visit(subset) for every `size`-element subset of 0..n-1 in colex order; stops early when
 // visit returns false. Answers whether the walk went to the end.
 template <class Visit>
-bool ForEachSubsetOf(int n, int size, Visit&& visit) {
+QUORVELA_COUNTING_INLINE bool ForEachSubsetOf(int n, int size, Visit&& visit) {
     if (size < 0 || size > n) return true;
     if (size == 0) return visit(ColumnMask{0});
     const ColumnMask last = LowestBits(size) << (n - size);

@@ -1,7 +1,7 @@
 #include "systems/guarantee_check.h"
 
 #include "play/payout.h"
-#include "text/italian_format.h"
+#include "text/progress_text.h"
 
 namespace {
 
@@ -9,10 +9,6 @@ namespace {
 constexpr std::int64_t kStopPace = 1024;
 
 }  // namespace
-
-std::string CombinationsProgress(std::string_view stage, std::int64_t done, std::int64_t total) {
-    return std::string(stage) + ": " + GroupedCount(done) + " combinazioni su " + GroupedCount(total);
-}
 
 GuaranteeCheck CheckGuarantee(int n, std::span<const ColumnMask> columns, Guarantee guarantee,
                               const LongWork& work) {
@@ -24,23 +20,26 @@ GuaranteeCheck CheckGuarantee(int n, std::span<const ColumnMask> columns, Guaran
     // Neighbouring subsets in colex order share most of their numbers, so the column that met the
     // last one usually meets this one too: it is asked first.
     std::size_t lastHit = 0;
-    const bool walked = ForEachSubsetOf(n, p, [&](ColumnMask subset) {
-        if (++check.checked % kStopPace == 0) {
-            if (work.StopRequested()) {
-                check.stopped = true;
-                return false;
+    const bool walked = WithFastBitCount([&]() QUORVELA_COUNTING_LAMBDA {
+        return ForEachSubsetOf(n, p, [&](ColumnMask subset) QUORVELA_COUNTING_LAMBDA {
+            if (++check.checked % kStopPace == 0) {
+                if (work.StopRequested()) {
+                    check.stopped = true;
+                    return false;
+                }
+                if (work.ReportDue())
+                    work.Report(check.checked, total,
+                                ProgressText("Verifica", check.checked, total, "combinazioni"));
             }
-            if (work.ReportDue())
-                work.Report(check.checked, total, CombinationsProgress("Verifica", check.checked, total));
-        }
-        if (!columns.empty() && Count(columns[lastHit] & subset) >= t) return true;
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            if (Count(columns[c] & subset) < t) continue;
-            lastHit = c;
-            return true;
-        }
-        check.failing = subset;
-        return false;
+            if (!columns.empty() && Count(columns[lastHit] & subset) >= t) return true;
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                if (Count(columns[c] & subset) < t) continue;
+                lastHit = c;
+                return true;
+            }
+            check.failing = subset;
+            return false;
+        });
     });
     check.verified = walked;
     return check;

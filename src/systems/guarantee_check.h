@@ -6,8 +6,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
-#include <string_view>
 
 // The proof of a guarantee: every p-subset of the massa is met by some column in at least t numbers.
 struct GuaranteeCheck {
@@ -21,6 +19,3 @@ struct GuaranteeCheck {
 // or when `work` asks it to, reporting "Verifica: 312.000 combinazioni su 658.008".
 GuaranteeCheck CheckGuarantee(int n, std::span<const ColumnMask> columns, Guarantee guarantee,
                               const LongWork& work = {});
-
-// "Verifica: 312.000 combinazioni su 658.008".
-std::string CombinationsProgress(std::string_view stage, std::int64_t done, std::int64_t total);

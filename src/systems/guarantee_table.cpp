@@ -1,8 +1,8 @@
 #include "systems/guarantee_table.h"
 
 #include "systems/column_masks.h"
-#include "systems/guarantee_check.h"
 #include "text/italian_format.h"
+#include "text/progress_text.h"
 
 #include <algorithm>
 #include <limits>
@@ -88,18 +88,21 @@ GuaranteeCounts CountGuaranteeHits(const DevelopedSystem& system, const LongWork
         DrawnCounts& drawn = counts.drawn.emplace_back();
         drawn.drawn = j;
         std::unordered_map<HitCounts, std::int64_t, HitCountsHash> patterns;
-        ForEachSubsetOf(n, j, [&](ColumnMask subset) {
-            if (work.StopRequested()) {
-                counts.stopped = true;
-                return false;
-            }
-            if (work.ReportDue()) work.Report(done, total, CombinationsProgress("Garanzie", done, total));
-            ++done;
-            HitCounts columns{};
-            for (const ColumnMask mask : masks) ++columns[static_cast<std::size_t>(Count(mask & subset))];
-            Tally(drawn, columns, 1);
-            ++patterns[columns];
-            return true;
+        WithFastBitCount([&]() QUORVELA_COUNTING_LAMBDA {
+            ForEachSubsetOf(n, j, [&](ColumnMask subset) QUORVELA_COUNTING_LAMBDA {
+                if (work.StopRequested()) {
+                    counts.stopped = true;
+                    return false;
+                }
+                if (work.ReportDue())
+                    work.Report(done, total, ProgressText("Garanzie", done, total, "combinazioni"));
+                ++done;
+                HitCounts columns{};
+                for (const ColumnMask mask : masks) ++columns[static_cast<std::size_t>(Count(mask & subset))];
+                Tally(drawn, columns, 1);
+                ++patterns[columns];
+                return true;
+            });
         });
         for (const auto& [columns, ways] : patterns) drawn.patterns.push_back({columns, ways});
     }

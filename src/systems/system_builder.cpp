@@ -6,6 +6,7 @@
 #include "systems/split_system.h"
 #include "systems/tabu_search.h"
 #include "text/italian_format.h"
+#include "text/progress_text.h"
 
 #include <algorithm>
 #include <map>
@@ -62,6 +63,9 @@ std::vector<ColumnMask> ReducedColumns(int n, int k, Guarantee guarantee, std::i
         chosen = TabuShrink(m, k, {t, t}, std::move(chosen), budget / 4, Floor(m, k, {t, t}), seed, work);
     }
     std::vector<ColumnMask> best = SplitColumnsBySizes(n, k, guarantee, sizes, cover);
+    // A group too large to cover leaves the split without the guarantee.
+    if (std::any_of(covers.begin(), covers.end(), [](const auto& group) { return group.second.empty(); }))
+        best.clear();
     KeepSmaller(best, GreedyColumns(n, k, guarantee, work));
     // The seed is taken before `best` is handed over: an argument beside a moved-from one may be
     // read after the move, and compilers order them differently.
@@ -82,9 +86,7 @@ std::vector<std::vector<int>> IntegralColumns(const std::vector<int>& massa, int
         columns.push_back(std::move(column));
         if (work.StopRequested()) return columns;
         const auto done = static_cast<std::int64_t>(columns.size());
-        if (work.ReportDue())
-            work.Report(done, total,
-                        "Sviluppo: " + GroupedCount(done) + " colonne su " + GroupedCount(total));
+        if (work.ReportDue()) work.Report(done, total, ProgressText("Sviluppo", done, total, "colonne"));
         int i = k - 1;
         while (i >= 0 && picks[static_cast<std::size_t>(i)] == n - k + i) --i;
         if (i < 0) return columns;
@@ -125,9 +127,7 @@ bool IsWholeIntegral(const SystemRequest& request, const std::vector<std::vector
     for (auto column : columns) {
         if (work.StopRequested()) return false;
         const auto done = static_cast<std::int64_t>(distinct.size());
-        if (work.ReportDue())
-            work.Report(done, total,
-                        "Verifica: " + GroupedCount(done) + " colonne su " + GroupedCount(total));
+        if (work.ReportDue()) work.Report(done, total, ProgressText("Verifica", done, total, "colonne"));
         std::sort(column.begin(), column.end());
         const bool inMassa = std::all_of(column.begin(), column.end(), [&](int number) {
             return std::binary_search(request.massa.begin(), request.massa.end(), number);
@@ -206,6 +206,7 @@ DevelopedSystem DevelopSystem(const SystemRequest& request, std::int64_t budget,
     for (const ColumnMask mask : ReducedColumns(n, request.k, request.guarantee, budget, work))
         columns.push_back(NumbersOf(mask, request.massa));
     if (work.StopRequested()) return Stopped(request);
+    if (columns.empty()) return Refused(request, TooManyReducedColumns(request));
     return ProvenOrNothing(ProveSystem(request, std::move(columns), work));
 }
 

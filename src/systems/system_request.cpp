@@ -1,6 +1,7 @@
 #include "systems/system_request.h"
 
 #include "play/payout.h"
+#include "systems/lower_bound.h"
 #include "text/italian_format.h"
 
 #include <algorithm>
@@ -11,7 +12,20 @@ namespace {
 
 std::string Number(std::int64_t value) { return GroupedCount(value); }
 
+// "di 40 numeri in colonne di 6 con cinquina se escono 5"
+std::string ReducedOf(const SystemRequest& request) {
+    return "Il sistema ridotto di " + Number(static_cast<std::int64_t>(request.massa.size())) +
+           " numeri in colonne di " + Number(request.k) + " con " + SortName(request.guarantee.sort) +
+           " se escono " + Number(request.guarantee.drawn);
+}
+
+std::string AtMost() { return ": se ne sviluppano al massimo " + Number(kMostIntegralColumns) + "."; }
+
 }  // namespace
+
+std::string TooManyReducedColumns(const SystemRequest& request) {
+    return ReducedOf(request) + " ha pi\xC3\xB9 di " + Number(kMostIntegralColumns) + " colonne" + AtMost();
+}
 
 std::string SortName(int sort) { return std::string(kSortNames[static_cast<std::size_t>(sort - 1)]); }
 
@@ -28,8 +42,7 @@ std::string SystemRequestProblem(const SystemRequest& request) {
         const std::int64_t columns = Combinations(n, k);
         if (columns > kMostIntegralColumns)
             return "Lo sviluppo integrale di " + Number(n) + " numeri in colonne di " + Number(k) + " ha " +
-                   Number(columns) + " colonne: se ne sviluppano al massimo " + Number(kMostIntegralColumns) +
-                   ".";
+                   Number(columns) + " colonne" + AtMost();
         return {};
     }
     const auto [t, p] = request.guarantee;
@@ -48,5 +61,7 @@ std::string SystemRequestProblem(const SystemRequest& request) {
         return "Per garantire la sorte " + SortName(t) + " le colonne devono avere almeno " + Number(t) +
                " numeri.";
     if (p > n) return "Non possono uscire " + Number(p) + " numeri di una massa di " + Number(n) + ".";
+    if (const auto least = ReducedLowerBound(n, k, request.guarantee).columns; least > kMostIntegralColumns)
+        return ReducedOf(request) + " ha almeno " + Number(*least) + " colonne" + AtMost();
     return {};
 }

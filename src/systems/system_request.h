@@ -26,6 +26,7 @@ struct SystemRequest {
 
 inline constexpr int kLeastColumnNumbers = 2;
 inline constexpr int kMostColumnNumbers = 10;
+// The most columns any system is developed to, integral or reduced.
 inline constexpr std::int64_t kMostIntegralColumns = 100'000;
 // The exhaustive proof walks every p-subset of the massa as bits of one word.
 inline constexpr int kMostReducedMassa = 40;
@@ -39,8 +40,12 @@ inline Guarantee PromisedGuarantee(const SystemRequest& request) {
                                                : Guarantee{kLeastGuaranteedSort, kLeastGuaranteedSort};
 }
 
-// Why the request cannot be developed, as the window shows it; "" when it can.
+// Why the request cannot be developed, as the window shows it; "" when it can. A reduced system
+// whose least possible count of columns is past kMostIntegralColumns is refused before any work.
 std::string SystemRequestProblem(const SystemRequest& request);
+
+// The refusal of a reduced system that turned out to need more than kMostIntegralColumns columns.
+std::string TooManyReducedColumns(const SystemRequest& request);
 
 // "ambo", "terno", ... for sorts 2 to 5.
 std::string SortName(int sort);

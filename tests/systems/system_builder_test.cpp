@@ -240,6 +240,10 @@ const RefusalRow kRefusalRows[] = {
      "Lo sviluppo integrale di 40 numeri in colonne di 5 ha 658.008 colonne: se ne sviluppano al massimo "
      "100.000."},
     {"MassaOfOne", Integral({7}, 2), "La massa deve avere almeno 2 numeri: ora ne ha 1."},
+    // Schonheim: no system of 40 in sestine holds every cinquina in fewer than 109,674 columns.
+    {"ReducedWhoseLeastIsOverTheLimit", Reduced(MassaOneTo(40), 6, 5, 5),
+     "Il sistema ridotto di 40 numeri in colonne di 6 con cinquina se escono 5 ha almeno 109.674 colonne: se "
+     "ne sviluppano al massimo 100.000."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Systems, RefusalCase, testing::ValuesIn(kRefusalRows), RowName());
