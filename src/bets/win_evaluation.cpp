@@ -25,6 +25,7 @@ constexpr std::array<std::string_view, kNumbersPerWheel + 1> kCategoryNames = {
 constexpr std::size_t kWheelEntrySize = 3;
 constexpr std::size_t kFirstPartWheels = 6;
 constexpr std::size_t kPieceText = 24;  // room for six entries, copied whole
+static_assert(kFirstPartWheels * kWheelEntrySize <= kPieceText);
 struct WheelListPiece {
     std::array<char, kPieceText> text{};
     std::size_t length = 0;
