@@ -19,8 +19,7 @@ LongWork::LongWork(std::stop_token stop, Sink sink)
       sink_(std::move(sink)),
       nextReportNs_(std::make_shared<std::atomic<std::int64_t>>(0)) {}
 
-bool LongWork::ReportDue() const noexcept {
-    if (!sink_) return false;
+bool LongWork::ClockSaysDue() const noexcept {
     const std::int64_t now = NowNs();
     std::int64_t next = nextReportNs_->load(std::memory_order_relaxed);
     if (now < next) return false;

@@ -32,12 +32,15 @@ public:
 
     // Whether a report is worth making now: at most one every 50 ms, so that a loop may ask on every
     // step and build its text only when this says so. False when nobody listens.
-    bool ReportDue() const noexcept;
+    bool ReportDue() const noexcept { return sink_ && ClockSaysDue(); }
 
     // Hands the progress to the sink, from whichever thread does the work.
     void Report(std::int64_t done, std::int64_t total, std::string text) const;
 
 private:
+    // Out of line, and asked only when someone listens: the plain call costs a test of the sink.
+    bool ClockSaysDue() const noexcept;
+
     std::stop_token stop_;
     Sink sink_;
     // Shared so that copies of one LongWork keep one pace of reports.
