@@ -8,7 +8,7 @@ QUORVELA_PACKAGES=(
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis qt6-translations-l10n
   fonts-urw-base35 fonts-liberation2 fonts-dejavu-core
-  xvfb xauth x11-utils python3 ca-certificates
+  xvfb xauth x11-utils python3 ca-certificates poppler-utils
   lintian desktop-file-utils appstream
 )
 

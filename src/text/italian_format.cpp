@@ -107,3 +107,5 @@ std::string DrawDateText(std::string_view dateText) {
     const auto date = ReadDrawDate(dateText);
     return date ? ItalianDate(*date) : DecodeCodePageText(dateText);
 }
+
+std::string ItalianEuro(std::int64_t cents) { return ItalianMoney(cents) + " \xE2\x82\xAC"; }

@@ -19,6 +19,8 @@ std::string CountOf(std::int64_t count, std::string_view one, std::string_view m
 // spreadsheets read it best.
 enum class Grouping { Thousands, None };
 std::string ItalianMoney(std::int64_t cents, Grouping grouping = Grouping::Thousands);
+// The same with its sign of the euro, as the windows and the printed pages show it: "1.234,56 €".
+std::string ItalianEuro(std::int64_t cents);
 
 // part / whole in parts per million, rounded half away from zero; 0 when whole is not positive.
 // Exact for any part and whole a count or an amount in cents can reach, held at the int64 limits.

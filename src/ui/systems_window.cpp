@@ -6,11 +6,13 @@
 #include "play/play_form.h"
 #include "play/played_wheels.h"
 #include "reports/system_report.h"
+#include "reports/system_slips.h"
 #include "text/italian_format.h"
 #include "ui/background_job.h"
 #include "ui/close_button.h"
 #include "ui/compact_table.h"
 #include "ui/message_label.h"
+#include "ui/print_sheet.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/recomputation.h"
 #include "ui/saldo_chart_view.h"
@@ -141,6 +143,8 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     m_saveColumns = Button(this, QStringLiteral("Salva co&lonne..."), QStringLiteral("Salva colonne"));
     m_playHistory = Button(this, QStringLiteral("&Verifica storica"), QStringLiteral("Verifica storica"));
     m_saveReport = Button(this, QStringLiteral("Salva &rapporto..."), QStringLiteral("Salva rapporto"));
+    m_print = Button(this, QStringLiteral("Stampa..."), QStringLiteral("Stampa"));
+    m_savePdf = Button(this, QStringLiteral("Salva PD&F..."), QStringLiteral("Salva PDF"));
     auto* systemButtons = new QHBoxLayout;
     for (QPushButton* button : {m_develop, m_improve, m_saveColumns, m_playHistory})
         systemButtons->addWidget(button);
@@ -206,6 +210,8 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     m_job = new BackgroundJob(this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_saveReport);
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_savePdf);
     buttons->addWidget(m_job, 1);
     buttons->addWidget(MakeCloseButton(*this));
 
@@ -252,6 +258,12 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
         const QString path = AskSavePath(this, QStringLiteral("Salva rapporto"),
                                          QStringLiteral("sistema.csv"), QStringLiteral("CSV (*.csv)"));
         if (!path.isEmpty()) SaveReport(path);
+    });
+    connect(m_print, &QPushButton::clicked, this, [this] { OpenSheetToPrint(this, SlipSheet()); });
+    connect(m_savePdf, &QPushButton::clicked, this, [this] {
+        const QString path = AskSavePath(this, QStringLiteral("Salva PDF"), QStringLiteral("sistema.pdf"),
+                                         QStringLiteral("PDF (*.pdf)"));
+        if (!path.isEmpty()) SavePdf(path);
     });
     ShowSystem();
 }
@@ -518,6 +530,25 @@ void SystemsWindow::EnableButtons() {
     m_saveColumns->setEnabled(shown);
     m_playHistory->setEnabled(idle && m_plays && !m_plays->empty());
     m_saveReport->setEnabled(m_hasHistory && m_history.colpi > 0);
+    // The slips need the system priced: a column's stakes and wheels, as played at the counter.
+    m_print->setEnabled(m_playHistory->isEnabled());
+    m_savePdf->setEnabled(m_playHistory->isEnabled());
+}
+
+PrintedSheet SystemsWindow::SlipSheet() const {
+    if (m_system.columns.empty()) return {};
+    const StakeFieldsRead stakes =
+        ReadStakeFields(m_stakeForm->Texts(), static_cast<std::size_t>(std::max(m_system.request.k, 0)));
+    const TypedWheels wheels = ReadTypedWheels(m_wheels->text().toStdString());
+    const PlayCheck column = MakePlay(m_system.columns.front(), wheels.wheels, stakes.stakes);
+    return SystemSlips(m_system,
+                       SlipPlay{PlayedWheelsText(wheels.wheels), stakes.stakes, column.play.cost,
+                                SlipStartText(m_owner.Draws(), m_owner.DrawCount(), m_owner.CurrentDraw())});
+}
+
+bool SystemsWindow::SavePdf(const QString& path) {
+    if (!m_savePdf->isEnabled()) return false;
+    return SaveSheetPdf(this, SlipSheet(), path);
 }
 
 bool SystemsWindow::SaveColumns(const QString& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/printed_sheet.h"
 #include "systems/guarantee_table.h"
 #include "systems/system_builder.h"
 #include "systems/system_history.h"
@@ -53,6 +54,9 @@ public:
     void Improve();
     void PlayHistory();
     bool SaveColumns(const QString& path);
+    // The system's slips, as "Stampa..." prints them and "Salva PDF..." saves them.
+    PrintedSheet SlipSheet() const;
+    bool SavePdf(const QString& path);
     bool SaveReport(const QString& path);
     // Finishes what the window has in hand, for its tests and the scenario runner: a repricing that
     // waits for typing to pause is done now, and every job it starts is waited for.
@@ -124,4 +128,6 @@ private:
     QPushButton* m_saveReport = nullptr;
     QTimer* m_priceAfterTyping = nullptr;
     BackgroundJob* m_job = nullptr;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_savePdf = nullptr;
 };

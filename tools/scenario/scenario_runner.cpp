@@ -133,6 +133,7 @@ std::span<const ScenarioRunner::Command> ScenarioRunner::Commands() {
         {"giocata-segna", &ScenarioRunner::BetMark},
         {"sistema", &ScenarioRunner::System},
         {"progressione", &ScenarioRunner::Progression},
+        {"sistema-pdf", &ScenarioRunner::SystemPdf},
         {"chart", &ScenarioRunner::Chart},
         {"grab", &ScenarioRunner::Grab},
         {"export-report", &ScenarioRunner::ExportReport},
@@ -432,6 +433,10 @@ bool ScenarioRunner::System(const QString& arguments, QString& error) {
     if (!WindowStarted(error) || !RunSystemCommand(*m_dialog, arguments, error)) return false;
     Settle();
     return true;
+}
+
+bool ScenarioRunner::SystemPdf(const QString& arguments, QString& error) {
+    return WindowStarted(error) && RunSystemPdfCommand(*m_dialog, arguments, error);
 }
 
 bool ScenarioRunner::File(const QString& arguments, QString&) {

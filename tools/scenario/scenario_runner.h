@@ -57,6 +57,7 @@ private:
     bool BetMark(const QString& arguments, QString& error);
     bool System(const QString& arguments, QString& error);
     bool Progression(const QString& arguments, QString& error);
+    bool SystemPdf(const QString& arguments, QString& error);
     // "Grafico del saldo..." and the export (scenario_chart_commands.cpp).
     bool Chart(const QString& arguments, QString& error);
     bool Grab(const QString& arguments, QString& error);

@@ -13,8 +13,10 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMap>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
@@ -168,4 +170,28 @@ std::string SystemDump(const CQuorvelaDlg& dialog) {
     const QString message = window->MessageText();
     json += ",\"message\":" + JsonString(message);
     return json + ",\"error\":" + (system.error.empty() ? std::string("null") : JsonString(message)) + '}';
+}
+
+bool RunSystemPdfCommand(CQuorvelaDlg& dialog, const QString& arguments, QString& error) {
+    SystemsWindow* window = dialog.Systems();
+    if (window == nullptr) {
+        error = QStringLiteral("sistema-pdf needs the window \"Sistemi\" open");
+        return false;
+    }
+    const QString name = arguments.trimmed();
+    const QString path = QDir::current().absoluteFilePath(name);
+    if (name.isEmpty() ||
+        !QDir::cleanPath(path).startsWith(QDir::current().absolutePath() + QLatin1Char('/'))) {
+        error = QStringLiteral("sistema-pdf needs a file in the working folder");
+        return false;
+    }
+    if (!Named<QPushButton>(*window, QStringLiteral("Salva PDF"))->isEnabled()) {
+        error = QStringLiteral("\"Salva PDF\" is greyed: the system is not priced");
+        return false;
+    }
+    if (!window->SavePdf(path)) {
+        error = QStringLiteral("the PDF was not saved at ") + path;
+        return false;
+    }
+    return true;
 }

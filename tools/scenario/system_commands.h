@@ -14,5 +14,8 @@ class CQuorvelaDlg;
 // "Sviluppa", types the stakes of a column as "giocata" does, and presses "Verifica storica".
 bool RunSystemCommand(CQuorvelaDlg& dialog, const QString& arguments, QString& error);
 
+// "sistema-pdf FILE": "Salva PDF..." of the open window, to FILE in the working folder.
+bool RunSystemPdfCommand(CQuorvelaDlg& dialog, const QString& arguments, QString& error);
+
 // The dump's "sistema" member (with its leading comma) while the window is open; empty otherwise.
 std::string SystemDump(const CQuorvelaDlg& dialog);

@@ -374,6 +374,13 @@ garanzia mancata sarebbe un difetto del sistema, e la finestra lo dice), le estr
 grafico del saldo, nelle pagine <i>Verifica storica</i> e <i>Grafico</i> accanto a quella del
 <i>Sistema</i>. <b>Salva rapporto...</b> ne fa un file CSV con in testa il
 sistema e le poste.</p>
+<p><b>Salva PDF...</b> salva il sistema da portare in ricevitoria, su fogli A4, e <b>Stampa...</b>
+apre gli stessi fogli nel programma dei PDF del computer, da cui si stampano:
+in testa la massa, la garanzia come &egrave; stata provata, le ruote, le poste e il costo di una
+colonna e di tutto il sistema; poi le colonne numerate, in caratteri grandi, nell'ordine in cui si
+giocano, ognuna con le sue ruote e le sue poste. Ogni pagina porta in fondo il suo numero e
+l'estrazione da cui si gioca, quella dopo l'estrazione mostrata. I due pulsanti si accendono quando
+il sistema ha le sue poste e le sue ruote.</p>
 <p><b>Cosa un sistema non fa.</b> Un sistema cambia il modo in cui una vincita si distribuisce fra
 le colonne (una vincita garantita se escono abbastanza numeri della massa), non la resa attesa di
 ogni euro giocato: ogni colonna &egrave; una giocata come le altre, e alla lunga restituisce in media

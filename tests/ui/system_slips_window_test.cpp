@@ -1,0 +1,89 @@
+#include "main_window_fixture.h"
+
+#include "ui/systems_window.h"
+
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+
+// "Stampa..." and "Salva PDF..." of "Sistemi": the slips as the player takes them to the counter,
+// read back from the PDF the window writes.
+namespace {
+
+using ids::kSystemsCommand;
+constexpr int kBari = 0;
+
+class SystemSlipsWindow : public MainWindowTest {
+protected:
+    void SetUp() override {
+        QUORVELA_REQUIRE_SHARED_DATA();
+        StartOnTheEighteenthOfApril2019();
+        if (HasFatalFailure()) return;
+        Click(WheelToggle(kBari));
+        dialog->DispatchSysCommand(kSystemsCommand);
+        Settle();
+        window = dialog->Systems();
+        ASSERT_NE(window, nullptr);
+    }
+
+    // Until the button is enabled or a minute has gone: the system is made in the background.
+    bool WaitEnabled(const QString& name) {
+        const QDeadlineTimer deadline(60'000);
+        while (!Named<QPushButton>(*window, name)->isEnabled() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return Named<QPushButton>(*window, name)->isEnabled();
+    }
+
+    SystemsWindow* window = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SystemSlipsWindow, SavesEveryColumnOnNumberedPagesThatSayWhereThePlayStarts) {
+    const QString path = ToQString(cwd.path() / "sistema.pdf");
+    EXPECT_FALSE(Named<QPushButton>(*window, QStringLiteral("Salva PDF"))->isEnabled());
+    EXPECT_FALSE(Named<QPushButton>(*window, QStringLiteral("Stampa"))->isEnabled());
+    EXPECT_FALSE(window->SavePdf(path)) << "nothing to print before a system is made and priced";
+
+    QString massa;
+    for (int number = 1; number <= 8; ++number) massa += QString::number(number) + QLatin1Char('.');
+    TypeInto(Named<QLineEdit>(*window, QStringLiteral("Massa")), massa);
+    Named<QSpinBox>(*window, QStringLiteral("Colonne di"))->setValue(3);
+    Named<QComboBox>(*window, QStringLiteral("Tipo"))->setCurrentIndex(0);
+    QTest::mouseClick(Named<QPushButton>(*window, QStringLiteral("Sviluppa")), Qt::LeftButton);
+    ASSERT_TRUE(WaitEnabled(QStringLiteral("Salva PDF")));
+    EXPECT_TRUE(Named<QPushButton>(*window, QStringLiteral("Stampa"))->isEnabled());
+    const auto columns = static_cast<int>(window->System().columns.size());
+    ASSERT_EQ(columns, 56);
+
+    ASSERT_TRUE(window->SavePdf(path));
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+#ifdef _WIN32
+    GTEST_SKIP() << "the PDF's text is read back by poppler's pdftotext, which runs on the Linux side";
+#else
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    ASSERT_TRUE(reader.waitForFinished(30'000)) << "pdftotext (poppler-utils) is needed to read the PDF back";
+    ASSERT_EQ(reader.exitCode(), 0);
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Sistema: Integrale")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Massa (8 numeri): ") + massa));
+    EXPECT_TRUE(text.contains(QStringLiteral("Ruote: BA")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Costo per colonna: 1,00 \u20ac; in tutto: %1,00 \u20ac").arg(columns)));
+    EXPECT_TRUE(text.contains(QStringLiteral("Colonna 1\n")) || text.contains(QStringLiteral("Colonna 1 ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Colonna %1").arg(columns)));
+    EXPECT_FALSE(text.contains(QStringLiteral("Colonna %1").arg(columns + 1)));
+    // Every page names itself and the draw the system is played from.
+    const qsizetype pages = text.count(QStringLiteral("dal concorso 48 del 2019 (20/04/2019)"));
+    ASSERT_GE(pages, 2);
+    for (qsizetype page = 1; page <= pages; ++page)
+        EXPECT_TRUE(text.contains(QStringLiteral("Pagina %1 di %2").arg(page).arg(pages))) << page;
+#endif
+}
