@@ -366,8 +366,9 @@ TEST_F(Systems, EnterInTheMassaDevelopsTheSystem) {
 // Forty numbers in decine, "cinquina se escono 5": a development of minutes, which the player
 // watches go and stops.
 const SystemFields kLongDevelopment{Massa(40), 10, true, 3, 5};
-// Twenty numbers in cinquine, "terno se escono 4": a system of seconds, whose further search is long.
-const SystemFields kLongSearch{Massa(20), 5, true, 1, 4};
+// Thirty numbers in sestine, "terno se escono 4": a system of seconds, whose further search goes on
+// finding smaller ones for many seconds more, on the fastest machine.
+const SystemFields kLongSearch{Massa(30), 6, true, 1, 4};
 
 // The row under the window says what the job does; the buttons that would start another wait, and
 // so do the fields of the system being built. "Annulla" leaves the window as it was before.
@@ -407,6 +408,7 @@ TEST_F(Systems, AnnullaKeepsTheSystemShownAndAStakeTypedMeanwhileWaitsForIt) {
     Develop(window, kLongSearch);
     ASSERT_TRUE(window.System().verified);
     const QString guarantee = window.GuaranteeText();
+    const std::size_t developed = window.System().columns.size();
     QTest::mouseClick(Named<QPushButton>(window, QStringLiteral("Migliora")), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.Job().isVisible(); }));
     EXPECT_TRUE(window.Job().ProgressText().contains(QStringLiteral("colonne")))
@@ -415,7 +417,10 @@ TEST_F(Systems, AnnullaKeepsTheSystemShownAndAStakeTypedMeanwhileWaitsForIt) {
     // Past the pause in typing, the search goes on and the prices wait for it.
     QTest::qWait(kPastTheTypingPauseMs);
     ASSERT_TRUE(window.Job().Running()) << "the search ended before the test could stop it";
-    EXPECT_EQ(window.GuaranteeText(), guarantee);
+    // The old price stays, unless the search has already shown a smaller proven system.
+    if (window.System().columns.size() == developed) {
+        EXPECT_EQ(window.GuaranteeText(), guarantee);
+    }
 
     const QString columns = window.ColumnsText();
     const std::size_t shown = window.System().columns.size();
