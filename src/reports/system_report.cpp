@@ -3,6 +3,7 @@
 #include "archive/wheel.h"
 #include "browse/draw_cursor.h"
 #include "play/played_wheels.h"
+#include "reports/conditioned_report.h"
 #include "reports/csv_text.h"
 #include "reports/draw_name.h"
 
@@ -42,6 +43,13 @@ std::string SystemKindText(const SystemRequest& request) {
            std::to_string(request.guarantee.drawn);
 }
 
+std::string SystemKindText(const DevelopedSystem& system) {
+    if (system.use == ConditionUse::None) return SystemKindText(system.request);
+    const Guarantee guarantee = system.request.guarantee;
+    return ConditionUseName(system.use) + ", " + SortName(guarantee.sort) + " se escono " +
+           std::to_string(guarantee.drawn);
+}
+
 std::vector<std::string> SystemSummary(const DevelopedSystem& system) {
     if (!system.error.empty()) return {};
     const SystemRequest& request = system.request;
@@ -49,8 +57,14 @@ std::vector<std::string> SystemSummary(const DevelopedSystem& system) {
     std::vector<std::string> lines;
     lines.push_back(CountOf(columns, "colonna", "colonne") + " di " + std::to_string(request.k) +
                     " numeri su " + GroupedCount(static_cast<std::int64_t>(request.massa.size())) + " (" +
-                    SystemKindText(request) + ")");
+                    SystemKindText(system) + ")");
     lines.push_back("Sviluppo integrale: " + CountOf(system.integralCount, "colonna", "colonne"));
+    // A conditioned system promises only what its proof counted; no bound of the plain guarantee
+    // speaks of it.
+    if (system.use != ConditionUse::None) {
+        for (std::string& line : ConditionedSummaryLines(system)) lines.push_back(std::move(line));
+        return lines;
+    }
     if (request.kind == SystemKind::Integral) {
         lines.push_back("Verificato: ogni colonna di " + std::to_string(request.k) +
                         " numeri della massa una volta");
@@ -87,6 +101,9 @@ std::vector<std::string> SystemPriceLines(const SystemPlays& plays, const std::v
 std::string GuaranteeKeptText(const DevelopedSystem& system, const SystemHistory& history,
                               const DrawArchive& archive, int drawCount) {
     if (history.guaranteeEvents == 0) return "Garanzia: nessuna uscita da verificare";
+    // A filtered system that meets every combination promises as a plain one does.
+    if (system.use == ConditionUse::Guarantee || (system.use == ConditionUse::Filter && !system.verified))
+        return ConditionedKeptText(system, history);
     const std::string kept = "in " + CountOf(history.guaranteeKept, "evento", "eventi") + " su " +
                              GroupedCount(history.guaranteeEvents);
     if (history.guaranteeKept == history.guaranteeEvents) return "Garanzia rispettata " + kept;
@@ -94,6 +111,11 @@ std::string GuaranteeKeptText(const DevelopedSystem& system, const SystemHistory
            DrawName(archive, drawCount, history.firstBrokenIndex) + " su " +
            std::string(kWheelCodes[static_cast<std::size_t>(history.firstBrokenWheel)]) +
            ": nessuna colonna fa " + SortName(PromisedGuarantee(system.request).sort);
+}
+
+bool GuaranteeBroken(const DevelopedSystem& system, const SystemHistory& history) {
+    if (system.use != ConditionUse::None) return ConditionedGuaranteeBroken(system, history);
+    return history.guaranteeKept < history.guaranteeEvents;
 }
 
 std::vector<std::string> SystemHistorySummary(const DevelopedSystem& system, const SystemHistory& history,
@@ -119,6 +141,7 @@ std::vector<std::string> SystemHistorySummary(const DevelopedSystem& system, con
     lines.push_back(
         "Uscite di " + std::to_string(guarantee.drawn) +
         " o pi\xC3\xB9 numeri della massa su una ruota giocata: " + GroupedCount(history.guaranteeEvents));
+    if (system.use != ConditionUse::None) lines.push_back(ConditionEventsText(history.conditionEvents));
     lines.push_back(GuaranteeKeptText(system, history, archive, drawCount));
     return lines;
 }
@@ -146,7 +169,8 @@ std::string SystemCsv(const DevelopedSystem& system, const Play& column, const S
     std::string csv(kCsvByteOrderMark);
     AppendCsvPair(csv, "Massa", SpacedNumbers(request.massa));
     AppendCsvPair(csv, "Colonne di", std::to_string(request.k));
-    AppendCsvPair(csv, "Tipo", SystemKindText(request));
+    AppendCsvPair(csv, "Tipo", SystemKindText(system));
+    if (system.use != ConditionUse::None) AppendCsvPair(csv, "Condizioni", ConditionsText(system.conditions));
     AppendCsvPair(csv, "Colonne", std::to_string(system.columns.size()));
     AppendCsvPair(csv, "Ruote", PlayedWheelsText(column.wheels));
     for (std::size_t k = 0; k < kStakeSorts.size(); ++k) {

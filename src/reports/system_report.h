@@ -24,6 +24,8 @@ std::string ColumnsText(const std::vector<std::vector<int>>& columns, std::strin
 
 // "Integrale" or "Ridotto, ambo se escono 3".
 std::string SystemKindText(const SystemRequest& request);
+// The same, or for a conditioned system "Sviluppo filtrato, ambo se escono 3".
+std::string SystemKindText(const DevelopedSystem& system);
 
 // What the development gives: the columns beside the integral's and the least possible, and the
 // proof ("Garanzia verificata su 120 combinazioni", or the numbers it fails on). Empty for a
@@ -43,6 +45,8 @@ std::vector<std::string> SystemHistorySummary(const DevelopedSystem& system, con
 
 // Whether every event of the history paid the promised sort: "Garanzia rispettata in 12 eventi su
 // 12", or the defect with the first draw and wheel where no column held it.
+// Whether the history found the system short of what its proof promised.
+bool GuaranteeBroken(const DevelopedSystem& system, const SystemHistory& history);
 std::string GuaranteeKeptText(const DevelopedSystem& system, const SystemHistory& history,
                               const DrawArchive& archive, int drawCount);
 

@@ -27,7 +27,7 @@ PrintedSheet SystemSlips(const DevelopedSystem& system, const SlipPlay& play) {
     PrintedSheet sheet;
     const SystemRequest& request = system.request;
     const auto count = static_cast<std::int64_t>(system.columns.size());
-    sheet.title = "Sistema: " + SystemKindText(request);
+    sheet.title = "Sistema: " + SystemKindText(system);
     sheet.heading.push_back("Massa (" +
                             CountOf(static_cast<std::int64_t>(request.massa.size()), "numero", "numeri") +
                             "): " + ColumnText(request.massa));

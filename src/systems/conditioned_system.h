@@ -16,6 +16,10 @@
 // columns guarantee on the combinations asked of them, a reduced system cut down to the
 // combinations that meet the conditions ("garanzia condizionata"), and how often a condition held.
 
+// What a system's conditions are for: none, keeping the integral's columns that meet them ("Sviluppo
+// filtrato"), or asking the guarantee only of the combinations that meet them ("Garanzia condizionata").
+enum class ConditionUse { None, Filter, Guarantee };
+
 // The integral of a massa in columns of k is walked this far at most, so that a filter answers in
 // the time a player waits.
 inline constexpr std::int64_t kMostFilteredWalk = 5'000'000;

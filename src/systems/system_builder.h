@@ -1,6 +1,7 @@
 #pragma once
 
 #include "systems/column_search.h"
+#include "systems/conditioned_system.h"
 #include "systems/lower_bound.h"
 #include "systems/system_request.h"
 #include "work/long_work.h"
@@ -26,6 +27,12 @@ struct DevelopedSystem {
     std::string error;          // why there is no system
     // The work was stopped before its end: nothing was proven, and the answer is not to be shown.
     bool stopped = false;
+    // A conditioned system: what its conditions are for, and what its columns were proven to meet of
+    // the combinations asked of them (`verified` when every one). An edit that proves the columns
+    // again makes it a plain system.
+    ConditionUse use = ConditionUse::None;
+    Conditions conditions;
+    ConditionedCoverage coverage;
 };
 
 // The three below run as long as their request asks; `work` stops them and hears their progress

@@ -409,11 +409,9 @@ SystemHistory DrawByDraw(const DevelopedSystem& system, const SystemPlays& plays
     return history;
 }
 
-}  // namespace
-
-SystemHistory EvaluateSystem(const DevelopedSystem& system, const SystemPlays& plays,
-                             const DrawArchive& archive, int shownDraw, int drawCount, int colpi,
-                             const LongWork& work) {
+SystemHistory PlayedSystem(const DevelopedSystem& system, const SystemPlays& plays,
+                           const DrawArchive& archive, int shownDraw, int drawCount, int colpi,
+                           const LongWork& work) {
     if (plays.empty() || system.columns.empty()) return {};
     const SystemRequest& request = system.request;
     const bool ambetto = plays.play.stakes[kAmbettoStake] != 0;
@@ -447,5 +445,18 @@ SystemHistory EvaluateSystem(const DevelopedSystem& system, const SystemPlays& p
                        [&] { return GuaranteeKept(system.columns, row, guarantee.sort); });
         }
     }
+    return history;
+}
+
+}  // namespace
+
+SystemHistory EvaluateSystem(const DevelopedSystem& system, const SystemPlays& plays,
+                             const DrawArchive& archive, int shownDraw, int drawCount, int colpi,
+                             const LongWork& work) {
+    SystemHistory history = PlayedSystem(system, plays, archive, shownDraw, drawCount, colpi, work);
+    if (system.use != ConditionUse::None && !history.stopped)
+        history.conditionEvents =
+            CountConditionEvents(system.request.massa, system.request.guarantee.drawn, system.conditions,
+                                 plays.play.wheels, archive, history.indices);
     return history;
 }

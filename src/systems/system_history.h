@@ -36,6 +36,9 @@ struct SystemHistory : Ledger {
     // system: its proof said otherwise.
     int guaranteeEvents = 0;
     int guaranteeKept = 0;
+    // A conditioned system's events, and of those the ones where some `drawn` of the massa numbers
+    // out met its conditions.
+    ConditionEvents conditionEvents;
     std::int32_t firstBrokenIndex = -1;  // the first draw and wheel where the guarantee failed
     int firstBrokenWheel = -1;
     std::vector<SystemWin> wins;
