@@ -23,6 +23,12 @@ std::string SpacedNumbers(const std::vector<int>& numbers) {
     return text;
 }
 
+// "se escono 1.3. nessuna colonna fa ambo", where the proof failed.
+std::string FailureText(const DevelopedSystem& system) {
+    return "se escono " + ColumnText(system.failing) + " nessuna colonna fa " +
+           SortName(system.request.guarantee.sort);
+}
+
 }  // namespace
 
 std::string ColumnText(const std::vector<int>& column) {
@@ -82,10 +88,19 @@ std::vector<std::string> SystemSummary(const DevelopedSystem& system) {
     if (system.verified) {
         lines.push_back("Garanzia verificata su " + CountOf(system.checked, "combinazione", "combinazioni"));
     } else {
-        lines.push_back("Garanzia non verificata: se escono " + ColumnText(system.failing) +
-                        " nessuna colonna fa " + SortName(request.guarantee.sort));
+        lines.push_back("Nessuna garanzia: " + FailureText(system));
     }
     return lines;
+}
+
+std::string EditedSystemText(const DevelopedSystem& system) {
+    const SystemRequest& request = system.request;
+    if (!system.verified) return "Sistema modificato: nessuna garanzia, " + FailureText(system) + ".";
+    if (request.kind == SystemKind::Integral)
+        return "Sistema modificato: \xC3\xA8 lo sviluppo integrale della massa, verificato.";
+    return "Sistema modificato: " + SortName(request.guarantee.sort) + " se escono " +
+           std::to_string(request.guarantee.drawn) + " garantito, verificato su " +
+           CountOf(system.checked, "combinazione", "combinazioni") + ".";
 }
 
 std::vector<std::string> SystemPriceLines(const SystemPlays& plays, const std::vector<GuaranteeRow>& rows) {

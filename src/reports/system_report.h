@@ -32,6 +32,10 @@ std::string SystemKindText(const DevelopedSystem& system);
 // refused request, whose error the window shows instead.
 std::vector<std::string> SystemSummary(const DevelopedSystem& system);
 
+// What an edited system now guarantees, as the proof found: "Sistema modificato: ambo se escono 3
+// garantito, verificato su 120 combinazioni", or "nessuna garanzia" with the numbers it failed on.
+std::string EditedSystemText(const DevelopedSystem& system);
+
 // What a colpo of the system costs and what it promises on a played wheel, as GuaranteeLines words
 // it: "Costo per colpo: 2,00 € (2 colonne × 1,00 €)", then a line for each count of numbers drawn.
 // `plays` are the columns' plays; empty when they are none.

@@ -52,7 +52,7 @@ const SummaryRow kSummaryRows[] = {
      FanoWithout(1),
      {"6 colonne di 3 numeri su 7 (Ridotto, ambo se escono 2)", "Sviluppo integrale: 35 colonne",
       "Limite inferiore: almeno 7 colonne (Sch\xC3\xB6nheim)",
-      "Garanzia non verificata: se escono 1.3. nessuna colonna fa ambo"}},
+      "Nessuna garanzia: se escono 1.3. nessuna colonna fa ambo"}},
     // Five sets of three in five numbers must lie in every four: three at least, in one quartina.
     {"CountedBoundForTernoOnFour",
      ProveSystem({OneTo(5), 4, SystemKind::Reduced, {3, 4}},
@@ -87,6 +87,17 @@ TEST_P(SystemSummaryCase, SaysSizeBoundAndProof) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, SystemSummaryCase, testing::ValuesIn(kSummaryRows), RowName());
+
+// After an edit the window says what the proof found, and only that.
+TEST(EditedSystemText, SaysTheGuaranteeProvenOrThatThereIsNone) {
+    EXPECT_EQ(EditedSystemText(FanoWithout(0)),
+              "Sistema modificato: ambo se escono 2 garantito, verificato su 21 combinazioni.");
+    EXPECT_EQ(EditedSystemText(FanoWithout(1)),
+              "Sistema modificato: nessuna garanzia, se escono 1.3. nessuna colonna fa ambo.");
+    EXPECT_EQ(
+        EditedSystemText(ProveSystem({OneTo(3), 2, SystemKind::Integral, {}}, {{1, 2}, {1, 3}, {2, 3}})),
+        "Sistema modificato: \xC3\xA8 lo sviluppo integrale della massa, verificato.");
+}
 
 TEST(ColumnsText, NumbersTextsOneALine) {
     EXPECT_EQ(ColumnsText({{3, 17, 42}, {5, 90, 1}}, "\r\n"), "3.17.42.\r\n5.90.1.\r\n");
