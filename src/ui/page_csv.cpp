@@ -12,26 +12,43 @@ std::string Utf8(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
-std::string PageCsv(const QString& page, const QString& wheel, const QString& title,
-                    const std::vector<const QAbstractItemModel*>& tables) {
+PrintedTable ShownTable(const QAbstractItemModel& model, const QString& caption) {
+    PrintedTable table;
+    table.caption = Utf8(caption);
+    for (int column = 0; column < model.columnCount(); ++column)
+        table.header.push_back(Utf8(model.headerData(column, Qt::Horizontal).toString()));
+    for (int row = 0; row < model.rowCount(); ++row) {
+        std::vector<std::string>& cells = table.rows.emplace_back();
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells.push_back(Utf8(model.data(model.index(row, column)).toString()));
+    }
+    return table;
+}
+
+std::string PageCsv(const ShownPage& page) {
     std::string csv(kCsvByteOrderMark);
-    AppendCsvRow(csv, std::array<std::string, 2>{"Statistiche", Utf8(page)});
-    AppendCsvRow(csv, std::array<std::string, 2>{"Ruota", Utf8(wheel)});
-    AppendCsvRow(csv, std::array<std::string, 2>{"Estrazioni", Utf8(title)});
-    for (const QAbstractItemModel* table : tables) {
+    AppendCsvRow(csv, std::array<std::string, 2>{"Statistiche", Utf8(page.page)});
+    AppendCsvRow(csv, std::array<std::string, 2>{"Ruota", Utf8(page.wheel)});
+    AppendCsvRow(csv, std::array<std::string, 2>{"Estrazioni", Utf8(page.title)});
+    for (const PrintedTable& table : page.tables) {
         csv += kCsvLineEnd;
-        std::vector<std::string> fields;
-        for (int column = 0; column < table->columnCount(); ++column)
-            fields.push_back(Utf8(table->headerData(column, Qt::Horizontal)
-                                      .toString()
-                                      .replace(QLatin1Char('\n'), QLatin1Char(' '))));
-        AppendCsvRow(csv, fields);
-        for (int row = 0; row < table->rowCount(); ++row) {
-            fields.clear();
-            for (int column = 0; column < table->columnCount(); ++column)
-                fields.push_back(Utf8(table->data(table->index(row, column)).toString()));
-            AppendCsvRow(csv, fields);
-        }
+        std::vector<std::string> header;
+        for (const std::string& text : table.header)
+            header.push_back(Utf8(QString::fromStdString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+        AppendCsvRow(csv, header);
+        for (const std::vector<std::string>& row : table.rows) AppendCsvRow(csv, row);
     }
     return csv;
+}
+
+PrintedSheet PageSheet(const ShownPage& page) {
+    PrintedSheet sheet;
+    sheet.title = Utf8(QStringLiteral("Statistiche: ") + page.page);
+    sheet.heading = {Utf8(QStringLiteral("Ruota: ") + page.wheel),
+                     Utf8(QStringLiteral("Estrazioni: ") + page.title)};
+    for (const QString& note : page.notes)
+        if (!note.isEmpty()) sheet.heading.push_back(Utf8(note));
+    sheet.tables = page.tables;
+    sheet.footer = Utf8(page.page + QStringLiteral(", ") + page.wheel);
+    return sheet;
 }

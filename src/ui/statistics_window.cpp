@@ -13,7 +13,9 @@
 #include "ui/categories_page.h"
 #include "ui/close_button.h"
 #include "ui/compact_table.h"
+#include "ui/message_label.h"
 #include "ui/page_csv.h"
+#include "ui/print_sheet.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/recomputation.h"
 #include "ui/save_file.h"
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -113,6 +116,26 @@ std::bitset<kHighestNumber + 1> MarkedNumbers(const QString& text) {
 
 QString ScreenText(const std::string& text) { return QString::fromStdString(text); }
 
+// What the page's fields are set to and what its messages say, as the head of its printed sheet
+// names them: "Spia: 27", "Colpi: 9".
+QStringList SettingsOf(const QWidget& page) {
+    QStringList settings;
+    for (const QWidget* child : page.findChildren<QWidget*>()) {
+        QString value;
+        if (const auto* field = qobject_cast<const QLineEdit*>(child);
+            field != nullptr && qobject_cast<const QAbstractSpinBox*>(field->parentWidget()) == nullptr)
+            value = field->text();
+        else if (const auto* chooser = qobject_cast<const QComboBox*>(child))
+            value = chooser->currentText();
+        else if (const auto* spin = qobject_cast<const QSpinBox*>(child))
+            value = spin->text();
+        if (!value.trimmed().isEmpty()) settings << child->accessibleName() + QStringLiteral(": ") + value;
+    }
+    for (const MessageLabel* message : page.findChildren<MessageLabel*>())
+        if (!message->text().isEmpty()) settings << message->text();
+    return settings;
+}
+
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(CQuorvelaDlg& owner)
@@ -164,11 +187,23 @@ StatisticsWindow::StatisticsWindow(CQuorvelaDlg& owner)
     auto* saveCsv = new QPushButton(QStringLiteral("Salva CS&V..."), this);
     saveCsv->setAccessibleName(QStringLiteral("Salva CSV"));
     closeRow->addWidget(saveCsv);
+    auto* print = new QPushButton(QStringLiteral("Stampa..."), this);
+    print->setAccessibleName(QStringLiteral("Stampa"));
+    closeRow->addWidget(print);
+    auto* savePdf = new QPushButton(QStringLiteral("Salva PD&F..."), this);
+    savePdf->setAccessibleName(QStringLiteral("Salva PDF"));
+    closeRow->addWidget(savePdf);
     closeRow->addWidget(MakeCloseButton(*this));
     connect(saveCsv, &QPushButton::clicked, this, [this] {
         const QString path = AskSavePath(this, QStringLiteral("Salva CSV"), QStringLiteral("statistiche.csv"),
                                          QStringLiteral("CSV (*.csv)"));
         if (!path.isEmpty()) SavePageCsv(path);
+    });
+    connect(print, &QPushButton::clicked, this, [this] { OpenSheetToPrint(this, PageSheet(Shown())); });
+    connect(savePdf, &QPushButton::clicked, this, [this] {
+        const QString path = AskSavePath(this, QStringLiteral("Salva PDF"), QStringLiteral("statistiche.pdf"),
+                                         QStringLiteral("PDF (*.pdf)"));
+        if (!path.isEmpty()) SavePagePdf(path);
     });
     layout->addLayout(closeRow);
 
@@ -375,14 +410,32 @@ void StatisticsWindow::ShowGroup() {
         });
 }
 
-bool StatisticsWindow::SavePageCsv(const QString& path) {
+ShownPage StatisticsWindow::Shown() const {
     QWidget* page = m_tabs->currentWidget();
-    std::vector<const QAbstractItemModel*> tables;
-    if (auto* view = qobject_cast<QTableView*>(page)) tables.push_back(view->model());
-    for (const QTableView* view : page->findChildren<QTableView*>()) tables.push_back(view->model());
-    const std::string csv = PageCsv(m_tabs->tabText(m_tabs->currentIndex()), m_wheelChooser->currentText(),
-                                    m_title->text(), tables);
-    return SaveReportFile(this, path, csv);
+    ShownPage shown{m_tabs->tabText(m_tabs->currentIndex()),
+                    m_wheelChooser->currentText(),
+                    m_title->text(),
+                    SettingsOf(*page),
+                    {}};
+    if (page == m_spiaPage) shown.notes << m_spiaPage->Summary() << m_spiaPage->ChanceLine();
+    if (page == m_categoriesPage) shown.notes << m_categoriesPage->ChanceLine();
+    if (page == m_absencesPage && !m_absencesPage->PresentText().isEmpty())
+        shown.notes << QStringLiteral("Ritardo attuale: ") + m_absencesPage->PresentText();
+    if (page == m_absencesPage) shown.notes << m_absencesPage->ChanceLine();
+    if (page == m_groupPage) shown.notes << m_groupStudied->text() << m_groupNote->text();
+    // A page that is a table alone needs no caption over it: the page's name says what it is.
+    if (auto* view = qobject_cast<QTableView*>(page)) shown.tables.push_back(ShownTable(*view->model(), {}));
+    for (const QTableView* view : page->findChildren<QTableView*>())
+        shown.tables.push_back(ShownTable(*view->model(), view->accessibleName()));
+    return shown;
+}
+
+bool StatisticsWindow::SavePageCsv(const QString& path) {
+    return SaveReportFile(this, path, PageCsv(Shown()));
+}
+
+bool StatisticsWindow::SavePagePdf(const QString& path) {
+    return SaveSheetPdf(this, PageSheet(Shown()), path);
 }
 
 void StatisticsWindow::PickRow(const StatisticsModel& model, int row) {

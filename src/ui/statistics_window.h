@@ -3,6 +3,7 @@
 #include "stats/group_statistics.h"
 #include "stats/wheel_statistics.h"
 #include "ui/group_statistics_model.h"
+#include "ui/page_csv.h"
 #include "ui/statistics_model.h"
 
 #include <QWidget>
@@ -47,6 +48,10 @@ public:
     // "Salva CSV...": the page shown, as PageCsv writes it, saved at `path`; false, the player told,
     // when it could not be written. The button asks for the path first.
     bool SavePageCsv(const QString& path);
+    // "Salva PDF...": the page shown as "Stampa..." prints it, saved at `path`.
+    bool SavePagePdf(const QString& path);
+    // The page shown, its settings, lines and tables as displayed, as both of them read it.
+    ShownPage Shown() const;
 
     // The pages of the studies, for the scenario's commands and dump.
     SpiaPage& Spia() const { return *m_spiaPage; }

@@ -474,8 +474,8 @@ TEST_F(Statistics, EveryControlHasANameOfItsOwn) {
     }
     // Two choosers, four tables, the group's field, "Chiudi", "Annulla"; the stretch's three fields;
     // the spia's field, chooser, colpi and two tables; the categories' table; the ritardi's field,
-    // chooser and table; "Salva CSV".
-    constexpr int kNamed = 22;
+    // chooser and table; "Salva CSV", "Stampa", "Salva PDF".
+    constexpr int kNamed = 24;
     EXPECT_EQ(names.size(), kNamed);
     names.removeDuplicates();
     EXPECT_EQ(names.size(), kNamed);

@@ -126,6 +126,7 @@ std::span<const ScenarioRunner::Command> ScenarioRunner::Commands() {
         {"stats-pick", &ScenarioRunner::StatsPick},
         {"stats-gruppo", &ScenarioRunner::StatsGroup},
         {"stats-csv", &ScenarioRunner::StatsCsv},
+        {"stats-pdf", &ScenarioRunner::StatsPdf},
         {"giocata", &ScenarioRunner::Giocata},
         {"metodo", &ScenarioRunner::Method},
         {"giocate", &ScenarioRunner::MyBets},
@@ -388,7 +389,15 @@ bool ScenarioRunner::StatsGroup(const QString& arguments, QString& error) {
 }
 
 bool ScenarioRunner::StatsCsv(const QString& arguments, QString& error) {
-    if (!WindowStarted(error) || !SaveStatisticsCsv(*m_dialog, arguments, error)) return false;
+    if (!WindowStarted(error) || !SaveStatisticsPage(*m_dialog, arguments, PageFile::Csv, error))
+        return false;
+    Settle();
+    return true;
+}
+
+bool ScenarioRunner::StatsPdf(const QString& arguments, QString& error) {
+    if (!WindowStarted(error) || !SaveStatisticsPage(*m_dialog, arguments, PageFile::Pdf, error))
+        return false;
     Settle();
     return true;
 }

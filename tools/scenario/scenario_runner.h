@@ -50,6 +50,7 @@ private:
     bool StatsPick(const QString& arguments, QString& error);
     bool StatsGroup(const QString& arguments, QString& error);
     bool StatsCsv(const QString& arguments, QString& error);
+    bool StatsPdf(const QString& arguments, QString& error);
     bool Giocata(const QString& arguments, QString& error);
     bool Method(const QString& arguments, QString& error);
     bool MyBets(const QString& arguments, QString& error);

@@ -100,15 +100,19 @@ bool ShowStudy(StatisticsWindow& window, const StudyArguments& study, QString& e
     return true;
 }
 
-bool SaveStatisticsCsv(CQuorvelaDlg& dialog, const QString& file, QString& error) {
+bool SaveStatisticsPage(CQuorvelaDlg& dialog, const QString& file, PageFile kind, QString& error) {
     StatisticsWindow* window = dialog.Statistics();
+    const bool csv = kind == PageFile::Csv;
     if (window == nullptr || file.trimmed().isEmpty()) {
         error = window == nullptr ? QStringLiteral("the statistics window is not open")
-                                  : QStringLiteral("stats-csv needs a file");
+                                  : (csv ? QStringLiteral("stats-csv") : QStringLiteral("stats-pdf")) +
+                                        QStringLiteral(" needs a file");
         return false;
     }
     WaitForCounts(*window);
-    if (!window->SavePageCsv(file.trimmed())) error = QStringLiteral("the CSV was not saved");
+    const bool saved = csv ? window->SavePageCsv(file.trimmed()) : window->SavePagePdf(file.trimmed());
+    if (!saved)
+        error = csv ? QStringLiteral("the CSV was not saved") : QStringLiteral("the PDF was not saved");
     return error.isEmpty();
 }
 

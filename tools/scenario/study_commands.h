@@ -27,8 +27,10 @@ bool ReadStudyArguments(const QStringList& words, StudyArguments& study, QString
 // the window's counts to end.
 bool ShowStudy(StatisticsWindow& window, const StudyArguments& study, QString& error);
 
-// "stats-csv FILE": what "Salva CSV..." saves of the page shown, written to FILE.
-bool SaveStatisticsCsv(CQuorvelaDlg& dialog, const QString& file, QString& error);
+// "stats-csv FILE" and "stats-pdf FILE": what "Salva CSV..." or "Salva PDF..." saves of the page
+// shown, written to FILE.
+enum class PageFile { Csv, Pdf };
+bool SaveStatisticsPage(CQuorvelaDlg& dialog, const QString& file, PageFile kind, QString& error);
 
 // The dump's members of the study shown: "spia", "categorie" or "ritardi", each with its leading
 // comma; empty on the other pages.

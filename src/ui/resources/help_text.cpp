@@ -131,7 +131,13 @@ mostrata: tutte le schede contano solo quel tratto dell'archivio, e il titolo lo
 concorso 20 del 2019 (14/02/2019)&raquo;). Vuoti, si conta dalla prima estrazione dell'archivio.
 <b>Oppure le ultime ... estrazioni</b> &egrave; lo stesso scritto all'altro modo: le ultime N fino a
 quella mostrata. <b>Salva CSV...</b> salva la scheda mostrata per un foglio di calcolo: la scheda, la
-ruota e il tratto contato in cima, poi le sue tabelle come appaiono. Le cifre si contano in sottofondo; la riga sopra
+ruota e il tratto contato in cima, poi le sue tabelle come appaiono. <b>Stampa...</b> apre la stessa
+scheda su fogli A4 nel programma dei PDF del computer, da cui si stampa, e <b>Salva PDF...</b> la
+salva: in testa la scheda, la ruota, il tratto contato, ci&ograve; che la scheda studia (la spia, i
+colpi, i numeri) e le sue righe su ci&ograve; che d&agrave; il caso; poi le tabelle nell'ordine dello
+schermo, con l'intestazione in cima a ogni pagina, su pi&ugrave; colonne quando sono strette. Una
+tabella troppo larga per il foglio va in pi&ugrave; parti, una sotto l'altra, ognuna con la sua prima
+colonna. Il grafico dei <b>Ritardi</b> non si stampa: la sua tabella s&igrave;. Le cifre si contano in sottofondo; la riga sopra
 <b>Chiudi</b> dice a che punto sono, e <b>Annulla</b> le ferma.</p>
 <p>La scheda <b>Spia</b> guarda che cosa esce dopo un numero (o un ambo, o un numero in una
 posizione): per ogni volta che la spia &egrave; uscita sulla ruota, i <b>colpi</b> seguenti (da 1 a
