@@ -24,6 +24,8 @@ void BM_OpenSaldoChartFromFirstDraw(benchmark::State& state) {
     for (auto _ : state) {
         start.Dialog().DispatchSysCommand(ids::kBalanceChartCommand);
         EuroPlayWindow* window = start.Dialog().EuroPlay();
+        // The play is priced in the background: the measure ends when its chart is shown.
+        window->WaitUntilIdle();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(window->grab());
         points = window->Chart()->Points().size();

@@ -95,17 +95,15 @@ EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window
     m_table->setModel(&m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     ShowCompactRows(*m_table);
-    // What won takes the room the figures leave.
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // Measuring every row of a run of thousands would cost more than the rest of the window: the
     // columns fit the rows in view.
     m_table->horizontalHeader()->setResizeContentsPrecision(0);
-    m_table->horizontalHeader()->setSectionResizeMode(kPlayWhatWonColumn, QHeaderView::Stretch);
     m_chart = new SaldoChartView(this);
     m_chart->setAccessibleName(QStringLiteral("Grafico"));
     m_tabs = new QTabWidget(this);
     m_tabs->addTab(m_table, QStringLiteral("Colpi vincenti"));
     m_tabs->addTab(m_chart, QStringLiteral("Grafico"));
+    FitTableColumns();
 
     m_saveReport = new QPushButton(QStringLiteral("Salva rapporto..."), this);
     m_saveReport->setAccessibleName(QStringLiteral("Salva rapporto"));
@@ -138,7 +136,10 @@ EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window
     connect(m_job, &BackgroundJob::RunningChanged, this,
             [this](bool running) { m_saveReport->setEnabled(!running && HasResult() && Run().colpi > 0); });
     connect(&m_owner, &CQuorvelaDlg::ArchiveReloaded, m_recompute, &Recomputation::Anew);
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { FillChart(); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        FitTableColumns();
+        FillChart();
+    });
     connect(m_saveReport, &QPushButton::clicked, this, [this] { OnSaveReport(); });
     connect(&m_owner, &CQuorvelaDlg::ShownDrawOrBetChanged, this, [this] { FollowMainWindow(); });
     FollowMainWindow();
@@ -210,6 +211,16 @@ void EuroPlayWindow::ShowResult() {
 void EuroPlayWindow::ShowChart() { m_tabs->setCurrentWidget(m_chart); }
 
 QString EuroPlayWindow::SummaryText() const { return m_summary->text(); }
+
+// A table out of view has no rows in view, and Qt then measures every row of a column it fits to
+// its contents: behind the chart the columns keep their widths, and are fitted when the page shows.
+void EuroPlayWindow::FitTableColumns() {
+    QHeaderView& header = *m_table->horizontalHeader();
+    header.setSectionResizeMode(m_tabs->currentWidget() == m_table ? QHeaderView::ResizeToContents
+                                                                   : QHeaderView::Interactive);
+    // What won takes the room the figures leave.
+    header.setSectionResizeMode(kPlayWhatWonColumn, QHeaderView::Stretch);
+}
 
 // Thousands of points take longer to lay out than the rest of the window: the chart is drawn only
 // while its page is shown.

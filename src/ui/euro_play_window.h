@@ -60,6 +60,7 @@ private:
     void Show(std::shared_ptr<const PlayShown> shown);
     void ShowMessages();
     void ShowResult();
+    void FitTableColumns();
     void FillChart();
     void OnSaveReport();
 

@@ -5,7 +5,9 @@
 
 #include <QCursor>
 #include <QDateTime>
+#include <QImage>
 #include <QLineF>
+#include <QPainter>
 #include <QSet>
 #include <QToolTip>
 #include <QtCharts/QChart>
@@ -29,7 +31,8 @@ constexpr int kBalanceTicks = 9;
 constexpr int kFewestTicks = 3;
 constexpr int kPixelsPerTick = 40;
 constexpr qreal kLineWidth = 2.0;
-constexpr qreal kMarkerSize = 7.0;
+// A mark's width with its outline: its image fills it whole.
+constexpr qreal kMarkerSize = 8.0;
 constexpr int kYearsForYearLabels = 3;
 constexpr int kMostYearTicks = 12;
 constexpr double kBalanceMargin = 0.05;
@@ -65,6 +68,20 @@ QList<QPointF> MarkersToDraw(const QList<QPointF>& wins, const QPointF& low, con
         }
     }
     return markers;
+}
+
+// A winning draw's mark, painted as one image wherever it falls: stroking and filling a shape for
+// each of the thousands of marks of a long evaluation costs more than the rest of the chart.
+QImage WinMarker() {
+    const int side = static_cast<int>(std::ceil(kMarkerSize));
+    QImage marker(side, side, QImage::Format_ARGB32_Premultiplied);
+    marker.fill(Qt::transparent);
+    QPainter painter(&marker);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kWinColour);
+    painter.drawEllipse(QRectF(0, 0, side, side));
+    return marker;
 }
 
 // Over years the ticks fall on the first of January, every one, two, five... years, so that each
@@ -119,11 +136,9 @@ void SaldoChartView::Show(const QString& title, std::vector<SaldoPoint> points, 
     m_points = std::move(points);
     m_hoverText = std::move(hoverText);
     auto* chart = new QChart;
-    QChart* const replaced = this->chart();
-    setChart(chart);
-    delete replaced;
     if (m_points.empty()) {
         chart->setTitle(kNothingToDraw);
+        Replace(chart);
         return;
     }
     chart->setTitle(title);
@@ -152,6 +167,7 @@ void SaldoChartView::Show(const QString& title, std::vector<SaldoPoint> points, 
     winners->setColor(kWinColour);
     winners->setBorderColor(kWinColour);
     winners->setMarkerSize(kMarkerSize);
+    winners->setLightMarker(WinMarker());
     winners->replace(MarkersToDraw(wins, {line.front().x(), lowest}, {line.back().x(), highest}));
     auto* zero = new QLineSeries(chart);
     zero->setPen(QPen(kZeroColour, 1.0, Qt::DashLine));
@@ -199,6 +215,15 @@ void SaldoChartView::Show(const QString& title, std::vector<SaldoPoint> points, 
 
     connect(balance, &QLineSeries::hovered, this, &SaldoChartView::ShowHover);
     connect(winners, &QScatterSeries::hovered, this, &SaldoChartView::ShowHover);
+    Replace(chart);
+}
+
+// The chart is put on the screen whole: a chart on show lays out every point again at each of
+// its series, axes and ranges set.
+void SaldoChartView::Replace(QChart* chart) {
+    QChart* const replaced = this->chart();
+    setChart(chart);
+    delete replaced;
 }
 
 // As many ticks as the height has room for: labels closer than a line of text are cut to "...".

@@ -63,6 +63,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void Replace(QChart* chart);
     void ShowHover(const QPointF& point, bool entering);
     void FitBalanceTicks();
 
