@@ -1,14 +1,15 @@
 #include "reports/my_bets.h"
 
-#include "archive/draw_date.h"
 #include "bets/bet_numbers.h"
 #include "bets/journal.h"
 #include "play/play_run.h"
 #include "play/played_wheels.h"
+#include "reports/my_bets_walk.h"
 #include "text/progress_text.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -68,46 +69,11 @@ std::string UnplayableNote(const SortStakes& stakes, int numberCount) {
     return {};
 }
 
-// "05/2019" of "30/05/2019", "2019/05" of "2019/05/30"; a date of neither form whole.
-std::string_view MonthPart(std::string_view date) {
-    constexpr std::size_t kDateLength = 10;
-    if (date.size() == kDateLength && date[2] == '/') return date.substr(3);
-    if (date.size() == kDateLength && date[4] == '/') return date.substr(0, 7);
-    return date;
-}
-
-// The months of a run's colpi, each with what its colpi cost and paid.
-std::vector<MonthMoney> MonthsOf(const PlayRun& run, const DrawArchive& archive) {
-    std::vector<MonthMoney> months;
-    auto win = run.wins.begin();
-    std::string_view monthText;  // the date less its day, so that a month is read once
-    for (std::int32_t index = run.firstIndex; run.colpi > 0 && index <= run.lastIndex; ++index) {
-        const std::string_view text = archive[index].Date();
-        const std::string_view month = MonthPart(text);
-        if (months.empty() || month != monthText) {
-            monthText = month;
-            const std::optional<CalendarDate> date = ReadDrawDate(text);
-            const int year = date ? date->year : archive[index].year;
-            const int number = date ? date->month : 0;
-            if (months.empty() || months.back().year != year || months.back().month != number)
-                months.push_back({year, number, {}});
-        }
-        Cents gross = 0;
-        Cents tax = 0;
-        if (win != run.wins.end() && win->index == index) {
-            gross = win->price.gross;
-            tax = win->price.tax;
-            ++win;
-        }
-        months.back().money.AddColpo(run.cost, gross, tax);
-    }
-    return months;
-}
-
-// The bet of one line played from the draw after the saved one, with its own play when it has one;
-// a problem of the play is the note.
-std::string PriceLine(const JournalLine& line, const DrawArchive& archive, int drawCount,
-                      const MyBetsSettings& settings, const OwnPlay* own, MyBetRow& row) {
+// The play of one line, with its own stakes and colpi when it has them, kept for the draws after the
+// saved one; a problem of the play is the note.
+std::string PlayOfLine(const JournalLine& line, const DrawArchive& archive, int drawCount,
+                       const MyBetsSettings& settings, const OwnPlay* own, MyBetRow& row,
+                       std::optional<WalkedBet>& bet) {
     const BetNumbers read = ReadBetNumbers(line.numbers);
     const std::vector<std::int32_t> numbers(read.numbers.begin(), read.numbers.end());
     const PlayedWheels wheels = ReadPlayedWheels(line.wheels);
@@ -116,22 +82,10 @@ std::string PriceLine(const JournalLine& line, const DrawArchive& archive, int d
     row.stakes = own != nullptr ? own->stakes : StakesOfBet(settings.stakes, numberCount, row.closedSorts);
     std::string note = UnplayableNote(row.stakes, numberCount);
     if (!note.empty()) return note;
-    const PlayCheck check = MakePlay(numbers, wheels.wheels, row.stakes);
+    PlayCheck check = MakePlay(numbers, wheels.wheels, row.stakes);
     if (!check.ok()) return check.FirstMessage();
-
     const int colpi = own != nullptr ? own->colpi : settings.colpi;
-    const PlayRun run = EvaluatePlay(check.play, archive, line.drawIndex, drawCount, colpi);
-    row.money = {static_cast<const Ledger&>(run), run.colpi};
-    row.pending = run.colpi == 0;
-    row.months = MonthsOf(run, archive);
-    if (!run.wins.empty()) {
-        row.firstWinColpo = run.wins.front().colpo;
-        row.firstWinDraw = run.wins.front().index;
-        if (run.wins.back().index == drawCount) {
-            row.lastDrawWin = WhatWonText(check.play, run.wins.back().price);
-            row.lastDrawNet = run.wins.back().price.net;
-        }
-    }
+    bet = WalkedBet{std::move(check.play), StretchOfColpi(archive, line.drawIndex, drawCount, colpi)};
     return {};
 }
 
@@ -141,13 +95,14 @@ const BetSettings* SettingsOfLine(const BetSettingsFile& perBet, const JournalLi
     return settings != nullptr && settings->digest == JournalLineDigest(line.text) ? settings : nullptr;
 }
 
-// A whole row for one line: priced, or with the note of why not, and what the player set for it.
+// A whole row for one line, with the bet that prices it, or with the note of why not, and what the
+// player set for it.
 MyBetRow RowOfLine(const JournalLine& line, const DrawArchive& archive, int drawCount,
-                   const MyBetsSettings& settings, const BetSettings* own) {
+                   const MyBetsSettings& settings, const BetSettings* own, std::optional<WalkedBet>& bet) {
     MyBetRow row;
     const OwnPlay* play = own != nullptr && own->own ? &*own->own : nullptr;
     row.note = DrawNote(line.drawIndex, drawCount);
-    if (row.note.empty()) row.note = PriceLine(line, archive, drawCount, settings, play, row);
+    if (row.note.empty()) row.note = PlayOfLine(line, archive, drawCount, settings, play, row, bet);
     // A bet not played keeps its row, with no money and no sort.
     if (!row.note.empty()) {
         MyBetRow unplayed;
@@ -186,6 +141,8 @@ MyBets PriceMyBets(std::string_view journalBytes, const DrawArchive& archive, in
     JournalLines lines(journalBytes);
     JournalLine line;
     std::vector<bool> fitted(perBet.bets.size());
+    std::vector<WalkedBet> walked;
+    std::vector<std::size_t> rowOfBet;
     // Line numbers count the empty lines too, and so does this total.
     const auto lineCount =
         static_cast<std::int64_t>(std::count(journalBytes.begin(), journalBytes.end(), '\n')) +
@@ -201,13 +158,21 @@ MyBets PriceMyBets(std::string_view journalBytes, const DrawArchive& archive, in
         }
         const BetSettings* own = SettingsOfLine(perBet, line);
         if (own != nullptr) fitted[static_cast<std::size_t>(own - perBet.bets.data())] = true;
-        MyBetRow row = RowOfLine(line, archive, drawCount, settings, own);
+        std::optional<WalkedBet> bet;
+        bets.rows.push_back(RowOfLine(line, archive, drawCount, settings, own, bet));
+        if (bet) {
+            walked.push_back(std::move(*bet));
+            rowOfBet.push_back(bets.rows.size() - 1);
+        }
+    }
+    // The bets are priced together, so a stop leaves none priced.
+    for (std::size_t k = 0; k < walked.size(); ++k) walked[k].row = &bets.rows[rowOfBet[k]];
+    if (work.StopRequested() || !PriceInOneWalk(walked, archive, drawCount, work)) return {};
+    for (const MyBetRow& row : bets.rows) {
         AddMoney(bets.total, row.money);
         bets.winningOnLast += row.lastDrawWin.empty() ? 0 : 1;
-        bets.rows.push_back(std::move(row));
     }
-    // A stopped reading has not met every line its settings are for.
-    for (std::size_t k = 0; k < perBet.bets.size() && !work.StopRequested(); ++k) {
+    for (std::size_t k = 0; k < perBet.bets.size(); ++k) {
         if (fitted[k]) continue;
         const BetSettings& stale = perBet.bets[k];
         bets.staleSettings.push_back({stale.fileLine, stale.line,
@@ -229,6 +194,7 @@ NewestDrawWinners WinnersOnNewestDraw(std::string_view journalBytes, const BetSe
         return saved >= 1 && saved < drawCount && (colpi == 0 || drawCount - saved <= colpi);
     };
     std::vector<MyBetRow> candidates;
+    std::vector<WalkedBet> walked;
     bool ownFitted = false;
     JournalLines lines(journalBytes);
     JournalLine line;
@@ -240,13 +206,20 @@ NewestDrawWinners WinnersOnNewestDraw(std::string_view journalBytes, const BetSe
         if ((own != nullptr && own->hidden) ||
             !reaches(line.drawIndex, hasOwn ? own->own->colpi : defaults.colpi))
             continue;
-        MyBetRow row = RowOfLine(line, archive, drawCount, defaults, own);
-        if (!row.lastDrawWin.empty()) candidates.push_back(std::move(row));
+        std::optional<WalkedBet> bet;
+        MyBetRow row = RowOfLine(line, archive, drawCount, defaults, own, bet);
+        // Only the newest draw is asked about: what the earlier colpi paid is told in Le mie giocate.
+        if (!bet || bet->stretch.last != drawCount) continue;
+        bet->stretch = {bet->stretch.last, bet->stretch.last, 1};
+        walked.push_back(std::move(*bet));
+        candidates.push_back(std::move(row));
     }
+    for (std::size_t k = 0; k < walked.size(); ++k) walked[k].row = &candidates[k];
+    PriceInOneWalk(walked, archive, drawCount);
     // Settings that fit no line any more count as none.
     NewestDrawWinners winners;
     for (const MyBetRow& row : candidates) {
-        if (ownFitted && !row.ownStakes) continue;
+        if (row.lastDrawWin.empty() || (ownFitted && !row.ownStakes)) continue;
         ++winners.count;
         winners.net += row.lastDrawNet;
     }

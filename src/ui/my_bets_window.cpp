@@ -92,6 +92,8 @@ MyBetsWindow::MyBetsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     ShowCompactRows(*m_months);
     m_months->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_months->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Played bets of many years have a thousand months: the columns fit the months in view.
+    m_months->horizontalHeader()->setResizeContentsPrecision(0);
     m_months->setMaximumHeight(m_months->horizontalHeader()->sizeHint().height() +
                                kMonthRowsShown * CompactRowHeight(*m_months) + 2 * m_months->frameWidth());
 
