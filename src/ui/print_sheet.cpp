@@ -2,6 +2,7 @@
 
 #include "dialogkit/controls.h"
 #include "dialogkit/message_box.h"
+#include "text/progress_text.h"
 #include "ui/save_file.h"
 
 #include <QBuffer>
@@ -382,7 +383,7 @@ void PaintTableRow(QPainter& painter, const PrintedTable& table, const TableFit&
 
 }  // namespace
 
-void PaintSheet(const PrintedSheet& sheet, QPagedPaintDevice& device) {
+void PaintSheet(const PrintedSheet& sheet, QPagedPaintDevice& device, const LongWork& work) {
     const Fonts fonts;
     QPainter painter(&device);
     // The painter starts at the top left of the room inside the margins.
@@ -390,6 +391,8 @@ void PaintSheet(const PrintedSheet& sheet, QPagedPaintDevice& device) {
     const Layout layout = LayOut(sheet, fonts, device, page);
     const qreal pad = LineHeight(fonts.body, device) * 0.4;
     for (int p = 0; p < layout.pages; ++p) {
+        if (work.StopRequested()) return;
+        if (work.ReportDue()) work.Report(p, layout.pages, ProgressText("Stampa", p, layout.pages, "pagine"));
         if (p > 0) device.newPage();
         painter.setPen(Qt::black);
         for (std::size_t i = 0; i < layout.heading.size(); ++i) {
@@ -420,7 +423,7 @@ void PrepareA4(QPagedPaintDevice& device) {
 
 }  // namespace
 
-QByteArray SheetPdf(const PrintedSheet& sheet) {
+QByteArray SheetPdf(const PrintedSheet& sheet, const LongWork& work) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -429,23 +432,29 @@ QByteArray SheetPdf(const PrintedSheet& sheet) {
         writer.setCreator(QStringLiteral("Quorvela"));
         writer.setResolution(300);
         PrepareA4(writer);
-        PaintSheet(sheet, writer);
+        PaintSheet(sheet, writer, work);
     }
     return buffer.data();
 }
 
 bool SaveSheetPdf(QWidget* parent, const PrintedSheet& sheet, const QString& path) {
-    const QByteArray bytes = SheetPdf(sheet);
+    return SavePdf(parent, SheetPdf(sheet), path);
+}
+
+bool SavePdf(QWidget* parent, const QByteArray& bytes, const QString& path) {
     return SaveWholeFile(parent, path,
                          std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                          QStringLiteral("Il PDF non \u00e8 stato salvato"));
 }
 
 bool OpenSheetToPrint(QWidget* parent, const PrintedSheet& sheet) {
+    return OpenPdfToPrint(parent, SheetPdf(sheet));
+}
+
+bool OpenPdfToPrint(QWidget* parent, const QByteArray& bytes) {
     // Kept after the window closes: the viewer may still be reading it.
     QTemporaryFile file(QDir::temp().filePath(QStringLiteral("quorvela-stampa-XXXXXX.pdf")));
     file.setAutoRemove(false);
-    const QByteArray bytes = SheetPdf(sheet);
     if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) {
         dk::ShowMessageBox(
             parent,

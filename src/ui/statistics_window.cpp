@@ -199,7 +199,12 @@ StatisticsWindow::StatisticsWindow(CQuorvelaDlg& owner)
                                          QStringLiteral("CSV (*.csv)"));
         if (!path.isEmpty()) SavePageCsv(path);
     });
-    connect(print, &QPushButton::clicked, this, [this] { OpenSheetToPrint(this, PageSheet(Shown())); });
+    connect(print, &QPushButton::clicked, this, [this] { PrintPage({}); });
+    // The page is printed as shown: not while its figures are being counted again.
+    connect(m_job, &BackgroundJob::RunningChanged, this, [print, savePdf](bool running) {
+        print->setEnabled(!running);
+        savePdf->setEnabled(!running);
+    });
     connect(savePdf, &QPushButton::clicked, this, [this] {
         const QString path = AskSavePath(this, QStringLiteral("Salva PDF"), QStringLiteral("statistiche.pdf"),
                                          QStringLiteral("PDF (*.pdf)"));
@@ -434,8 +439,19 @@ bool StatisticsWindow::SavePageCsv(const QString& path) {
     return SaveReportFile(this, path, PageCsv(Shown()));
 }
 
-bool StatisticsWindow::SavePagePdf(const QString& path) {
-    return SaveSheetPdf(this, PageSheet(Shown()), path);
+bool StatisticsWindow::SavePagePdf(const QString& path) { return PrintPage(path); }
+
+bool StatisticsWindow::PrintPage(const QString& path) {
+    // The ambi's thousands of rows take many pages: they are painted off the interface thread.
+    return m_job->Start(
+        QStringLiteral("Stampa"),
+        [sheet = PageSheet(Shown())](const LongWork& work) { return SheetPdf(sheet, work); },
+        [this, path](const QByteArray& pdf) {
+            if (path.isEmpty())
+                OpenPdfToPrint(this, pdf);
+            else
+                SavePdf(this, pdf, path);
+        });
 }
 
 void StatisticsWindow::PickRow(const StatisticsModel& model, int row) {

@@ -48,7 +48,8 @@ public:
     // "Salva CSV...": the page shown, as PageCsv writes it, saved at `path`; false, the player told,
     // when it could not be written. The button asks for the path first.
     bool SavePageCsv(const QString& path);
-    // "Salva PDF...": the page shown as "Stampa..." prints it, saved at `path`.
+    // "Salva PDF...": the page shown as "Stampa..." prints it, made on the window's job and saved
+    // at `path` as it ends; false when a job runs.
     bool SavePagePdf(const QString& path);
     // The page shown, its settings, lines and tables as displayed, as both of them read it.
     ShownPage Shown() const;
@@ -67,6 +68,8 @@ public:
 private:
     // A double-click on a row: its number, or both of its pair, join the bet shown in the main window.
     void PickRow(const StatisticsModel& model, int row);
+    // The page shown as a PDF on the job, saved at `path`, or opened to print when it is empty.
+    bool PrintPage(const QString& path);
     // Takes in the main window's draw and bet again; the figures are counted anew only when the
     // draw shown has changed.
     void FollowMainWindow();

@@ -1,12 +1,15 @@
 #include "main_window_fixture.h"
 
+#include "ui/background_job.h"
 #include "ui/spia_page.h"
 #include "ui/statistics_window.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -74,7 +77,10 @@ protected:
     // where pdftotext does not run.
     QStringList PrintedPages() {
         const QString path = ToQString(cwd.path() / "statistiche.pdf");
+        // Painted on the window's job, the PDF is written as the job ends.
         EXPECT_TRUE(window->SavePagePdf(path));
+        EXPECT_TRUE(window->Job().WaitUntilIdle());
+        Settle();
         QFile pdf(path);
         EXPECT_TRUE(pdf.open(QIODevice::ReadOnly));
         EXPECT_TRUE(pdf.read(5) == "%PDF-");
@@ -202,4 +208,22 @@ TEST_F(StatisticsPrint, TheWidestGroupPrintsInPartsThatEachNameTheirRows) {
         EXPECT_GE(parts, 2) << name.toStdString();
         EXPECT_EQ(Spaced(printed).toStdString(), Spaced(figures.join(QLatin1Char(' '))).toStdString());
     }
+}
+
+// The PDF is painted on the window's job: while it runs, neither button starts another, and
+// "Annulla" leaves no file behind.
+TEST_F(StatisticsPrint, APdfIsPaintedOnTheJobAndAnnullaLeavesNoFile) {
+    ShowPage(QStringLiteral("Ambi"));
+    const QString path = ToQString(cwd.path() / "ambi.pdf");
+    ASSERT_TRUE(window->SavePagePdf(path));
+    EXPECT_TRUE(window->Job().Running());
+    EXPECT_FALSE(Named<QPushButton>(*window, "Salva PDF")->isEnabled());
+    EXPECT_FALSE(Named<QPushButton>(*window, "Stampa")->isEnabled());
+    EXPECT_FALSE(window->SavePagePdf(ToQString(cwd.path() / "altro.pdf")));
+    window->Job().Cancel();
+    Settle();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_FALSE(QFileInfo::exists(ToQString(cwd.path() / "altro.pdf")));
+    EXPECT_TRUE(Named<QPushButton>(*window, "Salva PDF")->isEnabled());
+    EXPECT_TRUE(Named<QPushButton>(*window, "Stampa")->isEnabled());
 }

@@ -7,6 +7,7 @@
 #include "dialogkit/named_control.h"
 #include "stats/spia.h"
 #include "ui/absences_page.h"
+#include "ui/background_job.h"
 #include "ui/categories_page.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/spia_page.h"
@@ -14,6 +15,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -110,7 +112,10 @@ bool SaveStatisticsPage(CQuorvelaDlg& dialog, const QString& file, PageFile kind
         return false;
     }
     WaitForCounts(*window);
-    const bool saved = csv ? window->SavePageCsv(file.trimmed()) : window->SavePagePdf(file.trimmed());
+    // The PDF is painted on the window's job and written when it ends.
+    const bool saved = csv ? window->SavePageCsv(file.trimmed())
+                           : window->SavePagePdf(file.trimmed()) && window->Job().WaitUntilIdle() &&
+                                 QFileInfo::exists(file.trimmed());
     if (!saved)
         error = csv ? QStringLiteral("the CSV was not saved") : QStringLiteral("the PDF was not saved");
     return error.isEmpty();

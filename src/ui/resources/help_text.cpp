@@ -137,7 +137,8 @@ salva: in testa la scheda, la ruota, il tratto contato, ci&ograve; che la scheda
 colpi, i numeri) e le sue righe su ci&ograve; che d&agrave; il caso; poi le tabelle nell'ordine dello
 schermo, con l'intestazione in cima a ogni pagina, su pi&ugrave; colonne quando sono strette. Una
 tabella troppo larga per il foglio va in pi&ugrave; parti, una sotto l'altra, ognuna con la sua prima
-colonna. Il grafico dei <b>Ritardi</b> non si stampa: la sua tabella s&igrave;. Le cifre si contano in sottofondo; la riga sopra
+colonna. Il grafico dei <b>Ritardi</b> non si stampa: la sua tabella s&igrave;. I fogli si preparano in
+sottofondo, come le cifre. Le cifre si contano in sottofondo; la riga sopra
 <b>Chiudi</b> dice a che punto sono, e <b>Annulla</b> le ferma.</p>
 <p>La scheda <b>Spia</b> guarda che cosa esce dopo un numero (o un ambo, o un numero in una
 posizione): per ogni volta che la spia &egrave; uscita sulla ruota, i <b>colpi</b> seguenti (da 1 a
