@@ -175,9 +175,13 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     figures->addWidget(m_summary);
     figures->addWidget(m_guarantee);
     figures->addStretch();
-    auto* systemColumns = new QHBoxLayout(systemPage);
+    auto* systemColumns = new QHBoxLayout;
     systemColumns->addLayout(figures, 2);
     systemColumns->addWidget(m_columns, 1);
+    // The edits of the columns go under them, the whole page wide.
+    auto* systemSide = new QVBoxLayout(systemPage);
+    systemSide->addLayout(systemColumns, 1);
+    systemSide->addWidget(MakeEditRow());
 
     m_historySummary = FigureLabel(this, QStringLiteral("Riepilogo"));
     m_wins = new QTableWidget(0, static_cast<int>(kSystemWinColumns.size()), this);
@@ -248,6 +252,7 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     // Enter in the massa develops it, as the window's first button would in a dialog.
     connect(m_massa, &QLineEdit::returnPressed, this, [this] { Develop(); });
     connect(m_improve, &QPushButton::clicked, this, [this] { Improve(); });
+    ConnectEdits();
     connect(m_playHistory, &QPushButton::clicked, this, [this] { PlayHistory(); });
     connect(m_saveColumns, &QPushButton::clicked, this, [this] {
         const QString path = AskSavePath(this, QStringLiteral("Salva colonne"), QStringLiteral("sistema.txt"),
@@ -509,7 +514,8 @@ void SystemsWindow::FillChart() {
 }
 
 bool SystemsWindow::Improvable() const {
-    return !m_system.columns.empty() && m_system.request.kind == SystemKind::Reduced && !m_system.least;
+    return !m_system.columns.empty() && m_system.request.kind == SystemKind::Reduced && !m_system.least &&
+           m_system.verified;
 }
 
 // A job running holds the buttons that would start another, and the fields of the system it builds.
@@ -533,6 +539,7 @@ void SystemsWindow::EnableButtons() {
     // The slips need the system priced: a column's stakes and wheels, as played at the counter.
     m_print->setEnabled(m_playHistory->isEnabled());
     m_savePdf->setEnabled(m_playHistory->isEnabled());
+    EnableEdits(idle);
 }
 
 PrintedSheet SystemsWindow::SlipSheet() const {

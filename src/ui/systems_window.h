@@ -3,12 +3,15 @@
 #include "reports/printed_sheet.h"
 #include "systems/guarantee_table.h"
 #include "systems/system_builder.h"
+#include "systems/system_edit.h"
 #include "systems/system_history.h"
 #include "systems/system_plays.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 class BackgroundJob;
 class CQuorvelaDlg;
@@ -58,6 +61,9 @@ public:
     PrintedSheet SlipSheet() const;
     bool SavePdf(const QString& path);
     bool SaveReport(const QString& path);
+    // "Carica colonne..." without its dialog: the columns of the file, proven in the background.
+    // False when a job holds the window.
+    bool LoadColumns(const QString& path);
     // Finishes what the window has in hand, for its tests and the scenario runner: a repricing that
     // waits for typing to pause is done now, and every job it starts is waited for.
     void WaitUntilIdle();
@@ -71,6 +77,19 @@ private:
         GuaranteeCounts counts;
     };
     static Counted WithCounts(DevelopedSystem system, const LongWork& work);
+    // The edits of the system's columns, in systems_window_edit.cpp: each is made and proven again
+    // in the background, and the system before it stays until the proof is done.
+    struct Edited {
+        Counted counted;
+        std::string error;  // why the edit is refused
+    };
+    using MakeEdit = std::function<SystemEdit(const DevelopedSystem&, const LongWork&)>;
+    QWidget* MakeEditRow();
+    void ConnectEdits();
+    void StartEdit(const QString& what, MakeEdit make);
+    void Edit(Edited edited);
+    void ShowRequestInFields();
+    void EnableEdits(bool idle);
 
     SystemRequest ReadRequest();
     void SearchOnce(std::size_t pressedAt);
@@ -116,6 +135,14 @@ private:
     QLabel* m_summary = nullptr;
     QLabel* m_guarantee = nullptr;
     QPlainTextEdit* m_columns = nullptr;
+    QSpinBox* m_replaced = nullptr;
+    QSpinBox* m_replacement = nullptr;
+    QSpinBox* m_removed = nullptr;
+    QLineEdit* m_added = nullptr;
+    QPushButton* m_replace = nullptr;
+    QPushButton* m_remove = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_load = nullptr;
     QLabel* m_historySummary = nullptr;
     QTabWidget* m_tabs = nullptr;
     QWidget* m_historyPage = nullptr;

@@ -38,6 +38,7 @@ const char* const kScenarios[] = {
     "updater",         "updater-missing",
     "reload",          "recalled-bet",
     "systems",         "progressions",
+    "systems-edit",
     "statistics-studies", "my-bets-notebook",
 };
 

@@ -435,6 +435,134 @@ TEST_F(Systems, AnnullaKeepsTheSystemShownAndAStakeTypedMeanwhileWaitsForIt) {
         << window.GuaranteeText().toStdString();
 }
 
+// The Fano plane's seven terzine, "ambo se escono 2".
+const SystemFields kFano{Massa(7), 3, true, 0, 2};
+
+void SetBox(SystemsWindow& window, const QString& name, int value) {
+    Named<QSpinBox>(window, name)->setValue(value);
+}
+
+// Each edit is proven again, and the window says what the system now guarantees beside its cost; a
+// refused edit says why and leaves the system as it was.
+TEST_F(Systems, EditsAreProvenAgainAndSayWhatTheSystemNowGuarantees) {
+    SystemsWindow& window = Open();
+    Develop(window, kFano);
+    ASSERT_EQ(window.System().columns.size(), 7U);
+    for (const char* control : {"Sostituisci", "Togli colonna", "Aggiungi colonna", "Carica colonne"})
+        EXPECT_TRUE(Named<QPushButton>(window, QString::fromUtf8(control))->isEnabled()) << control;
+
+    // A number renamed keeps every pair met once; the fields show the new massa.
+    SetBox(window, QStringLiteral("Numero da sostituire"), 7);
+    SetBox(window, QStringLiteral("Numero nuovo"), 20);
+    Press(window, QStringLiteral("Sostituisci"));
+    EXPECT_EQ(
+        window.MessageText(),
+        QStringLiteral("Sistema modificato: ambo se escono 2 garantito, verificato su 21 combinazioni."));
+    EXPECT_EQ(Named<QLineEdit>(window, QStringLiteral("Massa"))->text(), QStringLiteral("1.2.3.4.5.6.20."));
+    EXPECT_EQ(window.System().request.massa, (std::vector<int>{1, 2, 3, 4, 5, 6, 20}));
+    EXPECT_TRUE(window.SummaryText().endsWith(QStringLiteral("Garanzia verificata su 21 combinazioni")));
+    EXPECT_FALSE(window.ColumnsText().contains(QStringLiteral("7.")));
+    EXPECT_TRUE(window.GuaranteeText().startsWith(QStringLiteral("Costo per colpo: 7,00") + kEuro));
+
+    const QString columns = window.ColumnsText();
+    SetBox(window, QStringLiteral("Numero da sostituire"), 3);
+    SetBox(window, QStringLiteral("Numero nuovo"), 5);
+    Press(window, QStringLiteral("Sostituisci"));
+    EXPECT_EQ(window.MessageText(),
+              QStringLiteral("Il 5 \u00e8 gi\u00e0 nella massa: sarebbe due volte in una colonna."));
+    EXPECT_EQ(window.ColumnsText(), columns);
+
+    // The first column held the only pair of its first two numbers: the proof names them.
+    const std::vector<int> first = window.System().columns.front();
+    SetBox(window, QStringLiteral("Colonna da togliere"), 1);
+    Press(window, QStringLiteral("Togli colonna"));
+    const QString pair =
+        QString::number(first[0]) + QLatin1Char('.') + QString::number(first[1]) + QLatin1Char('.');
+    EXPECT_EQ(window.MessageText(), QStringLiteral("Sistema modificato: nessuna garanzia, se escono ") +
+                                        pair + QStringLiteral(" nessuna colonna fa ambo."));
+    EXPECT_TRUE(window.SummaryText().endsWith(QStringLiteral("Nessuna garanzia: se escono ") + pair +
+                                              QStringLiteral(" nessuna colonna fa ambo")))
+        << window.SummaryText().toStdString();
+    EXPECT_EQ(window.System().columns.size(), 6U);
+    EXPECT_FALSE(window.System().verified);
+    const QStringList guarantee = window.GuaranteeText().split(QLatin1Char('\n'));
+    ASSERT_GE(guarantee.size(), 3);
+    EXPECT_TRUE(guarantee[0].startsWith(QStringLiteral("Costo per colpo: 6,00") + kEuro));
+    EXPECT_TRUE(guarantee[2].startsWith(QStringLiteral("se escono 2 numeri: ambo in almeno 0 colonne")));
+    // A search keeps the guarantee it starts from, and this system has none.
+    EXPECT_FALSE(Named<QPushButton>(window, QStringLiteral("Migliora"))->isEnabled());
+
+    // What the column's text leaves out adds nothing; a number outside the massa joins it.
+    TypeInto(Named<QLineEdit>(window, QStringLiteral("Colonna da aggiungere")), QStringLiteral("1 2 x"));
+    Press(window, QStringLiteral("Aggiungi colonna"));
+    EXPECT_EQ(window.MessageText(), QStringLiteral("Tralasciato dalla colonna: \"x\"."));
+    EXPECT_EQ(window.System().columns.size(), 6U);
+    TypeInto(Named<QLineEdit>(window, QStringLiteral("Colonna da aggiungere")), QStringLiteral("8 1 2"));
+    Press(window, QStringLiteral("Aggiungi colonna"));
+    EXPECT_EQ(window.System().columns.back(), (std::vector<int>{1, 2, 8}));
+    EXPECT_EQ(Named<QLineEdit>(window, QStringLiteral("Massa"))->text(), QStringLiteral("1.2.3.4.5.6.8.20."));
+    EXPECT_TRUE(window.SummaryText().startsWith(
+        QStringLiteral("7 colonne di 3 numeri su 8 (Ridotto, ambo se escono 2)")));
+}
+
+// Columns saved and loaded back are the same system, proven as the fields ask; a file that is not
+// columns is refused at its first bad line, and the system shown stays.
+TEST_F(Systems, SavedColumnsLoadBackAsTheSameSystem) {
+    SystemsWindow& window = Open();
+    Develop(window, {Massa(10), 5, true, 0, 3});
+    const DevelopedSystem saved = window.System();
+    const QString summary = window.SummaryText();
+    const QString path = ToQString(cwd.path() / "sistema.txt");
+    ASSERT_TRUE(window.SaveColumns(path));
+
+    Develop(window, kFano);
+    Named<QSpinBox>(window, QStringLiteral("Se escono"))->setValue(3);
+    ASSERT_TRUE(window.LoadColumns(path));
+    window.WaitUntilIdle();
+    EXPECT_EQ(window.System().columns, saved.columns);
+    EXPECT_EQ(window.System().request.massa, saved.request.massa);
+    EXPECT_EQ(window.System().request.k, 5);
+    EXPECT_TRUE(window.System().verified);
+    EXPECT_EQ(window.SummaryText(), summary);
+    EXPECT_EQ(Named<QSpinBox>(window, QStringLiteral("Colonne di"))->value(), 5);
+
+    const QString bad = ToQString(cwd.path() / "rotto.txt");
+    std::ofstream(cwd.path() / "rotto.txt", std::ios::binary) << "1.2.3.4.5.\r\n\r\n6.7.8.\r\n";
+    ASSERT_TRUE(window.LoadColumns(bad));
+    window.WaitUntilIdle();
+    EXPECT_EQ(window.MessageText(), QStringLiteral("Riga 3: la colonna ha 3 numeri, quelle prima 5."));
+    EXPECT_EQ(window.System().columns, saved.columns);
+    ASSERT_TRUE(window.LoadColumns(ToQString(cwd.path() / "nessuno.txt")));
+    window.WaitUntilIdle();
+    EXPECT_EQ(window.MessageText(),
+              QStringLiteral("Il file nessuno.txt non si apre: le colonne non sono state caricate."));
+    EXPECT_EQ(window.SummaryText(), summary);
+}
+
+// An edit of a large system takes its guarantee table anew in the background; "Annulla" keeps the
+// system as it was before the edit.
+TEST_F(Systems, AnnullaDuringAnEditKeepsTheSystemBeforeIt) {
+    SystemsWindow& window = Open();
+    Develop(window, {Massa(40), 3});
+    ASSERT_EQ(window.System().columns.size(), 9880U);
+    const QString summary = window.SummaryText();
+    const QString guarantee = window.GuaranteeText();
+    SetBox(window, QStringLiteral("Colonna da togliere"), 1);
+    QTest::mouseClick(Named<QPushButton>(window, QStringLiteral("Togli colonna")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Job().isVisible(); }));
+    for (const char* control :
+         {"Sviluppa", "Sostituisci", "Togli colonna", "Aggiungi colonna", "Carica colonne"})
+        EXPECT_FALSE(Named<QPushButton>(window, QString::fromUtf8(control))->isEnabled()) << control;
+    ASSERT_TRUE(window.Job().Running()) << "the edit ended before the test could stop it";
+    Named<QPushButton>(window.Job(), QStringLiteral("Annulla"))->click();
+    EXPECT_FALSE(window.Job().Running());
+    EXPECT_EQ(window.System().columns.size(), 9880U);
+    EXPECT_EQ(window.System().request.kind, SystemKind::Integral);
+    EXPECT_EQ(window.SummaryText(), summary);
+    EXPECT_EQ(window.GuaranteeText(), guarantee);
+    EXPECT_TRUE(Named<QPushButton>(window, QStringLiteral("Togli colonna"))->isEnabled());
+}
+
 // Closing the window while a job runs stops the work and waits for it: no thread is left, and
 // nothing reaches the closed window or the player.
 struct ClosingRow {

@@ -345,6 +345,19 @@ const StateRow kStateRows[] = {
          BadStakes(test, window);
          BadColpi(test, window);
      }},
+    // An edit that leaves no guarantee, a column refused in long words, then the history of what is left.
+    {"SistemiModificato", ids::kSystemsCommand,
+     [](WindowStates& test, QWidget& window) {
+         test.DevelopASystem(window);
+         test.Count(window, QStringLiteral("Colonna da togliere"), 1);
+         test.Press(window, QStringLiteral("Togli colonna"));
+         test.TypeIn(window, QStringLiteral("Colonna da aggiungere"),
+                     QStringLiteral("1.2.abc.91.3.99.colonna.lunga.da.non.leggere.5."));
+         test.Press(window, QStringLiteral("Aggiungi colonna"));
+         test.TypeIn(window, QStringLiteral("Colonna da aggiungere"), QStringLiteral("1.2.3.4.90."));
+         test.Press(window, QStringLiteral("Aggiungi colonna"));
+         test.Press(window, QStringLiteral("Verifica storica"));
+     }},
     {"SistemiCostAboveTheCap", ids::kSystemsCommand,
      [](WindowStates& test, QWidget& window) {
          test.DevelopASystem(window);

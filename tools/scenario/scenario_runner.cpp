@@ -8,6 +8,7 @@
 #include "statistics_commands.h"
 #include "study_commands.h"
 #include "system_commands.h"
+#include "system_edit_commands.h"
 
 #include "dialogkit/dialog_template.h"
 #include "platform/text_line_end.h"
@@ -135,6 +136,10 @@ std::span<const ScenarioRunner::Command> ScenarioRunner::Commands() {
         {"sistema", &ScenarioRunner::System},
         {"progressione", &ScenarioRunner::Progression},
         {"sistema-pdf", &ScenarioRunner::SystemPdf},
+        {"sistema-modifica", &ScenarioRunner::SystemEdit},
+        {"sistema-colonne", &ScenarioRunner::SystemSaveColumns},
+        {"sistema-carica", &ScenarioRunner::SystemLoad},
+        {"sistema-migliora", &ScenarioRunner::SystemImprove},
         {"chart", &ScenarioRunner::Chart},
         {"grab", &ScenarioRunner::Grab},
         {"export-report", &ScenarioRunner::ExportReport},
@@ -446,6 +451,28 @@ bool ScenarioRunner::System(const QString& arguments, QString& error) {
 
 bool ScenarioRunner::SystemPdf(const QString& arguments, QString& error) {
     return WindowStarted(error) && RunSystemPdfCommand(*m_dialog, arguments, error);
+}
+
+bool ScenarioRunner::SystemEdit(const QString& arguments, QString& error) {
+    if (!WindowStarted(error) || !RunSystemEditCommand(*m_dialog, arguments, error)) return false;
+    Settle();
+    return true;
+}
+
+bool ScenarioRunner::SystemSaveColumns(const QString& arguments, QString& error) {
+    return WindowStarted(error) && RunSystemSaveColumnsCommand(*m_dialog, arguments, error);
+}
+
+bool ScenarioRunner::SystemLoad(const QString& arguments, QString& error) {
+    if (!WindowStarted(error) || !RunSystemLoadCommand(*m_dialog, arguments, error)) return false;
+    Settle();
+    return true;
+}
+
+bool ScenarioRunner::SystemImprove(const QString& arguments, QString& error) {
+    if (!WindowStarted(error) || !RunSystemImproveCommand(*m_dialog, arguments, error)) return false;
+    Settle();
+    return true;
 }
 
 bool ScenarioRunner::File(const QString& arguments, QString&) {

@@ -59,6 +59,11 @@ private:
     bool System(const QString& arguments, QString& error);
     bool Progression(const QString& arguments, QString& error);
     bool SystemPdf(const QString& arguments, QString& error);
+    // The edits of "Sistemi" and its "Migliora" (system_edit_commands.cpp).
+    bool SystemEdit(const QString& arguments, QString& error);
+    bool SystemSaveColumns(const QString& arguments, QString& error);
+    bool SystemLoad(const QString& arguments, QString& error);
+    bool SystemImprove(const QString& arguments, QString& error);
     // "Grafico del saldo..." and the export (scenario_chart_commands.cpp).
     bool Chart(const QString& arguments, QString& error);
     bool Grab(const QString& arguments, QString& error);

@@ -172,19 +172,28 @@ std::string SystemDump(const CQuorvelaDlg& dialog) {
     return json + ",\"error\":" + (system.error.empty() ? std::string("null") : JsonString(message)) + '}';
 }
 
-bool RunSystemPdfCommand(CQuorvelaDlg& dialog, const QString& arguments, QString& error) {
+SystemsWindow* WindowAndFile(CQuorvelaDlg& dialog, const char* command, const QString& arguments,
+                             QString& path, QString& error) {
+    const QString verb = QString::fromLatin1(command);
     SystemsWindow* window = dialog.Systems();
     if (window == nullptr) {
-        error = QStringLiteral("sistema-pdf needs the window \"Sistemi\" open");
-        return false;
+        error = verb + QStringLiteral(" needs the window \"Sistemi\" open");
+        return nullptr;
     }
     const QString name = arguments.trimmed();
-    const QString path = QDir::current().absoluteFilePath(name);
+    path = QDir::current().absoluteFilePath(name);
     if (name.isEmpty() ||
         !QDir::cleanPath(path).startsWith(QDir::current().absolutePath() + QLatin1Char('/'))) {
-        error = QStringLiteral("sistema-pdf needs a file in the working folder");
-        return false;
+        error = verb + QStringLiteral(" needs a file in the working folder");
+        return nullptr;
     }
+    return window;
+}
+
+bool RunSystemPdfCommand(CQuorvelaDlg& dialog, const QString& arguments, QString& error) {
+    QString path;
+    SystemsWindow* window = WindowAndFile(dialog, "sistema-pdf", arguments, path, error);
+    if (window == nullptr) return false;
     if (!Named<QPushButton>(*window, QStringLiteral("Salva PDF"))->isEnabled()) {
         error = QStringLiteral("\"Salva PDF\" is greyed: the system is not priced");
         return false;

@@ -5,6 +5,7 @@
 #include <string>
 
 class CQuorvelaDlg;
+class SystemsWindow;
 
 // The scenario command of the "Sistemi..." window, apart from the runner's own commands.
 
@@ -16,6 +17,11 @@ bool RunSystemCommand(CQuorvelaDlg& dialog, const QString& arguments, QString& e
 
 // "sistema-pdf FILE": "Salva PDF..." of the open window, to FILE in the working folder.
 bool RunSystemPdfCommand(CQuorvelaDlg& dialog, const QString& arguments, QString& error);
+
+// The open "Sistemi" window and, in `path`, the file the arguments name in the working folder; null
+// with the scenario's error when either is missing.
+SystemsWindow* WindowAndFile(CQuorvelaDlg& dialog, const char* command, const QString& arguments,
+                             QString& path, QString& error);
 
 // The dump's "sistema" member (with its leading comma) while the window is open; empty otherwise.
 std::string SystemDump(const CQuorvelaDlg& dialog);

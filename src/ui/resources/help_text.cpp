@@ -381,6 +381,24 @@ garanzia mancata sarebbe un difetto del sistema, e la finestra lo dice), le estr
 grafico del saldo, nelle pagine <i>Verifica storica</i> e <i>Grafico</i> accanto a quella del
 <i>Sistema</i>. <b>Salva rapporto...</b> ne fa un file CSV con in testa il
 sistema e le poste.</p>
+<p><b>Modificare il sistema.</b> Sotto le colonne, <b>Sostituisci</b> <i>n</i> con <i>m</i> mette
+il numero <i>m</i> al posto di <i>n</i> nella massa e in ogni colonna (<i>m</i> non deve essere
+gi&agrave; nella massa); <b>Togli colonna</b> toglie la colonna con quel numero, contando dalla prima
+come sono elencate; <b>Aggiungi colonna</b> aggiunge in fondo la colonna scritta accanto, con i
+separatori della massa e tanti numeri quanti ne ha una colonna: un numero che la massa non ha entra
+nella massa. <b>Carica colonne...</b> legge un file come lo scrive Salva colonne..., una colonna per
+riga (3.17.42.): la massa diventa quella dei numeri delle colonne, e la garanzia da provare &egrave;
+quella scritta nei campi. Un file con una riga che non &egrave; una colonna non viene caricato, e la
+finestra dice quale riga e perch&eacute; (<i>Riga 3: la colonna ha 3 numeri, quelle prima 5.</i>).
+Dopo ogni modifica il sistema viene verificato di nuovo, e la finestra dice cosa garantisce ora
+(<i>Sistema modificato: ambo se escono 3 garantito, verificato su 120 combinazioni</i>) o che non
+garantisce pi&ugrave; nulla, con i numeri su cui la prova cade (<i>Nessuna garanzia: se escono 1.3.
+nessuna colonna fa ambo</i>), sopra il costo delle colonne che restano. Un integrale resta tale solo
+con tutte le colonne della sua massa; altrimenti diventa un ridotto, provato per la garanzia che
+l'integrale dava, ambo se escono 2. Un sistema con condizioni, modificato, si prova come uno senza,
+su tutte le combinazioni della massa. <b>Migliora</b> parte solo da un sistema con la garanzia
+verificata. <b>Annulla</b> durante la verifica lascia il sistema com'era prima della modifica; i
+campi in alto mostrano poi la massa e la garanzia del sistema modificato.</p>
 <p><b>Salva PDF...</b> salva il sistema da portare in ricevitoria, su fogli A4, e <b>Stampa...</b>
 apre gli stessi fogli nel programma dei PDF del computer, da cui si stampano:
 in testa la massa, la garanzia come &egrave; stata provata, le ruote, le poste e il costo di una
