@@ -4,8 +4,8 @@
 #include "stats/wheel_statistics.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -68,6 +68,106 @@ CategoryBits CategoriesOut(std::span<const std::int32_t> numbers) {
     return out;
 }
 
+// The lanes' masks for the eight categories of a byte of CategoryBits: every bit set in the lane of a
+// category out, none elsewhere. Looked up a byte at a time, they spare the vector loop a shift per lane.
+constexpr std::size_t kBitsPerByte = 8;
+template <class Count>
+constexpr auto kByteLanes = [] {
+    std::array<std::array<Count, kBitsPerByte>, std::size_t{1} << kBitsPerByte> lanes{};
+    for (std::size_t value = 0; value < lanes.size(); ++value) {
+        for (std::size_t bit = 0; bit < kBitsPerByte; ++bit)
+            lanes[value][bit] = ((value >> bit) & 1) != 0 ? static_cast<Count>(~Count{0}) : Count{0};
+    }
+    return lanes;
+}();
+
+// The tallies of every category on one row (a wheel or Tutte), side by side: category c in lane c.
+// A wheel's draw brings out about a dozen of them, a count and a choice the processor cannot guess;
+// so each draw moves all the lanes at once, by masks instead of branches, in loops the compiler turns
+// into vector instructions. The fields are two bytes while the history has fewer than 65,536 draws.
+template <class Count>
+class CategoryLanes {
+public:
+    // The categories in `bits` came out in the row's draw `ordinal`, the history's draw `draw`.
+    void Appear(CategoryBits bits, Count ordinal, Count draw) {
+        // A category's first appearance, once in the whole pass, is kept apart from the lanes.
+        if (const CategoryBits firstTime = bits & ~m_seen; firstTime != 0) {
+            m_seen |= bits;
+            for (std::size_t c = 0; c < kLanes; ++c) {
+                if (((firstTime >> c) & 1) != 0) m_first[c] = ordinal;
+            }
+        }
+        alignas(64) std::array<Count, kLanes> out{};
+        for (std::size_t byte = 0; byte < sizeof(CategoryBits); ++byte) {
+            const auto& lanes = kByteLanes<Count>[(bits >> (kBitsPerByte * byte)) & 0xFFU];
+            std::copy(lanes.begin(), lanes.end(),
+                      out.begin() + static_cast<std::ptrdiff_t>(kBitsPerByte * byte));
+        }
+        const auto before = static_cast<Count>(ordinal - 1);
+        for (std::size_t c = 0; c < kLanes; ++c) {
+            const Count take = out[c];
+            m_longest[c] = std::max(m_longest[c], static_cast<Count>((before - m_last[c]) & take));
+            // The ordinals and the draws only grow: the larger is the newer.
+            m_last[c] = std::max(m_last[c], static_cast<Count>(ordinal & take));
+            m_lastDraw[c] = std::max(m_lastDraw[c], static_cast<Count>(draw & take));
+            m_frequency[c] = static_cast<Count>(m_frequency[c] - take);  // take is all ones: -1
+        }
+    }
+
+    AppearanceTally Of(std::size_t c) const {
+        return {m_first[c], m_last[c], m_lastDraw[c], m_longest[c], m_frequency[c]};
+    }
+
+private:
+    // The 31 categories, to whole vectors.
+    static constexpr std::size_t kLanes = sizeof(CategoryBits) * kBitsPerByte;
+    static_assert(kCategories.size() <= kLanes);
+    CategoryBits m_seen = 0;
+    std::array<Count, kLanes> m_first{};
+    alignas(64) std::array<Count, kLanes> m_last{};
+    alignas(64) std::array<Count, kLanes> m_lastDraw{};
+    alignas(64) std::array<Count, kLanes> m_longest{};
+    alignas(64) std::array<Count, kLanes> m_frequency{};
+};
+
+template <class Count>
+CategoryStatistics Compute(const DrawArchive& draws, int current, int first) {
+    std::array<CategoryLanes<Count>, kRows> tallies{};
+    std::array<std::int32_t, kRows> ordinals{};
+    CategoryBits tutteOut = 0;
+    bool tutteHasNumbers = false;
+    int tutteDraw = 0;
+    const auto endTutteDraw = [&] {
+        if (!tutteHasNumbers) return;
+        const std::int32_t ordinal = ++ordinals[kTutte];
+        tallies[kTutte].Appear(tutteOut, static_cast<Count>(ordinal), static_cast<Count>(tutteDraw));
+        tutteOut = 0;
+        tutteHasNumbers = false;
+    };
+    // The categories out of a row hang on its numbers, not on their order.
+    ForEachWheelDrawFrom<NumberOrder::Any>(
+        draws, first, current,
+        [&](int w, std::int32_t, int drawIndex, std::span<const std::int32_t> numbers) {
+            const auto wheel = static_cast<std::size_t>(w);
+            const CategoryBits bits = CategoriesOut(numbers);
+            const std::int32_t ordinal = ++ordinals[wheel];
+            tallies[wheel].Appear(bits, static_cast<Count>(ordinal), static_cast<Count>(drawIndex));
+            if (w >= kCityWheelCount) return;
+            if (drawIndex != tutteDraw) endTutteDraw();
+            tutteDraw = drawIndex;
+            tutteHasNumbers = true;
+            tutteOut |= bits;
+        });
+    endTutteDraw();
+    CategoryStatistics statistics;
+    statistics.wheelDraws = ordinals;
+    for (std::size_t c = 0; c < kCategories.size(); ++c) {
+        for (std::size_t row = 0; row < kRows; ++row)
+            statistics.rows[c][row] = tallies[row].Of(c).Finish(ordinals[row]);
+    }
+    return statistics;
+}
+
 }  // namespace
 
 std::string CategoryName(const Category& category) {
@@ -114,39 +214,8 @@ std::vector<std::array<int, 2>> CategoryPairs(const Category& category) {
 }
 
 CategoryStatistics ComputeCategoryStatistics(const DrawArchive& draws, int current, int first) {
-    std::array<std::array<AppearanceTally, kCategories.size()>, kRows> tallies{};
-    std::array<std::int32_t, kRows> ordinals{};
-    std::array<CategoryBits, kRows> out{};
-    std::array<bool, kRows> hasNumbers{};
-    int tutteDraw = 0;
-    const auto endTutteDraw = [&] {
-        if (!hasNumbers[kTutte]) return;
-        const std::int32_t ordinal = ++ordinals[kTutte];
-        for (CategoryBits bits = out[kTutte]; bits != 0; bits &= bits - 1)
-            tallies[kTutte][static_cast<std::size_t>(std::countr_zero(bits))].Appear(ordinal, tutteDraw);
-        out[kTutte] = 0;
-        hasNumbers[kTutte] = false;
-    };
-    ForEachWheelDrawFrom(draws, first, current,
-                         [&](int w, std::int32_t, int drawIndex, std::span<const std::int32_t> numbers) {
-                             const auto wheel = static_cast<std::size_t>(w);
-                             const CategoryBits bits = CategoriesOut(numbers);
-                             const std::int32_t ordinal = ++ordinals[wheel];
-                             for (CategoryBits b = bits; b != 0; b &= b - 1)
-                                 tallies[wheel][static_cast<std::size_t>(std::countr_zero(b))].Appear(
-                                     ordinal, drawIndex);
-                             if (w >= kCityWheelCount) return;
-                             if (drawIndex != tutteDraw) endTutteDraw();
-                             tutteDraw = drawIndex;
-                             hasNumbers[kTutte] = true;
-                             out[kTutte] |= bits;
-                         });
-    endTutteDraw();
-    CategoryStatistics statistics;
-    statistics.wheelDraws = ordinals;
-    for (std::size_t c = 0; c < kCategories.size(); ++c) {
-        for (std::size_t row = 0; row < kRows; ++row)
-            statistics.rows[c][row] = tallies[row][c].Finish(ordinals[row]);
-    }
-    return statistics;
+    // The draws' indices fit the lanes' two bytes as the ordinals do.
+    if (std::min(current, draws.SlotCount() - 1) <= std::numeric_limits<std::uint16_t>::max())
+        return Compute<std::uint16_t>(draws, current, first);
+    return Compute<std::int32_t>(draws, current, first);
 }

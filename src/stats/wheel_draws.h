@@ -11,12 +11,9 @@
 #include <span>
 #include <utility>
 
-// The distinct numbers of 1..90 in a wheel's row, ascending, so that each pair is met as (a, b)
-// with a < b; answers how many there are. A number given twice counts once.
-inline int DistinctNumbers(const std::array<std::int32_t, kNumbersPerWheel>& row,
-                           std::array<std::int32_t, kNumbersPerWheel>& sorted) {
-    // Nearly every row holds five different numbers of the range: they are sorted by a fixed
-    // network of exchanges, without branches that random numbers would make the processor guess.
+// Whether a wheel's row holds five different numbers of 1..90, as nearly every row does.
+inline bool IsPlainRow(const std::array<std::int32_t, kNumbersPerWheel>& row) {
+    // Without branches, which random numbers would make the processor guess.
     bool plain = true;
     for (std::size_t i = 0; i < row.size(); ++i) {
         // In unsigned arithmetic, which wraps: a reader keeps a number out of range as INT_MIN.
@@ -24,7 +21,15 @@ inline int DistinctNumbers(const std::array<std::int32_t, kNumbersPerWheel>& row
                  static_cast<std::uint32_t>(kHighestNumber);
         for (std::size_t j = i + 1; j < row.size(); ++j) plain &= row[i] != row[j];
     }
-    if (plain) {
+    return plain;
+}
+
+// The distinct numbers of 1..90 in a wheel's row, ascending, so that each pair is met as (a, b)
+// with a < b; answers how many there are. A number given twice counts once.
+inline int DistinctNumbers(const std::array<std::int32_t, kNumbersPerWheel>& row,
+                           std::array<std::int32_t, kNumbersPerWheel>& sorted) {
+    // A plain row is sorted by a fixed network of exchanges, without branches.
+    if (IsPlainRow(row)) {
         sorted = row;
         constexpr std::array<std::array<std::size_t, 2>, 9> kNetwork = {
             {{0, 3}, {1, 4}, {0, 2}, {1, 3}, {0, 1}, {2, 4}, {1, 2}, {3, 4}, {2, 3}}};
@@ -59,12 +64,16 @@ inline bool WheelHasNumbers(const std::array<std::int32_t, kNumbersPerWheel>& ro
     return !std::all_of(row.begin(), row.end(), [](std::int32_t n) { return n == 0; });
 }
 
+// How the pass hands a wheel's distinct numbers over: ascending, as the pairs want them, or, for a
+// visitor to which the order is nothing, as drawn whenever the row is plain, which spares the sort.
+enum class NumberOrder { Ascending, Any };
+
 // The one pass over draws first..current behind the statistics: for every wheel's draw (a draw in
 // which the wheel has numbers, not all five 0), visit(wheel, ordinal, drawIndex, numbers) with the
-// wheel's draws of the stretch numbered from 1 and its distinct numbers ascending. The benchmark's
-// floor runs the same pass with a visitor that only sums. Stopped, the pass ends at the draw it had
-// reached.
-template <class Visit>
+// wheel's draws of the stretch numbered from 1 and its distinct numbers ascending (or in any order).
+// The benchmark's floor runs the same pass with a visitor that only sums. Stopped, the pass ends at
+// the draw it had reached.
+template <NumberOrder Order = NumberOrder::Ascending, class Visit>
 void ForEachWheelDrawFrom(const DrawArchive& draws, int first, int current, Visit&& visit,
                           const LongWork& work = {}) {
     std::array<std::int32_t, kWheelCount> ordinals{};
@@ -78,6 +87,10 @@ void ForEachWheelDrawFrom(const DrawArchive& draws, int first, int current, Visi
         for (std::size_t w = 0; w < record.numbers.size(); ++w) {
             const auto& row = record.numbers[w];
             if (!WheelHasNumbers(row)) continue;
+            if (Order == NumberOrder::Any && IsPlainRow(row)) {
+                visit(static_cast<int>(w), ++ordinals[w], index, std::span<const std::int32_t>(row));
+                continue;
+            }
             const int count = DistinctNumbers(row, sorted);
             visit(static_cast<int>(w), ++ordinals[w], index,
                   std::span<const std::int32_t>(sorted.data(), static_cast<std::size_t>(count)));

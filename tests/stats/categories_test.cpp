@@ -105,6 +105,41 @@ INSTANTIATE_TEST_SUITE_P(
         HandCategory{"StretchFromDrawFour", "Gemelli", kBari, 8, 4, {{0, 2, 2, 8, 0}, 20}}),
     RowName());
 
+// A history longer than any real one: 70,000 draws. Bari draws 10 20 30 40 50 in the first and the
+// last draw and 11 12 13 14 15 in every other; Cagliari only in draws 1 to 10 and from 65,541 on,
+// with an ambo of sum 91 (45 46) and a cadenza 0 (60) in its fifth draw and in draw 66,000 (its 470th).
+TEST(Categories, CountPastSixtyFiveThousandDraws) {
+    constexpr int kDraws = 70000;
+    constexpr int kCagliariBack = 65541;
+    DrawArchive archive;
+    archive.Reserve(kDraws + 1);
+    for (int draw = 1; draw <= kDraws; ++draw) {
+        DrawRecord& record = archive.SlotForWriting(draw);
+        record.index = draw;
+        const bool edge = draw == 1 || draw == kDraws;
+        record.numbers[static_cast<std::size_t>(kBari)] =
+            edge ? study_history::Row{10, 20, 30, 40, 50} : study_history::Row{11, 12, 13, 14, 15};
+        if (draw <= 10 || draw >= kCagliariBack) {
+            const bool pair = draw == 5 || draw == 66000;
+            record.numbers[static_cast<std::size_t>(kCagliari)] =
+                pair ? study_history::Row{45, 46, 60, 61, 62} : study_history::Row{1, 2, 3, 4, 6};
+        }
+    }
+    const CategoryStatistics statistics = ComputeCategoryStatistics(archive, kDraws);
+    EXPECT_EQ(statistics.wheelDraws[static_cast<std::size_t>(kCagliari)], 10 + kDraws - kCagliariBack + 1);
+    EXPECT_EQ(statistics.Of(CategoryAt("Cadenza 0"), kBari),
+              (SortFigures{{0, kDraws - 2, 2, kDraws, 0}, 699990}));
+    EXPECT_EQ(statistics.Of(CategoryAt("Cadenza 1"), kBari),
+              (SortFigures{{1, 1, kDraws - 2, kDraws - 1, 0}, 10}));
+    EXPECT_EQ(statistics.Of(CategoryAt("Ambi di somma 91"), kCagliari),
+              (SortFigures{{4000, 4000, 2, 66000, 0}, 4650}));
+    // Tutte's draws are Bari's: cadenza 0 is out in Bari's first and last and in Cagliari's two.
+    EXPECT_EQ(statistics.Of(CategoryAt("Ambi di somma 91"), kTutte),
+              (SortFigures{{4000, 65994, 2, 66000, 0}, 659950}));
+    EXPECT_EQ(statistics.Of(CategoryAt("Cadenza 0"), kTutte),
+              (SortFigures{{0, 65994, 4, kDraws, 0}, 233330}));
+}
+
 // A category by definition: a row's draw at a time, out when a number of the group, or both of an
 // ambo of the family, came out on one of the row's wheels.
 SortFigures CategoryByDefinition(const DrawArchive& archive, int current, int first, const Category& category,
