@@ -213,10 +213,10 @@ std::string CoverageText(Guarantee guarantee, const ConditionedCoverage& coverag
     const std::string named =
         SortName(guarantee.sort) + " se escono " + std::to_string(guarantee.drawn) + " garantito per ";
     const std::string which = conditioned ? " combinazioni che rispettano le condizioni" : " combinazioni";
+    if (coverage.combinations == 1 && coverage.covered == 1)
+        return named + "l'unica combinazione" + (conditioned ? " che rispetta le condizioni" : "");
     if (coverage.covered == coverage.combinations)
-        return named +
-               (coverage.combinations == 1 ? "l'unica" : "tutte le " + GroupedCount(coverage.combinations)) +
-               which;
+        return named + "tutte le " + GroupedCount(coverage.combinations) + which;
     return named + GroupedCount(coverage.covered) + " delle " + GroupedCount(coverage.combinations) + which +
            " (" + ItalianPercent(PartsPerMillionOf(coverage.covered, coverage.combinations), 1) + ")";
 }

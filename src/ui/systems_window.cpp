@@ -5,6 +5,7 @@
 #include "platform/text_line_end.h"
 #include "play/play_form.h"
 #include "play/played_wheels.h"
+#include "reports/conditioned_report.h"
 #include "reports/system_report.h"
 #include "reports/system_slips.h"
 #include "text/italian_format.h"
@@ -124,6 +125,7 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     guaranteeLabel->setBuddy(m_sort);
     fields->addWidget(guaranteeLabel, row, 0);
     fields->addLayout(guarantee, row++, 1);
+    AddConditionFields(*fields, row);
     m_wheels = new QLineEdit(m_owner.WheelsText(), this);
     m_wheels->setAccessibleName(QStringLiteral("Ruote"));
     m_wheelsMessage = MakeMessageLabel(this, QStringLiteral("Messaggio delle ruote"));
@@ -203,6 +205,7 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     m_tabs->addTab(systemPage, QStringLiteral("Sistema"));
     m_tabs->addTab(m_historyPage, QStringLiteral("Verifica storica"));
     m_tabs->addTab(m_chart, QStringLiteral("Grafico"));
+    AddMissedPage();
     auto* right = new QVBoxLayout;
     right->addWidget(m_message);
     right->addWidget(m_tabs, 1);
@@ -234,6 +237,7 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
     connect(m_kind, &QComboBox::currentIndexChanged, this, forgetSystem);
     connect(m_sort, &QComboBox::currentIndexChanged, this, forgetSystem);
     connect(m_drawn, &QSpinBox::valueChanged, this, forgetSystem);
+    ConnectConditions();
     connect(m_job, &BackgroundJob::RunningChanged, this, [this] { EnableButtons(); });
     // "Annulla" leaves the window as it was before the job; what waited for the job starts then.
     connect(m_job, &BackgroundJob::Cancelled, this, [this] {
@@ -291,13 +295,20 @@ SystemsWindow::Counted SystemsWindow::WithCounts(DevelopedSystem system, const L
 }
 
 void SystemsWindow::Develop() {
-    if (m_job->Running()) return;
+    if (!FreeJob()) return;
     const SystemRequest request = ReadRequest();
+    // Conditions that do not read say why under their field, and nothing is built.
+    ConditionsReading conditions = ReadConditionsField();
+    if (!conditions.error.empty()) return;
+    const ConditionUse use = conditions.conditions.empty() ? ConditionUse::None : ChosenUse();
     m_doing = Doing::Building;
     m_job->Start(
         QStringLiteral("Sviluppo e verifica del sistema"),
-        [request](const LongWork& work) {
-            return WithCounts(DevelopSystem(request, kDefaultSearchWork, work), work);
+        [request, conditions = std::move(conditions.conditions), use](const LongWork& work) {
+            return WithCounts(use == ConditionUse::None
+                                  ? DevelopSystem(request, kDefaultSearchWork, work)
+                                  : DevelopConditioned(request, conditions, use, kDefaultSearchWork, work),
+                              work);
         },
         [this](Counted developed) {
             m_doing = Doing::Nothing;
@@ -311,7 +322,7 @@ void SystemsWindow::Develop() {
 // "Migliora" searches on while each search finds a smaller system, each one shown once proven, until
 // a search finds nothing, the system is the least, or "Annulla" keeps the best so far.
 void SystemsWindow::Improve() {
-    if (m_job->Running() || !Improvable()) return;
+    if (!Improvable() || !FreeJob()) return;
     SearchOnce(m_system.columns.size());
 }
 
@@ -364,6 +375,7 @@ void SystemsWindow::AfterJob() {
     if (m_job->Running()) return;
     m_doing = Doing::Nothing;
     if (m_priceWaits) PriceSystem();
+    if (m_countWaits) CountSoon();
     EnableButtons();
 }
 
@@ -380,6 +392,7 @@ void SystemsWindow::ShowSystem() {
     // Before "Sviluppa" there is no system to sum up, only the message that asks for one.
     m_summary->setText(m_system.request.massa.empty() ? QString() : Lines(SystemSummary(m_system)));
     m_columns->setPlainText(dk::FromUtf8(::ColumnsText(m_system.columns, "\n")));
+    ShowConditioned();
     PriceSystem();
 }
 
@@ -398,8 +411,9 @@ void SystemsWindow::PriceIfTyped() {
 void SystemsWindow::WaitUntilIdle() {
     do {
         PriceIfTyped();
+        if (m_countAfterTyping->isActive()) CountSoon();
         m_job->WaitUntilIdle();
-    } while (m_job->Running() || m_priceAfterTyping->isActive());
+    } while (m_job->Running() || m_priceAfterTyping->isActive() || m_countAfterTyping->isActive());
 }
 
 // The stakes are judged as a column's: every column has k numbers and the same stakes. The column
@@ -448,7 +462,7 @@ void SystemsWindow::ForgetHistory() {
 
 void SystemsWindow::PlayHistory() {
     PriceIfTyped();
-    if (m_job->Running()) return;
+    if (!FreeJob()) return;
     const ColpiReading colpi = ReadColpiText(m_colpi->text().toStdString());
     m_colpiMessage->setText(dk::FromUtf8(colpi.error));
     if (!m_plays || m_plays->empty() || !colpi.error.empty()) return;
@@ -476,7 +490,7 @@ void SystemsWindow::PlayHistory() {
 void SystemsWindow::ShowHistory() {
     m_historySummary->setText(
         Lines(SystemHistorySummary(m_system, m_history, m_askedColpi, m_owner.Draws(), m_owner.DrawCount())));
-    if (m_history.guaranteeKept < m_history.guaranteeEvents)
+    if (GuaranteeBroken(m_system, m_history))
         m_message->setText(
             dk::FromUtf8(GuaranteeKeptText(m_system, m_history, m_owner.Draws(), m_owner.DrawCount())));
     const std::vector<SystemWinTexts> rows = SystemWinRows(m_history, m_owner.Draws(), m_owner.DrawCount());
@@ -515,24 +529,32 @@ void SystemsWindow::FillChart() {
 
 bool SystemsWindow::Improvable() const {
     return !m_system.columns.empty() && m_system.request.kind == SystemKind::Reduced && !m_system.least &&
-           m_system.verified;
+           m_system.verified && m_system.use == ConditionUse::None;
 }
 
 // A job running holds the buttons that would start another, and the fields of the system it builds.
 void SystemsWindow::EnableButtons() {
     const bool shown = !m_system.columns.empty();
-    const bool idle = !m_job->Running();
+    // A count of what the conditions leave gives way to any button.
+    const bool idle = !m_job->Running() || m_doing == Doing::Counting;
     const bool building = m_doing == Doing::Building;
     for (QWidget* field : std::initializer_list<QWidget*>{m_massa, m_k, m_kind}) field->setEnabled(!building);
-    const bool reduced = m_kind->currentIndex() == 1;
+    // Under conditions the use says what is built, and the guarantee is the one it proves or asks.
+    m_kind->setEnabled(!building && !m_conditioned);
+    EnableConditions(building);
+    const bool reduced = m_kind->currentIndex() == 1 || m_conditioned;
     m_sort->setEnabled(reduced && !building);
     m_drawn->setEnabled(reduced && !building);
     m_develop->setEnabled(idle);
     m_improve->setEnabled(idle && Improvable());
-    m_improve->setToolTip(shown && m_system.least
-                              ? QStringLiteral("Il sistema ha gi\u00e0 il minimo di colonne: "
-                                               "non c'\u00e8 nulla di pi\u00f9 piccolo da cercare.")
-                              : QString());
+    m_improve->setToolTip(
+        shown && m_system.use != ConditionUse::None
+            ? QStringLiteral("Un sistema con condizioni non si migliora: \"Sviluppa\" ne d\u00e0 gi\u00e0 le "
+                             "colonne che le rispettano, o il pi\u00f9 piccolo trovato per la garanzia "
+                             "condizionata.")
+        : shown && m_system.least ? QStringLiteral("Il sistema ha gi\u00e0 il minimo di colonne: "
+                                                   "non c'\u00e8 nulla di pi\u00f9 piccolo da cercare.")
+                                  : QString());
     m_saveColumns->setEnabled(shown);
     m_playHistory->setEnabled(idle && m_plays && !m_plays->empty());
     m_saveReport->setEnabled(m_hasHistory && m_history.colpi > 0);

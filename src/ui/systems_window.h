@@ -16,6 +16,7 @@
 class BackgroundJob;
 class CQuorvelaDlg;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -49,6 +50,10 @@ public:
     QString GuaranteeText() const;
     QString ColumnsText() const;
     QString HistoryText() const;
+    // Under the conditions: what they leave ("Sviluppo filtrato: 18 colonne delle 20 dell'integrale"),
+    // and the combinations the shown system misses, one a line.
+    QString ConditionsCountText() const;
+    QString MissedText() const;
     StakeForm& Stakes() const { return *m_stakeForm; }
     BackgroundJob& Job() const { return *m_job; }
 
@@ -70,7 +75,7 @@ public:
 
 private:
     // What the job running does, so that an edit knows whether it outdates it.
-    enum class Doing { Nothing, Building, Playing };
+    enum class Doing { Nothing, Building, Playing, Counting };
     // A system with the counts of its guarantee table.
     struct Counted {
         DevelopedSystem system;
@@ -106,6 +111,19 @@ private:
     void ShowHistory();
     void FillChart();
     void EnableButtons();
+    // The conditions' half of the window, in systems_window_conditions.cpp.
+    void AddConditionFields(QGridLayout& fields, int& row);
+    void AddMissedPage();
+    void ConnectConditions();
+    ConditionsReading ReadConditionsField();
+    ConditionUse ChosenUse() const;
+    bool Conditioned() const { return m_conditioned; }
+    void StartCount();
+    void CountSoon();
+    void ConditionsChanged();
+    bool FreeJob();
+    void ShowConditioned();
+    void EnableConditions(bool building);
 
     CQuorvelaDlg& m_owner;
     DevelopedSystem m_system;
@@ -157,4 +175,16 @@ private:
     BackgroundJob* m_job = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_savePdf = nullptr;
+
+    bool m_conditioned = false;  // the field holds conditions that read
+    QLineEdit* m_conditions = nullptr;
+    QLabel* m_conditionsMessage = nullptr;
+    QComboBox* m_use = nullptr;
+    QLabel* m_conditionsCount = nullptr;
+    // The count waits for typing to pause, and for the job running, as the prices do.
+    QTimer* m_countAfterTyping = nullptr;
+    bool m_countWaits = false;
+    QWidget* m_missedPage = nullptr;
+    QLabel* m_missedSummary = nullptr;
+    QPlainTextEdit* m_missed = nullptr;
 };

@@ -39,6 +39,8 @@ TEST(ConditionedReport, TheHistoryCountsHowOftenTheConditionHeld) {
     EXPECT_EQ(history.conditionEvents.events, 2);
     EXPECT_EQ(history.conditionEvents.met, 1);
     EXPECT_FALSE(GuaranteeBroken(system, history));
+    EXPECT_EQ(SystemSummary(system).back(),
+              "Verificato: ambo se escono 2 garantito per l'unica combinazione che rispetta le condizioni");
 
     const std::vector<std::string> lines =
         SystemHistorySummary(system, history, 7, archive.draws, archive.drawCount);

@@ -40,6 +40,7 @@ const char* const kScenarios[] = {
     "systems",         "progressions",
     "systems-edit",
     "statistics-studies", "my-bets-notebook",
+    "systems-conditions",
 };
 
 QString ScenarioFile(const std::string& name, const char* extension) {

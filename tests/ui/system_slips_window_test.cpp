@@ -1,6 +1,4 @@
-#include "main_window_fixture.h"
-
-#include "ui/systems_window.h"
+#include "systems_window_fixture.h"
 
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -13,22 +11,8 @@
 // read back from the PDF the window writes.
 namespace {
 
-using ids::kSystemsCommand;
-constexpr int kBari = 0;
-
-class SystemSlipsWindow : public MainWindowTest {
+class SystemSlipsWindow : public OpenSystemsWindow {
 protected:
-    void SetUp() override {
-        QUORVELA_REQUIRE_SHARED_DATA();
-        StartOnTheEighteenthOfApril2019();
-        if (HasFatalFailure()) return;
-        Click(WheelToggle(kBari));
-        dialog->DispatchSysCommand(kSystemsCommand);
-        Settle();
-        window = dialog->Systems();
-        ASSERT_NE(window, nullptr);
-    }
-
     // Until the button is enabled or a minute has gone: the system is made in the background.
     bool WaitEnabled(const QString& name) {
         const QDeadlineTimer deadline(60'000);
@@ -37,8 +21,6 @@ protected:
         }
         return Named<QPushButton>(*window, name)->isEnabled();
     }
-
-    SystemsWindow* window = nullptr;
 };
 
 }  // namespace

@@ -363,6 +363,26 @@ const StateRow kStateRows[] = {
          test.DevelopASystem(window);
          CostAboveTheCap(test, window);
      }},
+    {"SistemiCondizioniFiltro", ids::kSystemsCommand,
+     [](WindowStates& test, QWidget& window) {
+         test.TypeIn(window, QStringLiteral("Condizioni"), QStringLiteral("pari:2-3,somma:100-250,decina:2"));
+         test.DevelopASystem(window);
+         test.Page(window, QStringLiteral("Mancate"));
+     }},
+    {"SistemiCondizioniGaranziaStorico", ids::kSystemsCommand,
+     [](WindowStates& test, QWidget& window) {
+         test.TypeIn(window, QStringLiteral("Condizioni"), QStringLiteral("pari:1-3,consecutivi:1"));
+         test.Choose(window, QStringLiteral("Uso"), 1);
+         test.DevelopASystem(window);
+         test.Press(window, QStringLiteral("Verifica storica"));
+     }},
+    {"SistemiCondizioniErrate", ids::kSystemsCommand,
+     [](WindowStates& test, QWidget& window) {
+         test.TypeIn(
+             window, QStringLiteral("Condizioni"),
+             QStringLiteral("pari:1-3,somma:100-250,decina:2,cadenza:2,figura:2,distanza:2,colore:9"));
+         test.Press(window, QStringLiteral("Sviluppa"));
+     }},
     {"ProgressioniAsItOpens", ids::kProgressionsCommand,
      [](WindowStates&, QWidget& window) { WaitForTheProgression(window); }},
     {"ProgressioniStorico", ids::kProgressionsCommand,

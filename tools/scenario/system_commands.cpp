@@ -5,6 +5,7 @@
 #include "typing.h"
 
 #include "dialogkit/named_control.h"
+#include "systems/conditioned_system.h"
 #include "systems/system_request.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/resources/control_ids.h"
@@ -68,7 +69,8 @@ bool RunSystemCommand(CQuorvelaDlg& dialog, const QString& arguments, QString& e
         } else if (equals < 1) {
             error = QStringLiteral("not a KEY=VALUE or integrale: \"") + argument + QLatin1Char('"');
             return false;
-        } else if (QStringList{"massa", "colonne", "garanzia", "su", "ruote", "colpi"}.contains(key)) {
+        } else if (QStringList{"massa", "colonne", "garanzia", "su", "ruote", "colpi", "condizioni", "uso"}
+                       .contains(key)) {
             values[key] = argument.mid(equals + 1);
         } else {
             stakes[key] = argument.mid(equals + 1);
@@ -76,6 +78,18 @@ bool RunSystemCommand(CQuorvelaDlg& dialog, const QString& arguments, QString& e
     }
     if (integral == values.contains(QStringLiteral("garanzia"))) {
         error = QStringLiteral("sistema needs either integrale or garanzia=SORT su=P");
+        return false;
+    }
+    const bool conditioned = values.contains(QStringLiteral("condizioni"));
+    if ((conditioned || values.contains(QStringLiteral("uso"))) && integral) {
+        error = QStringLiteral("condizioni= and uso= need garanzia=SORT su=P, the guarantee proven or asked");
+        return false;
+    }
+    const QMap<QString, ConditionUse> uses{{QStringLiteral("filtro"), ConditionUse::Filter},
+                                           {QStringLiteral("garanzia"), ConditionUse::Guarantee}};
+    const QString use = values.value(QStringLiteral("uso"), QStringLiteral("filtro"));
+    if (!uses.contains(use)) {
+        error = QStringLiteral("uso= is filtro or garanzia, not \"") + use + QLatin1Char('"');
         return false;
     }
     dialog.DispatchSysCommand(ids::kSystemsCommand);
@@ -104,6 +118,13 @@ bool RunSystemCommand(CQuorvelaDlg& dialog, const QString& arguments, QString& e
     }
     if (values.contains(QStringLiteral("ruote")))
         TypeInto(Named<QLineEdit>(*window, QStringLiteral("Ruote")), values[QStringLiteral("ruote")]);
+    // Without condizioni= the field is emptied, so that the system is a plain one.
+    TypeInto(Named<QLineEdit>(*window, QStringLiteral("Condizioni")),
+             values.value(QStringLiteral("condizioni")));
+    if (conditioned) {
+        auto* choice = Named<QComboBox>(*window, QStringLiteral("Uso"));
+        choice->setCurrentIndex(choice->findData(static_cast<int>(uses[use])));
+    }
     Press(*window, QStringLiteral("Sviluppa"));
     window->WaitUntilIdle();
     if (!TypeStakes(window->Stakes(), stakes, error)) return false;
@@ -158,6 +179,16 @@ std::string SystemDump(const CQuorvelaDlg& dialog) {
     figure("winning_colpi", history.winningColpi);
     figure("guarantee_events", history.guaranteeEvents);
     figure("guarantee_kept", history.guaranteeKept);
+    if (system.use != ConditionUse::None) {
+        json += ",\"conditions\":" + JsonString(QString::fromStdString(ConditionsKey(system.conditions))) +
+                ",\"use\":" + (system.use == ConditionUse::Filter ? "\"filtro\"" : "\"garanzia\"") +
+                ",\"covered\":" + std::to_string(system.coverage.covered) +
+                ",\"combinations\":" + std::to_string(system.coverage.combinations) +
+                ",\"missed\":" + ShownColumns(window->MissedText()) +
+                ",\"conditions_count\":" + JsonString(window->ConditionsCountText());
+        figure("condition_events", history.conditionEvents.events);
+        figure("condition_met", history.conditionEvents.met);
+    }
     // The summary and the message line as the window shows them, so that a fault of the display
     // fails the scenario.
     json += ",\"summary\":[";

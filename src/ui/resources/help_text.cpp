@@ -1,5 +1,9 @@
 #include "ui/resources/help_text.h"
 
+#include "systems/system_conditions.h"
+
+#include <string_view>
+
 namespace {
 
 // One page of simple HTML, which a plain text view can show as well as a rich one.
@@ -406,6 +410,30 @@ colonna e di tutto il sistema; poi le colonne numerate, in caratteri grandi, nel
 giocano, ognuna con le sue ruote e le sue poste. Ogni pagina porta in fondo il suo numero e
 l'estrazione da cui si gioca, quella dopo l'estrazione mostrata. I due pulsanti si accendono quando
 il sistema ha le sue poste e le sue ruote.</p>
+<p><b>Condizioni.</b> Nella casella <b>Condizioni</b> si scrivono regole sui numeri di una colonna o
+su quelli usciti, separate da virgole (<i>pari:1-3,somma:100-250,decina:2,fissi:7.21</i>); il
+suggerimento della casella le ricorda:</p>
+<ul>{condizioni}</ul>
+<p>La decina va da 1 a 10, da 11 a 20 e cos&igrave; via fino a 81-90; la cadenza &egrave; l'ultima
+cifra; la figura &egrave; la somma delle cifre ripetuta fino a una cifra sola (da 1 a 9, 90 ha figura
+9); la distanza &egrave; la differenza fra due numeri; i consecutivi sono numeri di fila (7, 8, 9);
+i numeri fissi stanno in ogni colonna. Una condizione che non si legge &egrave; detta sotto la casella e
+Sviluppa non parte. Con <b>Uso</b> si sceglie a cosa servono. <b>Sviluppo filtrato</b> tiene le colonne
+dell'integrale che rispettano tutte le condizioni e prova che cosa garantiscono ancora con la garanzia
+scelta (<i>Verificato: ambo se escono 3 garantito per 1.843 delle 2.300 combinazioni (80,1 %)</i>); la
+pagina <b>Mancate</b> elenca le combinazioni che nessuna colonna garantisce (le prime 1.000).
+<b>Garanzia condizionata</b> cerca il ridotto pi&ugrave; piccolo che fa la sorte ogni volta che i numeri
+usciti rispettano le condizioni (i numeri fissi contano solo per le colonne) e lo prova su ognuna di
+quelle combinazioni, e solo su quelle. Mentre si scrive, sotto la scelta la finestra conta le colonne
+che restano o le combinazioni a cui si chiede la garanzia (<i>Garanzia chiesta su 1.843 delle 2.300
+combinazioni</i>). Con le condizioni il tipo lo d&agrave; l'uso, e <b>Migliora</b> resta spento: lo
+sviluppo filtrato tiene tutte le colonne che le rispettano, e la garanzia condizionata &egrave; gi&agrave;
+la pi&ugrave; piccola che la ricerca di Sviluppa trova. <b>Verifica storica</b> gioca il sistema come
+ogni altro e dice quante volte la condizione si &egrave; verificata (<i>La condizione si &egrave;
+verificata 214 volte su 301</i>: delle volte in cui sono usciti abbastanza numeri della massa su una
+ruota giocata, quelle in cui i numeri usciti la rispettavano), cos&igrave; si vede quanto la condizione
+toglie alla garanzia; una garanzia condizionata mancata mentre la condizione si era verificata sarebbe
+un difetto, e la finestra lo dice.</p>
 <p><b>Cosa un sistema non fa.</b> Un sistema cambia il modo in cui una vincita si distribuisce fra
 le colonne (una vincita garantita se escono abbastanza numeri della massa), non la resa attesa di
 ogni euro giocato: ogni colonna &egrave; una giocata come le altre, e alla lunga restituisce in media
@@ -452,6 +480,24 @@ dell'utente. Su questo computer Quorvela usa:</p>
 </ul>
 )";
 
+// The rules of a sistema condizionato as the table has them, so that a new rule is named here too.
+QString ConditionRulesList() {
+    const auto text = [](std::string_view view) {
+        return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size())).toHtmlEscaped();
+    };
+    QString list;
+    for (const ConditionRule& rule : kConditionRules) {
+        const QString written = rule.bounds == ConditionBounds::Range     ? QStringLiteral("DA-A")
+                                : rule.bounds == ConditionBounds::Numbers ? QStringLiteral("7.21")
+                                                                          : QStringLiteral("N");
+        list += QStringLiteral("<li><i>%1:%2</i>: %3, da %4 a %5</li>")
+                    .arg(text(rule.key), written, text(rule.name))
+                    .arg(rule.least)
+                    .arg(rule.most);
+    }
+    return list;
+}
+
 }  // namespace
 
 QString HelpGuideTitle() { return QStringLiteral("Guida di Quorvela"); }
@@ -459,5 +505,6 @@ QString HelpGuideTitle() { return QStringLiteral("Guida di Quorvela"); }
 QString HelpGuideText(const QString& historyFolder, const QString& journalFolder) {
     return QString::fromUtf8(kGuide)
         .replace(QStringLiteral("{storico}"), historyFolder.toHtmlEscaped())
-        .replace(QStringLiteral("{giocate}"), journalFolder.toHtmlEscaped());
+        .replace(QStringLiteral("{giocate}"), journalFolder.toHtmlEscaped())
+        .replace(QStringLiteral("{condizioni}"), ConditionRulesList());
 }

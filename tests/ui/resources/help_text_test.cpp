@@ -1,6 +1,7 @@
 #include "ui/resources/help_text.h"
 
 #include "gui_application.h"
+#include "systems/system_conditions.h"
 #include "ui/resources/control_ids.h"
 #include "ui/resources/templates.h"
 
@@ -43,6 +44,18 @@ TEST(HelpGuide, ExplainsEveryButtonAndBoxOfTheWindow) {
         caption.remove(QLatin1Char('&'));
         EXPECT_TRUE(guide.contains(caption)) << caption.toStdString();
     }
+}
+
+// Every rule of a sistema condizionato, as the table has it, and what the two uses do.
+TEST(HelpGuide, NamesEachConditionRule) {
+    const QString guide = ShownGuide();
+    for (const ConditionRule& rule : kConditionRules) {
+        EXPECT_TRUE(guide.contains(FromView(rule.key) + QLatin1Char(':'))) << rule.key;
+        EXPECT_TRUE(guide.contains(FromView(rule.name))) << rule.key;
+    }
+    for (const char* words : {"Sviluppo filtrato", "Garanzia condizionata", "Mancate",
+                              "Migliora resta spento", "La condizione si \xC3\xA8 verificata"})
+        EXPECT_TRUE(guide.contains(QString::fromUtf8(words))) << words;
 }
 
 TEST(HelpGuide, NamesTheKeysAndTheTwoFiles) {
