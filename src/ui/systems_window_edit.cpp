@@ -130,7 +130,7 @@ void SystemsWindow::ConnectEdits() {
 }
 
 bool SystemsWindow::LoadColumns(const QString& path) {
-    if (m_job->Running()) return false;
+    if (!FreeJob()) return false;
     // The file makes the whole system; the fields say what it is to be proven for.
     const SystemRequest asked = ReadRequest();
     StartEdit(QStringLiteral("Lettura e verifica delle colonne"),
@@ -148,7 +148,7 @@ bool SystemsWindow::LoadColumns(const QString& path) {
 }
 
 void SystemsWindow::StartEdit(const QString& what, MakeEdit make) {
-    if (m_job->Running()) return;
+    if (!FreeJob()) return;
     m_doing = Doing::Building;
     m_job->Start(
         what,
