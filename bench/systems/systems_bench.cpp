@@ -1,10 +1,12 @@
-// The proof of a 40-number system with p = 5 against a second, the anchors' generation one after
+// The proof of a 40-number system with p = 5 against a second, the same proof asked only of the
+// fives that meet three conditions against a second, the anchors' generation one after
 // another against five seconds, and a 35-column system over the whole archive per column against one
 // play of the same column. The Verifica storica of 11,497 columns of 40 numbers in decine on two
 // wheels against one popcount per column, played wheel and draw, and the integral of 92,378 columns
 // counted in closed form against it; the memory a system of that size adds with its table and its
 // history, against 50 MB.
 #include "systems/bit_count.h"
+#include "systems/conditioned_system.h"
 #include "systems/guarantee_check.h"
 #include "systems/guarantee_table.h"
 #include "systems/system_builder.h"
@@ -29,6 +31,7 @@ namespace {
 
 constexpr double kCheckTargetSeconds = 1.0;
 constexpr double kGenerateTargetSeconds = 5.0;
+constexpr double kConditionedProofTargetSeconds = 1.0;
 constexpr double kHistoryTarget = 1.5;
 constexpr int kShownBeforeTheFirstDraw = 0;
 constexpr SortStakes kOneEuroOnAmbo = {0, 100, 0, 0, 0};
@@ -65,6 +68,26 @@ void BM_CheckFortyNumbers(benchmark::State& state) {
     }
     for (auto _ : state) benchmark::DoNotOptimize(CheckGuarantee(40, masks, request.guarantee).checked);
     state.counters["columns"] = static_cast<double>(masks.size());
+}
+
+// The same system's guarantee proven on the fives of the massa with one to four even numbers, a sum
+// from 60 to 160 and at most two of a decina, as "Garanzia condizionata" proves it.
+void BM_ConditionedProof(benchmark::State& state) {
+    const SystemRequest request = Reduced(40, 6, 3, 5);
+    const DevelopedSystem system = DevelopSystem(request);
+    const ConditionsReading conditions = ReadConditions("pari:1-4,somma:60-160,decina:2");
+    if (!system.verified || !conditions.error.empty()) {
+        state.SkipWithError("no system or no conditions");
+        return;
+    }
+    std::int64_t asked = 0;
+    for (auto _ : state) {
+        const ConditionedCoverage coverage =
+            CountCoverage(request.massa, system.columns, request.guarantee, &conditions.conditions, 10);
+        asked = coverage.combinations;
+        benchmark::DoNotOptimize(coverage.covered);
+    }
+    state.counters["asked"] = static_cast<double>(asked);
 }
 
 void BM_GenerateAnchors(benchmark::State& state) {
@@ -232,6 +255,7 @@ void BM_OneColumnPlay(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_CheckFortyNumbers)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ConditionedProof)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_GenerateAnchors)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SystemHistory)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_OneColumnPlay)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
@@ -247,6 +271,9 @@ int main(int argc, char** argv) {
     const auto seconds = [&](const char* name) { return reporter.Seconds(name); };
     if (seconds("BM_CheckFortyNumbers") > 0)
         PrintRatio("system_check_ms_vs_1000ms", seconds("BM_CheckFortyNumbers") / kCheckTargetSeconds, 1.0);
+    if (seconds("BM_ConditionedProof") > 0)
+        PrintRatio("conditioned_proof_ms_vs_1000ms",
+                   seconds("BM_ConditionedProof") / kConditionedProofTargetSeconds, 1.0);
     if (seconds("BM_GenerateAnchors") > 0)
         PrintRatio("system_generate_ms_vs_5000ms", seconds("BM_GenerateAnchors") / kGenerateTargetSeconds,
                    1.0);
