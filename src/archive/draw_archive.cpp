@@ -15,3 +15,11 @@ DrawRecord& DrawArchive::SlotForWriting(int index) {
 }
 
 void DrawArchive::Reset() { m_slots.assign(kInitialSlots, DrawRecord{}); }
+
+bool ExtendsArchive(const DrawArchive& now, const DrawArchive& before) {
+    if (before.SlotCount() > now.SlotCount()) return false;
+    for (int slot = 0; slot < before.SlotCount(); ++slot) {
+        if (!(now[slot] == before[slot])) return false;
+    }
+    return true;
+}

@@ -39,3 +39,7 @@ public:
 private:
     std::vector<DrawRecord> m_slots;
 };
+
+// Whether `now` holds every draw of `before` as it was, in its slot, with perhaps more after: what
+// was counted over `before` still holds over `now`, as after an update that only added draws.
+bool ExtendsArchive(const DrawArchive& now, const DrawArchive& before);

@@ -9,6 +9,7 @@
 #include "ui/message_label.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/recomputation.h"
+#include "ui/reloaded_archive.h"
 #include "ui/saldo_chart_view.h"
 #include "ui/scrolling_column.h"
 #include "ui/stake_form.h"
@@ -161,9 +162,27 @@ MethodWindow::MethodWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window), m
     connect(m_job, &BackgroundJob::RunningChanged, this, [this](bool running) {
         if (running) m_saveReport->setEnabled(false);
     });
-    connect(m_job, &BackgroundJob::Cancelled, this, [this] { m_saveReport->setEnabled(false); });
+    connect(m_job, &BackgroundJob::Cancelled, this, [this] {
+        m_saveReport->setEnabled(false);
+        if (m_inputProblem != CountingText()) return;
+        m_inputProblem = NotCountedText();
+        m_general->setText(m_inputProblem);
+    });
     connect(&m_owner, &CQuorvelaDlg::ShownDrawOrBetChanged, this, [this] { FollowMainWindow(); });
-    connect(&m_owner, &CQuorvelaDlg::ArchiveReloaded, m_recompute, &Recomputation::Anew);
+    // The cycles shown end at draws of the archive read before: unless it still holds them as they
+    // were, neither the figures nor the chart's hover outlive it.
+    connect(&m_owner, &CQuorvelaDlg::ArchiveReloaded, this, [this] {
+        m_recompute->Anew();
+        if (m_resultDraws != nullptr && ExtendsArchive(m_owner.Draws(), *m_resultDraws)) return;
+        m_resultDraws.reset();
+        m_result = MethodResult{};
+        m_chart->Show(QString(), {}, {});
+        if (m_job->Running()) {
+            m_inputProblem = CountingText();
+            m_general->setText(m_inputProblem);
+        }
+        ShowOutcome();
+    });
     m_recompute->Soon();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/draw_archive.h"
 #include "methods/method_run.h"
 #include "play/stake_fields.h"
 #include "reports/method_report.h"
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class BackgroundJob;
@@ -96,6 +98,7 @@ private:
     CQuorvelaDlg& m_owner;
     MethodSettings m_settings;
     MethodResult m_result;
+    std::shared_ptr<const DrawArchive> m_resultDraws;  // the archive m_result was counted over
     QString m_inputProblem;
 
     QComboBox* m_method = nullptr;

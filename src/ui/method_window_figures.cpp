@@ -166,13 +166,14 @@ void MethodWindow::StartRecompute() {
     const bool read = ReadFields();
     if (read && m_owner.DrawCount() >= 1) {
         // The job reads its own copy: the main window may read storico.txt again while it runs.
+        auto draws = std::make_shared<const DrawArchive>(m_owner.Draws());
         m_job->Start(
             QStringLiteral("Metodo"),
-            [draws = std::make_shared<const DrawArchive>(m_owner.Draws()), shown = m_owner.CurrentDraw(),
-             last = m_lastDraw, settings = m_settings](const LongWork& work) {
-                return RunMethod(*draws, shown, last, settings, work);
-            },
-            [this](MethodResult result) {
+            [draws, shown = m_owner.CurrentDraw(), last = m_lastDraw, settings = m_settings](
+                const LongWork& work) { return RunMethod(*draws, shown, last, settings, work); },
+            [this, draws](MethodResult result) {
+                m_resultDraws = draws;
+                m_inputProblem.clear();
                 m_result = std::move(result);
                 ShowProblems();
                 ShowOutcome();
@@ -180,6 +181,7 @@ void MethodWindow::StartRecompute() {
         return;
     }
     m_result = MethodResult{};
+    m_resultDraws.reset();
     if (!read) {
         for (const Field* field : TypedFields()) {
             if (m_inputProblem.isEmpty()) m_inputProblem = field->message->text();

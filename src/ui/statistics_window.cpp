@@ -18,6 +18,7 @@
 #include "ui/print_sheet.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/recomputation.h"
+#include "ui/reloaded_archive.h"
 #include "ui/save_file.h"
 #include "ui/spia_page.h"
 #include "ui/stake_form.h"
@@ -222,8 +223,20 @@ StatisticsWindow::StatisticsWindow(CQuorvelaDlg& owner)
         m_counted = false;
         m_groupDraw = -1;
         m_studyDraws.reset();
+        // Figures of draws the archive no longer holds as they were are not shown, as current or at all.
+        const bool stillHeld = m_countedDraws != nullptr && ExtendsArchive(m_owner.Draws(), *m_countedDraws);
+        if (!stillHeld) {
+            m_countedDraws.reset();
+            m_all = {};
+            m_groupModel.SetFigures(nullptr, nullptr);
+            m_groupNote->clear();
+        }
         m_wheelCount->Anew();
         FollowMainWindow();
+        if (!stillHeld) ShowWheel();
+    });
+    connect(m_job, &BackgroundJob::Cancelled, this, [this] {
+        if (m_countedDraws == nullptr) ShowWheel();
     });
     FollowMainWindow();
 }
@@ -332,12 +345,14 @@ void StatisticsWindow::StartWheelCount() {
     const int first = m_stretch->FirstDraw(m_owner.Draws(), m_owner.DrawCount(), current);
     if (m_counted && current == m_draw && first == m_first) return;
     // The job reads its own copy: the main window may read storico.txt again while it runs.
+    auto draws = std::make_shared<const DrawArchive>(m_owner.Draws());
     m_job->Start(
         QStringLiteral("Statistiche"),
-        [draws = std::make_shared<const DrawArchive>(m_owner.Draws()),
-         last = m_owner.DrawCount() < 1 ? 0 : current,
-         first](const LongWork& work) { return ComputeWheelStatisticsFrom(*draws, first, last, work); },
-        [this, current, first](AllWheelStatistics all) {
+        [draws, last = m_owner.DrawCount() < 1 ? 0 : current, first](const LongWork& work) {
+            return ComputeWheelStatisticsFrom(*draws, first, last, work);
+        },
+        [this, draws, current, first](AllWheelStatistics all) {
+            m_countedDraws = draws;
             m_all = std::move(all);
             m_draw = current;
             m_first = first;
@@ -352,12 +367,16 @@ void StatisticsWindow::StartWheelCount() {
 void StatisticsWindow::ShowWheel() {
     const int wheel = CurrentWheel();
     const WheelStatistics& figures = m_all[static_cast<std::size_t>(wheel)];
-    if (m_owner.DrawCount() < 1) {
-        m_title->setText(kNoHistory);
+    if (m_owner.DrawCount() < 1 || m_countedDraws == nullptr) {
+        m_title->setText(m_owner.DrawCount() < 1 ? kNoHistory
+                         : m_job->Running()      ? CountingText()
+                                                 : NotCountedText());
         for (StatisticsModel* model : {&m_numbers, &m_pairs, &m_positions})
             model->SetFigures(nullptr, nullptr);
+        EnableStudies(m_countedDraws != nullptr);
         return;
     }
+    EnableStudies(true);
     const ::ShownDraw shown =
         DescribeDraw(m_owner.Draws(), m_owner.DrawCount(), m_draw, m_cachedYear, m_cachedYearFirst);
     const DrawArchive& draws = m_owner.Draws();
@@ -383,6 +402,13 @@ void StatisticsWindow::ShowWheel() {
     }
 }
 
+// The studies count to the draw of the wheels' figures: without those, what they show is of an
+// archive no longer there.
+void StatisticsWindow::EnableStudies(bool enabled) {
+    for (QWidget* page : std::initializer_list<QWidget*>{m_spiaPage, m_categoriesPage, m_absencesPage})
+        page->setEnabled(enabled);
+}
+
 void StatisticsWindow::ShowGroup() {
     if (m_tabs->currentWidget() != m_groupPage) return;
     const bool fromBet = m_groupText->text().trimmed().isEmpty();
@@ -398,6 +424,8 @@ void StatisticsWindow::ShowGroup() {
         return;
     }
     m_groupStudied->setText(StudiedText(numbers, fromBet));
+    // The group counts to the draw of the wheels' figures, once they are counted.
+    if (m_countedDraws == nullptr) return;
     if (numbers == m_groupNumbers && m_draw == m_groupDraw && m_first == m_groupFirst) return;
     m_job->Start(
         QStringLiteral("Gruppo"),

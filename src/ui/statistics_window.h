@@ -81,6 +81,7 @@ private:
     void ShowWheel();
     // The group's figures are counted only while its page is shown, and again only when the draw
     // of the figures shown or the group's numbers change.
+    void EnableStudies(bool enabled);
     void ShowGroup();
     // The study on the page shown, if it is one, counted again when the draw of the figures shown,
     // the wheel, the stretch or the study's own fields have changed.
@@ -121,5 +122,7 @@ private:
     CategoriesPage* m_categoriesPage = nullptr;
     AbsencesPage* m_absencesPage = nullptr;
     StretchRow* m_stretch = nullptr;
+    // The archive the figures shown were counted over; none while none are shown.
+    std::shared_ptr<const DrawArchive> m_countedDraws;
     std::shared_ptr<const DrawArchive> m_studyDraws;  // the studies' copy, made anew after a reload
 };

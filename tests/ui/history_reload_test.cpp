@@ -1,6 +1,10 @@
 #include "main_window_fixture.h"
 
+#include "ui/background_job.h"
+#include "ui/method_window.h"
 #include "ui/my_bets_window.h"
+#include "ui/reloaded_archive.h"
+#include "ui/saldo_chart_view.h"
 #include "ui/statistics_model.h"
 #include "ui/statistics_window.h"
 
@@ -64,6 +68,16 @@ protected:
     void Reload() {
         dialog->DispatchSysCommand(ids::kReloadCommand);
         Settle();
+    }
+
+    // A shorter storico.txt read again, and "Annulla" pressed on `window`'s count before it ends.
+    void ReloadShorterAndCancel(const std::string& shorter, QWidget& window) {
+        WriteHistory(shorter);
+        const int before = dialog->DrawCount();
+        dialog->DispatchSysCommand(ids::kReloadCommand);
+        ASSERT_LT(dialog->DrawCount(), before);
+        Named<QPushButton>(window, QStringLiteral("Annulla"))->click();
+        QCoreApplication::processEvents();
     }
 
     int m_aprilCount = 0;
@@ -228,6 +242,59 @@ TEST_F(HistoryReload, StatisticsCountAgainWhenTheNewestDrawStaysTheSame) {
     Reload();
     ASSERT_EQ(dialog->DrawCount(), 3);
     EXPECT_EQ(delayOfOne(), 0);
+}
+
+// Statistiche stopped while it counts an archive read again, shorter than the one counted: no
+// figure of the old archive stays on screen, as current or at all, and the title says why.
+TEST_F(HistoryReload, StatisticsStoppedAfterAShorterArchiveShowNothingOfTheOldOne) {
+    QUORVELA_REQUIRE_SHARED_DATA();
+    WriteHistory(HistoryUntil("2019/06/"));
+    Start();
+    dialog->DispatchSysCommand(ids::kStatisticsCommand);
+    Settle();
+    StatisticsWindow* statistics = dialog->Statistics();
+    ASSERT_NE(statistics, nullptr);
+    QLabel* title = Named<QLabel>(*statistics, QStringLiteral("Estrazione"));
+    const QAbstractItemModel* numbers = Named<QTableView>(*statistics, QStringLiteral("Numeri"))->model();
+    ASSERT_TRUE(title->text().contains(u"30/05/2019")) << title->text().toStdString();
+    ASSERT_EQ(numbers->rowCount(), 90);
+
+    ReloadShorterAndCancel(HistoryUntil("2019/05/"), *statistics);
+    EXPECT_EQ(title->text(), NotCountedText());
+    EXPECT_EQ(numbers->rowCount(), 0);
+    statistics->grab();
+
+    // The next move of the main window counts the archive it has.
+    Click(ids::kPrevDraw);
+    EXPECT_TRUE(title->text().contains(u"27/04/2019")) << title->text().toStdString();
+    EXPECT_EQ(numbers->rowCount(), 90);
+}
+
+// Metodi stopped the same way: its cycles ended at draws the shorter archive does not have, and
+// neither its figures nor the hover of its chart read them.
+TEST_F(HistoryReload, MethodsStoppedAfterAShorterArchiveShowNothingOfTheOldOne) {
+    HistoryBuilder history;
+    history.AddYear(2024, 30);
+    history.WriteTo(home.path());
+    Start();
+    for (int step = 0; step < 25; ++step) Click(ids::kPrevDraw);
+    dialog->DispatchSysCommand(ids::kMethodsCommand);
+    Settle();
+    MethodWindow* methods = dialog->Methods();
+    ASSERT_NE(methods, nullptr);
+    const std::size_t points = methods->SaldoChart().Points().size();
+    ASSERT_GT(points, 1U);
+    ASSERT_FALSE(methods->SaldoChart().HoverText(points - 1).isEmpty());
+
+    HistoryBuilder shorter;
+    shorter.AddYear(2024, 3);
+    ReloadShorterAndCancel(shorter.Text(), *methods);
+    EXPECT_EQ(methods->ErrorText(), NotCountedText());
+    EXPECT_TRUE(methods->Result().sequence.cases.empty());
+    EXPECT_TRUE(methods->SaldoChart().Points().empty());
+    EXPECT_EQ(methods->SaldoChart().HoverText(points - 1), QString());
+    EXPECT_EQ(Named<QLabel>(*methods, QStringLiteral("Messaggio"))->text(), NotCountedText());
+    methods->grab();
 }
 
 }  // namespace
