@@ -241,3 +241,18 @@ TEST(ColumnsFromText, RefusesWhatTheGuaranteeAskedCannotBeOf) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Annulla" while a file is read: no columns and no refusal, for the window to throw away.
+TEST(ColumnsFromText, StopsWhenAsked) {
+    std::string text;
+    for (int line = 0; line < 5000; ++line) text += "1.2.3.\n";
+    std::stop_source stop;
+    stop.request_stop();
+    const SystemEdit edit = ColumnsFromText(text, Reduced({}, 0, 2, 2), LongWork{stop.get_token(), {}});
+    EXPECT_TRUE(edit.columns.empty());
+    EXPECT_EQ(edit.error, "");
+}
+
+}  // namespace
