@@ -14,6 +14,9 @@
 struct PlayShown {
     PlayForm form;
     PlayRun run;
+    // The archive the run was priced over, which the main window may have read again since.
+    std::shared_ptr<const DrawArchive> draws;
+    int drawCount = 0;
 };
 
 // The table of the winning draws of "Giocata in euro", with the texts of the report's rows. A long

@@ -12,6 +12,7 @@
 #include "ui/message_label.h"
 #include "ui/quorvela_dlg.h"
 #include "ui/recomputation.h"
+#include "ui/reloaded_archive.h"
 #include "ui/saldo_chart_view.h"
 #include "ui/save_file.h"
 #include "ui/scrolling_column.h"
@@ -135,7 +136,10 @@ EuroPlayWindow::EuroPlayWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window
     // The report is of the figures shown, which a job about to end would replace.
     connect(m_job, &BackgroundJob::RunningChanged, this,
             [this](bool running) { m_saveReport->setEnabled(!running && HasResult() && Run().colpi > 0); });
-    connect(&m_owner, &CQuorvelaDlg::ArchiveReloaded, m_recompute, &Recomputation::Anew);
+    connect(&m_owner, &CQuorvelaDlg::ArchiveReloaded, this, [this] { AfterReload(); });
+    connect(m_job, &BackgroundJob::Cancelled, this, [this] {
+        if (!HasResult() && m_summary->text() == CountingText()) m_summary->setText(NotCountedText());
+    });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
         FitTableColumns();
         FillChart();
@@ -155,6 +159,18 @@ void EuroPlayWindow::FollowMainWindow() {
 
 bool EuroPlayWindow::WaitUntilIdle() { return m_recompute->WaitUntilIdle(); }
 
+// A run priced over draws the archive no longer holds as they were is not shown, as current or at all.
+void EuroPlayWindow::AfterReload() {
+    m_recompute->Anew();
+    const std::shared_ptr<const DrawArchive> priced = m_shown->draws;
+    if (priced == nullptr || ExtendsArchive(m_owner.Draws(), *priced)) return;
+    auto cleared = std::make_shared<PlayShown>();
+    cleared->form = m_shown->form;
+    cleared->form.play.reset();
+    Show(std::move(cleared));
+    if (m_job->Running()) m_summary->setText(CountingText());
+}
+
 void EuroPlayWindow::StartRecompute() {
     const std::string numbersText = m_owner.NumbersText().toStdString();
     const std::string wheelsText = m_owner.WheelsText().toStdString();
@@ -166,13 +182,13 @@ void EuroPlayWindow::StartRecompute() {
         return;
     }
     // The job reads its own copy: the main window may read storico.txt again while it runs.
-    auto draws = std::make_shared<const DrawArchive>(m_owner.Draws());
+    shown->draws = std::make_shared<const DrawArchive>(m_owner.Draws());
+    shown->drawCount = m_owner.DrawCount();
     m_job->Start(
         QStringLiteral("Giocata"),
-        [shown, draws, shownDraw = m_shownDraw,
-         drawCount = m_owner.DrawCount()](const LongWork& work) mutable {
-            shown->run =
-                EvaluatePlay(*shown->form.play, *draws, shownDraw, drawCount, shown->form.colpi, work);
+        [shown, shownDraw = m_shownDraw](const LongWork& work) mutable {
+            shown->run = EvaluatePlay(*shown->form.play, *shown->draws, shownDraw, shown->drawCount,
+                                      shown->form.colpi, work);
             return std::shared_ptr<const PlayShown>(std::move(shown));
         },
         [this](std::shared_ptr<const PlayShown> result) { Show(std::move(result)); });
@@ -196,13 +212,13 @@ void EuroPlayWindow::ShowResult() {
     const bool result = HasResult();
     QStringList summary;
     if (result) {
-        for (const std::string& line : PlaySummary(m_shown->run, m_owner.Draws(), m_owner.DrawCount()))
+        for (const std::string& line : PlaySummary(m_shown->run, *m_shown->draws, m_shown->drawCount))
             summary << dk::FromUtf8(line);
     } else {
         summary << kNoResult;
     }
     m_summary->setText(summary.join(u'\n'));
-    m_model.SetRun(result ? m_shown : nullptr, &m_owner.Draws(), m_owner.DrawCount());
+    m_model.SetRun(result ? m_shown : nullptr, m_shown->draws.get(), m_shown->drawCount);
     m_saveReport->setEnabled(result && m_shown->run.colpi > 0);
     m_chartCurrent = false;
     FillChart();
@@ -239,7 +255,7 @@ void EuroPlayWindow::FillChart() {
         if (wins) ++win;
         steps.push_back({index, run.balances[k], wins});
     }
-    const SaldoPoints chart = SaldoPointsOf(m_owner.Draws(), steps);
+    const SaldoPoints chart = shown->draws ? SaldoPointsOf(*shown->draws, steps) : SaldoPoints{};
     const QString title = chart.points.empty()
                               ? QString()
                               : QStringLiteral("Saldo in euro dopo ogni colpo: %1, saldo finale %2 \u20ac")
@@ -253,7 +269,7 @@ void EuroPlayWindow::FillChart() {
 
 bool EuroPlayWindow::SaveReport(const QString& path) {
     if (!HasResult()) return false;
-    const std::string csv = PlayCsv(*m_shown->form.play, m_shown->run, m_owner.Draws(), m_owner.DrawCount());
+    const std::string csv = PlayCsv(*m_shown->form.play, m_shown->run, *m_shown->draws, m_shown->drawCount);
     return SaveReportFile(this, path, csv);
 }
 

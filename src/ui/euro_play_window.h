@@ -56,6 +56,7 @@ public:
     bool WaitUntilIdle();
 
 private:
+    void AfterReload();
     void StartRecompute();
     void Show(std::shared_ptr<const PlayShown> shown);
     void ShowMessages();

@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 
 #include "ui/background_job.h"
+#include "ui/euro_play_window.h"
 #include "ui/method_window.h"
 #include "ui/my_bets_window.h"
 #include "ui/reloaded_archive.h"
@@ -295,6 +296,36 @@ TEST_F(HistoryReload, MethodsStoppedAfterAShorterArchiveShowNothingOfTheOldOne) 
     EXPECT_EQ(methods->SaldoChart().HoverText(points - 1), QString());
     EXPECT_EQ(Named<QLabel>(*methods, QStringLiteral("Messaggio"))->text(), NotCountedText());
     methods->grab();
+}
+
+// Giocata in euro stopped the same way, its table and its chart on show: its winning colpi fell on
+// draws the shorter archive does not have, and neither the rows, the chart nor the report read them.
+TEST_F(HistoryReload, EuroPlayStoppedAfterAShorterArchiveShowsNothingOfTheOldOne) {
+    QUORVELA_REQUIRE_SHARED_DATA();
+    WriteHistory(HistoryUntil("2019/06/"));
+    Start();
+    Type(ids::kYear, QStringLiteral("2019"));
+    Type(ids::kDrawOfYear, QStringLiteral("3"));
+    Click(ids::kPrevDraw);
+    ASSERT_EQ(dialog->CurrentDraw(), 2);
+    for (int number = 1; number <= 10; ++number) Click(NumberToggle(number));
+    for (const int wheel : {0, 1, 2}) Click(WheelToggle(wheel));
+    dialog->DispatchSysCommand(ids::kEuroPlayCommand);
+    Settle();
+    EuroPlayWindow* play = dialog->EuroPlay();
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(play->HasResult());
+    ASSERT_GT(play->WinsModel().rowCount(), 0);
+    play->ShowChart();
+    ASSERT_FALSE(play->Chart()->Points().empty());
+
+    ReloadShorterAndCancel(HistoryUntil("2019/02/"), *play);
+    EXPECT_FALSE(play->HasResult());
+    EXPECT_EQ(play->WinsModel().rowCount(), 0);
+    EXPECT_TRUE(play->Chart()->Points().empty());
+    EXPECT_EQ(play->SummaryText(), NotCountedText());
+    EXPECT_FALSE(play->SaveReport(ToQString(home.path() / "giocata.csv")));
+    play->grab();
 }
 
 }  // namespace
