@@ -2,7 +2,8 @@
 // holds, and read an official-looking line by position exactly as it would split it. What it read
 // then goes to one of the things that read an archive, picked by the input's first byte, since a
 // reader that accepts a value hands it on: the statistics, the groups, the evaluation's series and
-// the CSV of the report, the evaluation in euro, a system over the history, the methods.
+// the CSV of the report, the evaluation in euro, a system over the history, the methods, a
+// progression followed over the history.
 #include "history_input.h"
 
 #include "archive/history_reader.h"
@@ -13,7 +14,10 @@
 #include "methods/method_table.h"
 #include "play/play_run.h"
 #include "play/played_wheels.h"
+#include "progressions/progression_plan.h"
+#include "progressions/progression_replay.h"
 #include "reports/play_report.h"
+#include "reports/progression_report.h"
 #include "reports/report_csv.h"
 #include "stats/group_statistics.h"
 #include "stats/wheel_statistics.h"
@@ -274,6 +278,64 @@ void FeedEvaluation(const DrawArchive& archive, int current, int drawCount, cons
     }
 }
 
+// The bet's first two valid numbers (or 1 and 90) on ambo, raised after each lost colpo for 8 colpi so
+// that a win gains 1 euro, followed from the shown draw on the city wheels with the Nazionale or on
+// Bari (the variant); its figures and its CSV. Every colpo is a draw where a played wheel has
+// numbers, and each cycle ends at its first win or at the plan's last row.
+void FeedProgression(const DrawArchive& archive, int current, int drawCount, const BetEntries& bet,
+                     int variant) {
+    constexpr int kColpi = 8;
+    constexpr Cents kGain = kCentsPerEuro;
+    constexpr Cents kCapital = 1'000'000 * kCentsPerEuro;
+    ProgressionSettings settings;
+    for (const int number : ReadBetNumbers(NumbersText(bet)).numbers) {
+        if (settings.numbers.size() < 2) settings.numbers.push_back(number);
+    }
+    if (settings.numbers.size() < 2) settings.numbers = {kLowestNumber, kHighestNumber};
+    settings.wheels = ReadPlayedWheels(kPlayedWheels[static_cast<std::size_t>(variant)]).wheels;
+    settings.stakes[1] = kCentsPerEuro;
+    settings.colpi = kColpi;
+    settings.gainCents = kGain;
+    settings.capital = kCapital;
+    const ProgressionPlan plan = MakeProgressionPlan(settings);
+    Require(!plan.rows.empty() && plan.rows.size() <= static_cast<std::size_t>(kColpi));
+    const ProgressionReplay replay = ReplayProgression(plan, archive, current, drawCount);
+
+    Require(replay.colpi.size() <= static_cast<std::size_t>(std::max(drawCount - current, 0)));
+    std::int32_t previous = current;
+    for (const ReplayColpo& colpo : replay.colpi) {
+        Require(colpo.draw > previous && colpo.draw <= drawCount);
+        previous = colpo.draw;
+    }
+    Ledger cycles;
+    std::size_t colpi = 0;
+    int reached = 0;
+    for (const ProgressionCycle& cycle : replay.cycles) {
+        Require(cycle.colpi >= 1 && cycle.colpi <= static_cast<int>(plan.rows.size()));
+        Require(cycle.won || cycle.colpi == static_cast<int>(plan.rows.size()));
+        Require(cycle.firstDraw <= cycle.lastDraw);
+        reached += cycle.won ? 1 : 0;
+        cycles += cycle.ledger;
+        colpi += static_cast<std::size_t>(cycle.colpi);
+    }
+    if (replay.open) {
+        Require(!replay.open->won && replay.open->colpi < static_cast<int>(plan.rows.size()));
+        cycles += replay.open->ledger;
+        colpi += static_cast<std::size_t>(replay.open->colpi);
+    }
+    const Ledger& money = replay.ledger;
+    Require(colpi == replay.colpi.size());
+    Require(cycles.spent == money.spent && cycles.gross == money.gross && cycles.tax == money.tax);
+    Require(money.net == money.gross - money.tax && money.tax >= 0 &&
+            money.balance == money.net - money.spent);
+    Require(replay.colpi.empty() ? money.spent == 0 : replay.colpi.back().balance == money.balance);
+    Require(replay.reached == reached && replay.lost == static_cast<int>(replay.cycles.size()) - reached);
+    Require(replay.longestLostRun <= replay.lost && replay.deepest <= 0 && replay.deepest <= money.balance);
+
+    (void)PlanReplayTexts(replay, plan.rows.size(), Grouping::Thousands);
+    (void)ProgressionCsv({{"Numeri", NumbersText(bet)}}, plan, replay, archive);
+}
+
 // The methods from the first draw, the longest run a player can ask for.
 void FeedMethodsFromFirst(const DrawArchive& archive, int /*current*/, int drawCount, const BetEntries& bet,
                           int variant) {
@@ -286,12 +348,13 @@ void FeedMethodsFromFirst(const DrawArchive& archive, int /*current*/, int drawC
 using Consumer = void (*)(const DrawArchive& archive, int current, int drawCount, const BetEntries& bet,
                           int variant);
 constexpr std::array<Consumer, kHistoryConsumerCount> kConsumers = {
-    FeedWheelStatistics, FeedGroups, FeedEvaluation, FeedEuroPlay, FeedSystem, FeedMethodsFromFirst,
+    FeedWheelStatistics, FeedGroups,           FeedEvaluation,  FeedEuroPlay,
+    FeedSystem,          FeedMethodsFromFirst, FeedProgression,
 };
 
 #ifndef QUORVELA_FIRST_CONSUMER
 #define QUORVELA_FIRST_CONSUMER kWheelStatisticsConsumer
-#define QUORVELA_LAST_CONSUMER kMethodsConsumer
+#define QUORVELA_LAST_CONSUMER kProgressionConsumer
 #endif
 constexpr int kFirstConsumer = QUORVELA_FIRST_CONSUMER;
 constexpr int kPickedConsumers = QUORVELA_LAST_CONSUMER - kFirstConsumer + 1;

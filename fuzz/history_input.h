@@ -17,10 +17,11 @@ enum HistoryConsumer : int {
     kEuroPlayConsumer,
     kSystemConsumer,
     kMethodsConsumer,
+    kProgressionConsumer,
     kHistoryConsumerCount
 };
 
-// Each consumer's variants: the wheels of the evaluation, of the play in euro and of the system; the
-// methods' play (ambo or cinquina), method and wheel (Bari or the Nazionale).
+// Each consumer's variants: the wheels of the evaluation, of the play in euro, of the system and of
+// the progression; the methods' play (ambo or cinquina), method and wheel (Bari or the Nazionale).
 inline constexpr std::array<int, kHistoryConsumerCount> kHistoryVariants = {
-    1, 1, 2, 2, 2, static_cast<int>(2 * kMethods.size() * 2)};
+    1, 1, 2, 2, 2, static_cast<int>(2 * kMethods.size() * 2), 2};

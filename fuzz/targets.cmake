@@ -4,13 +4,16 @@
 # The history targets share one source and its corpus: an input's first byte picks what reads the
 # archive among the target's own consumers (fuzz/history_input.h). Every wheel's figures (4,005 pairs
 # on twelve wheels) cost the same at any length, about a hundred times the rest, so they have a target
-# of their own; the methods run from the first draw, whose cost grows with the draws, and have one too.
+# of their own; the methods run from the first draw, whose cost grows with the draws, and have one too,
+# as has the progression followed over the history.
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_history_reader.cpp)
-  set(history_libraries qv_methods qv_reports qv_systems qv_play qv_stats qv_browse qv_archive)
+  set(history_libraries qv_methods qv_progressions qv_reports qv_systems qv_play qv_stats qv_browse qv_archive)
   quorvela_fuzz(fuzz_history_reader MAX_LEN 768 SOURCES fuzz_history_reader.cpp LINK ${history_libraries}
     DEFINES QUORVELA_FIRST_CONSUMER=kGroupsConsumer QUORVELA_LAST_CONSUMER=kSystemConsumer)
   quorvela_fuzz(fuzz_history_methods MAX_LEN 1024 SOURCES fuzz_history_reader.cpp LINK ${history_libraries}
     DEFINES QUORVELA_FIRST_CONSUMER=kMethodsConsumer QUORVELA_LAST_CONSUMER=kMethodsConsumer)
+  quorvela_fuzz(fuzz_history_progression MAX_LEN 1024 SOURCES fuzz_history_reader.cpp LINK ${history_libraries}
+    DEFINES QUORVELA_FIRST_CONSUMER=kProgressionConsumer QUORVELA_LAST_CONSUMER=kProgressionConsumer)
   quorvela_fuzz(fuzz_wheel_statistics MAX_LEN 2048 SOURCES fuzz_history_reader.cpp LINK ${history_libraries}
     DEFINES QUORVELA_FIRST_CONSUMER=kWheelStatisticsConsumer QUORVELA_LAST_CONSUMER=kWheelStatisticsConsumer)
 endif()
