@@ -2,10 +2,12 @@
 
 #include "converted_archive.h"
 #include "reports/system_report.h"
+#include "reports/system_slips.h"
 #include "systems/system_plays.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,11 @@ TEST(ConditionedReport, TheHistoryCountsHowOftenTheConditionHeld) {
     EXPECT_EQ(lines[lines.size() - 2], "La condizione si \xC3\xA8 verificata 1 volta su 2");
     EXPECT_EQ(lines.back(), "Ambo fatto in 1 evento su 2");
 
+    // The report names the use and the conditions beside the columns.
+    const std::string csv = SystemCsv(system, plays.play, history, 7, archive.draws, archive.drawCount);
+    EXPECT_NE(csv.find("Tipo;Garanzia condizionata, ambo se escono 2"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("Condizioni;pari da 0 a 0"), std::string::npos) << csv;
+
     // The same columns asked of every pair would have been short on 27/04: a plain system says so.
     DevelopedSystem plain = system;
     plain.use = ConditionUse::None;
@@ -74,6 +81,13 @@ TEST(ConditionedReport, TheSummarySaysTheConditionsAndWhatIsCovered) {
               "Verificato: ambo se escono 3 garantito per tutte le 10 combinazioni che rispettano le "
               "condizioni");
     EXPECT_EQ(SystemKindText(guarantee), "Garanzia condizionata, ambo se escono 3");
+    // The slips say the guarantee as it was proven, under its conditions.
+    const PrintedSheet slips =
+        SystemSlips(filtered, SlipPlay{"BA", {0, 100, 0, 0, 0}, 100, "dal concorso 1"});
+    EXPECT_EQ(slips.title, "Sistema: Sviluppo filtrato, ambo se escono 3");
+    EXPECT_NE(std::find(slips.heading.begin(), slips.heading.end(),
+                        "Verificato: ambo se escono 3 garantito per 10 delle 20 combinazioni (50,0 %)"),
+              slips.heading.end());
 }
 
 TEST(ConditionedReport, TheRulesAreTheTablesOwn) {
