@@ -8,7 +8,6 @@
 #include "text/progress_text.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 
 namespace {
@@ -123,9 +122,45 @@ MyBetRow RowOfLine(const JournalLine& line, const DrawArchive& archive, int draw
     return row;
 }
 
-void AddMonths(std::map<std::pair<int, int>, Ledger>& months, const MyBetRow& row) {
-    for (const MonthMoney& month : row.months) months[{month.year, month.month}] += month.money;
-}
+// The months of many bets added up, by year and month: a bet played for decades has a thousand.
+class MonthTotals {
+public:
+    void Add(const MyBetRow& row) {
+        for (const MonthMoney& month : row.months) {
+            if (m_totals.empty()) m_firstYear = month.year;
+            if (month.year < m_firstYear) {
+                m_totals.insert(m_totals.begin(), Slot(m_firstYear - month.year), {});
+                m_firstYear = month.year;
+            }
+            const std::size_t slot = Slot(month.year - m_firstYear) + static_cast<std::size_t>(month.month);
+            if (slot >= m_totals.size()) m_totals.resize(Slot(month.year - m_firstYear + 1));
+            m_totals[slot].money += month.money;
+            m_totals[slot].used = true;
+        }
+    }
+
+    // The newest month first.
+    std::vector<MonthMoney> Months() const {
+        std::vector<MonthMoney> months;
+        for (std::size_t slot = m_totals.size(); slot-- > 0;) {
+            if (!m_totals[slot].used) continue;
+            months.push_back({m_firstYear + static_cast<int>(slot / kSlotsPerYear),
+                              static_cast<int>(slot % kSlotsPerYear), m_totals[slot].money});
+        }
+        return months;
+    }
+
+private:
+    static constexpr std::size_t kSlotsPerYear = 13;  // month 0 for the dates that do not read
+    static std::size_t Slot(int years) { return static_cast<std::size_t>(years) * kSlotsPerYear; }
+
+    struct Total {
+        Ledger money;
+        bool used = false;
+    };
+    std::vector<Total> m_totals;
+    int m_firstYear = 0;
+};
 
 }  // namespace
 
@@ -230,7 +265,7 @@ MyBetsShown ShownMyBets(const MyBets& bets, bool onlyWinningOnLast, bool showHid
     MyBetsShown shown;
     shown.onlyWinningOnLast = onlyWinningOnLast;
     shown.betCount = static_cast<int>(bets.rows.size());
-    std::map<std::pair<int, int>, Ledger> months;
+    MonthTotals months;
     for (const MyBetRow& row : bets.rows) {
         shown.hiddenCount += row.hidden ? 1 : 0;
         if (row.hidden && !showHidden) continue;
@@ -241,9 +276,8 @@ MyBetsShown ShownMyBets(const MyBets& bets, bool onlyWinningOnLast, bool showHid
         if (!row.played) continue;
         ++shown.playedCount;
         AddMoney(shown.playedTotal, row.money);
-        AddMonths(months, row);
+        months.Add(row);
     }
-    for (auto month = months.rbegin(); month != months.rend(); ++month)
-        shown.playedMonths.push_back({month->first.first, month->first.second, month->second});
+    shown.playedMonths = months.Months();
     return shown;
 }

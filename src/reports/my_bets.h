@@ -61,8 +61,10 @@ struct MyBetRow {
     bool played = false;
     bool hidden = false;
     std::string remark;
-    Cents lastDrawNet = 0;           // what the newest draw paid it, net
-    std::vector<MonthMoney> months;  // by the months of its colpi, the first first
+    Cents lastDrawNet = 0;  // what the newest draw paid it, net
+    // By the months of its colpi, the first first, for a bet really played: the others' months are
+    // in no total.
+    std::vector<MonthMoney> months;
 };
 
 // A line the journal's reader refuses, and why, as the window lists it.

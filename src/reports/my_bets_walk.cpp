@@ -41,9 +41,12 @@ int LeastPayingHits(const Play& play) {
     return kNumbersPerWheel + 1;
 }
 
+// A draw that paid a play: what the months and the totals need of it. The newest draw keeps its whole
+// price beside, for the text of what won.
 struct PaidDraw {
     std::int32_t index = 0;
-    DrawPrice price;
+    Cents gross = 0;
+    Cents tax = 0;
 };
 
 // A play as the walk asks about it: its numbers at hand, and what a draw must show before it is priced.
@@ -56,6 +59,7 @@ struct WalkedPlay {
     WheelCounts threshold = 0;
     bool canPay = false;
     std::vector<PaidDraw> paid;  // in draw order
+    DrawPrice newest;            // when the last of `paid` is the newest draw
 };
 
 // Draws from `first` to `last` of one play: its bets' stretches run together.
@@ -148,8 +152,8 @@ std::vector<Stretch> StretchesOf(const std::vector<WalkedBet>& bets,
 
 // One draw for every play under way: a play is priced only when enough of its numbers came out on a
 // played wheel for the draw to pay it anything.
-void PriceDrawForPlays(const DrawRecord& draw, std::int32_t index, const std::vector<Stretch>& running,
-                       std::vector<WalkedPlay>& plays) {
+void PriceDrawForPlays(const DrawRecord& draw, std::int32_t index, std::int32_t newestDraw,
+                       const std::vector<Stretch>& running, std::vector<WalkedPlay>& plays) {
     // What each drawn number makes, one entry past 90 for anything a damaged history holds.
     std::array<WheelCounts, kHighestNumber + 2> counts{};
     for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
@@ -166,12 +170,14 @@ void PriceDrawForPlays(const DrawRecord& draw, std::int32_t index, const std::ve
             hits += counts[static_cast<std::size_t>(walked.numbers[k])];
         if ((((hits & walked.played) + walked.threshold) & kHighBitOfEachCount) == 0) continue;
         const DrawPrice price = PriceDraw(*walked.play, draw);
-        if (price.gross != 0) walked.paid.push_back({index, price});
+        if (price.gross == 0) continue;
+        walked.paid.push_back({index, price.gross, price.tax});
+        if (index == newestDraw) walked.newest = price;
     }
 }
 
 // Every play over its stretches, in one walk from the first draw any of them plays.
-bool WalkTheDraws(const DrawArchive& archive, const std::vector<Stretch>& stretches,
+bool WalkTheDraws(const DrawArchive& archive, int drawCount, const std::vector<Stretch>& stretches,
                   std::vector<WalkedPlay>& plays, MonthsOfWalk& months, const LongWork& work) {
     if (stretches.empty()) return true;
     const std::int32_t first = stretches.front().first;
@@ -192,10 +198,19 @@ bool WalkTheDraws(const DrawArchive& archive, const std::vector<Stretch>& stretc
         const DrawRecord& draw = archive[index];
         months.Add(draw, index);
         if (running.empty()) continue;
-        PriceDrawForPlays(draw, index, running, plays);
+        PriceDrawForPlays(draw, index, drawCount, running, plays);
         std::erase_if(running, [index](const Stretch& stretch) { return stretch.last == index; });
     }
     return true;
+}
+
+// `colpi` colpi up to draw `to`, from the next paid draw on: those that paid one by one, the rest all
+// at once, as a year of them would be a year of additions.
+void AddColpi(Ledger& money, std::vector<PaidDraw>::const_iterator& paid,
+              std::vector<PaidDraw>::const_iterator paidEnd, std::int32_t to, int colpi, Cents cost) {
+    for (; paid != paidEnd && paid->index <= to; ++paid, --colpi)
+        money.AddColpo(cost, paid->gross, paid->tax);
+    money.AddColpo(cost * colpi, 0, 0);
 }
 
 // A bet's row from its play's paid draws within its stretch, month by month.
@@ -207,6 +222,7 @@ void FillRow(const WalkedBet& bet, const WalkedPlay& walked, const std::vector<M
     row.pending = stretch.colpi == 0;
     row.months.clear();
     if (stretch.colpi == 0) return;
+    const Cents cost = bet.play.cost;
     const auto byIndex = [](const PaidDraw& paid, std::int32_t index) { return paid.index < index; };
     auto paid = std::lower_bound(walked.paid.begin(), walked.paid.end(), stretch.first, byIndex);
     const auto paidEnd = std::lower_bound(paid, walked.paid.end(), stretch.last + 1, byIndex);
@@ -215,23 +231,29 @@ void FillRow(const WalkedBet& bet, const WalkedPlay& walked, const std::vector<M
         row.firstWinDraw = paid->index;
         const PaidDraw& latest = *(paidEnd - 1);
         if (latest.index == drawCount) {
-            row.lastDrawWin = WhatWonText(bet.play, latest.price);
-            row.lastDrawNet = latest.price.net;
+            row.lastDrawWin = WhatWonText(bet.play, walked.newest);
+            row.lastDrawNet = walked.newest.net;
         }
     }
-    const Cents cost = bet.play.cost;
-    auto month = std::upper_bound(months.begin(), months.end(), stretch.first,
-                                  [](std::int32_t index, const MonthOfDraws& m) { return index < m.first; });
-    --month;  // the walk began on a month's first draw, so one holds the stretch's first
-    for (; month != months.end() && month->first <= stretch.last; ++month) {
+    // The months are totalled for the bets really played only.
+    if (!row.played) {
+        AddColpi(row.money, paid, paidEnd, stretch.last, stretch.colpi, cost);
+        return;
+    }
+    const auto monthAfter = [&months](std::int32_t index) {
+        return std::upper_bound(
+            months.begin(), months.end(), index,
+            [](std::int32_t draw, const MonthOfDraws& month) { return draw < month.first; });
+    };
+    // The walk began on a month's first draw, so a month holds the stretch's first.
+    auto month = monthAfter(stretch.first) - 1;
+    const auto monthsEnd = monthAfter(stretch.last);
+    row.months.reserve(static_cast<std::size_t>(monthsEnd - month));
+    for (; month != monthsEnd; ++month) {
         const std::int32_t from = std::max(month->first, stretch.first);
-        const std::int32_t to =
-            std::min(month + 1 == months.end() ? stretch.last : (month + 1)->first - 1, stretch.last);
+        const std::int32_t to = month + 1 == monthsEnd ? stretch.last : (month + 1)->first - 1;
         MonthMoney& money = row.months.emplace_back(MonthMoney{month->year, month->month, {}});
-        int colpi = to - from + 1;
-        for (; paid != paidEnd && paid->index <= to; ++paid, --colpi)
-            money.money.AddColpo(cost, paid->price.gross, paid->price.tax);
-        for (; colpi > 0; --colpi) money.money.AddColpo(cost, 0, 0);
+        AddColpi(money.money, paid, paidEnd, to, to - from + 1, cost);
         static_cast<Ledger&>(row.money) += money.money;
     }
 }
@@ -243,7 +265,7 @@ bool PriceInOneWalk(std::vector<WalkedBet>& bets, const DrawArchive& archive, in
     std::vector<std::size_t> playOfBet;
     std::vector<WalkedPlay> plays = DistinctPlays(bets, playOfBet);
     MonthsOfWalk months;
-    if (!WalkTheDraws(archive, StretchesOf(bets, playOfBet), plays, months, work)) return false;
+    if (!WalkTheDraws(archive, drawCount, StretchesOf(bets, playOfBet), plays, months, work)) return false;
     for (std::size_t k = 0; k < bets.size(); ++k)
         FillRow(bets[k], plays[playOfBet[k]], months.months, drawCount, *bets[k].row);
     return true;

@@ -286,6 +286,9 @@ void MyBetsWindow::ShowBets(int keepLine) {
     // The bet just marked stays selected, hidden ones aside.
     if (line != 0) SelectLine(line);
     ShowSelection();
+    // Laid out at once, so that the rows are painted once and not again with each deferred pass.
+    m_table->doItemsLayout();
+    m_months->doItemsLayout();
 }
 
 void MyBetsWindow::ShowMonths() {

@@ -183,7 +183,8 @@ TEST(MyBetsInOneWalk, EveryBetAsItsOwnRunWouldPriceIt) {
         EXPECT_EQ(row.lastDrawWin, alone.lastDrawWin) << "line " << row.line;
         EXPECT_EQ(row.lastDrawNet, alone.lastDrawWin.empty() ? 0 : alone.run.wins.back().price.net)
             << "line " << row.line;
-        ASSERT_EQ(row.months.size(), alone.months.size()) << "line " << row.line;
+        // Only the months of a bet really played go into a total.
+        ASSERT_EQ(row.months.size(), row.played ? alone.months.size() : 0) << "line " << row.line;
         for (std::size_t k = 0; k < row.months.size(); ++k) {
             EXPECT_EQ(row.months[k].year, alone.months[k].year) << "line " << row.line;
             EXPECT_EQ(row.months[k].month, alone.months[k].month) << "line " << row.line;
