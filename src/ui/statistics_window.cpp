@@ -13,6 +13,7 @@
 #include "ui/categories_page.h"
 #include "ui/close_button.h"
 #include "ui/compact_table.h"
+#include "ui/figure_text_delegate.h"
 #include "ui/message_label.h"
 #include "ui/page_csv.h"
 #include "ui/print_sheet.h"
@@ -162,6 +163,9 @@ StatisticsWindow::StatisticsWindow(CQuorvelaDlg& owner)
 
     m_stretch = new StretchRow(this);
     layout->addWidget(m_stretch);
+    // The figures are counted while the rest of the window is built, so that its first paint can
+    // show them: the count needs only the stretch.
+    m_wheelCount->Soon();
     m_title = new QLabel(this);
     m_title->setAccessibleName(QStringLiteral("Estrazione"));
     layout->addWidget(m_title);
@@ -247,6 +251,7 @@ QTableView* StatisticsWindow::MakeTable(StatisticsModel& model, const QString& n
     auto* view = new QTableView(m_tabs);
     view->setAccessibleName(name);
     view->setModel(&model);
+    view->setItemDelegate(new FigureTextDelegate(view));
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     ShowCompactRows(*view);
