@@ -4,6 +4,7 @@
 #include "reports/play_report.h"
 #include "reports/system_report.h"
 #include "text/italian_format.h"
+#include "text/progress_text.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::string SlipNumbers(const std::vector<int>& column) {
     return text;
 }
 
-PrintedSheet SystemSlips(const DevelopedSystem& system, const SlipPlay& play) {
+PrintedSheet SystemSlips(const DevelopedSystem& system, const SlipPlay& play, const LongWork& work) {
     PrintedSheet sheet;
     const SystemRequest& request = system.request;
     const auto count = static_cast<std::int64_t>(system.columns.size());
@@ -37,10 +38,14 @@ PrintedSheet SystemSlips(const DevelopedSystem& system, const SlipPlay& play) {
     sheet.heading.push_back("Costo per colonna: " + ItalianEuro(play.columnCost) +
                             "; in tutto: " + ItalianEuro(play.columnCost * count));
     const std::string stakes = StakesLine(play.stakes);
-    int number = 0;
-    for (const std::vector<int>& column : system.columns)
+    sheet.cells.reserve(system.columns.size());
+    std::int64_t number = 0;
+    for (const std::vector<int>& column : system.columns) {
+        if (work.StopRequested()) break;
+        if (work.ReportDue()) work.Report(number, count, ProgressText("Stampa", number, count, "colonne"));
         sheet.cells.push_back(
             {"Colonna " + std::to_string(++number), SlipNumbers(column), {"Ruote: " + play.wheels, stakes}});
+    }
     sheet.across = kColumnsAcross;
     sheet.footer = play.startsFrom;
     return sheet;

@@ -4,6 +4,7 @@
 #include "play/payout.h"
 #include "reports/printed_sheet.h"
 #include "systems/system_builder.h"
+#include "work/long_work.h"
 
 #include <string>
 #include <string_view>
@@ -18,7 +19,10 @@ struct SlipPlay {
     std::string startsFrom;  // the draw the system is played from, as SlipStartText names it
 };
 
-PrintedSheet SystemSlips(const DevelopedSystem& system, const SlipPlay& play);
+// A system of a hundred thousand columns makes as many cells: made in the background, it says how
+// many columns are laid out and stops between two when asked.
+PrintedSheet SystemSlips(const DevelopedSystem& system, const SlipPlay& play,
+                         const LongWork& work = LongWork{});
 
 // The draw after the one shown, where the system is played from: "dal concorso 48 del 2019
 // (23/04/2019)", or "dal concorso dopo il concorso 47 del 2019 (20/04/2019)" while it is still to come.

@@ -268,7 +268,7 @@ SystemsWindow::SystemsWindow(CQuorvelaDlg& owner) : QWidget(&owner, Qt::Window),
                                          QStringLiteral("sistema.csv"), QStringLiteral("CSV (*.csv)"));
         if (!path.isEmpty()) SaveReport(path);
     });
-    connect(m_print, &QPushButton::clicked, this, [this] { OpenSheetToPrint(this, SlipSheet()); });
+    connect(m_print, &QPushButton::clicked, this, [this] { PrintSlips({}); });
     connect(m_savePdf, &QPushButton::clicked, this, [this] {
         const QString path = AskSavePath(this, QStringLiteral("Salva PDF"), QStringLiteral("sistema.pdf"),
                                          QStringLiteral("PDF (*.pdf)"));
@@ -564,20 +564,33 @@ void SystemsWindow::EnableButtons() {
     EnableEdits(idle);
 }
 
-PrintedSheet SystemsWindow::SlipSheet() const {
-    if (m_system.columns.empty()) return {};
+bool SystemsWindow::SavePdf(const QString& path) { return PrintSlips(path); }
+
+// A hundred thousand columns take thousands of pages: they are laid out and painted off the
+// interface thread, from a copy of the system as shown and priced.
+bool SystemsWindow::PrintSlips(const QString& path) {
+    if (!m_savePdf->isEnabled() || !FreeJob()) return false;
     const StakeFieldsRead stakes =
         ReadStakeFields(m_stakeForm->Texts(), static_cast<std::size_t>(std::max(m_system.request.k, 0)));
     const TypedWheels wheels = ReadTypedWheels(m_wheels->text().toStdString());
     const PlayCheck column = MakePlay(m_system.columns.front(), wheels.wheels, stakes.stakes);
-    return SystemSlips(m_system,
-                       SlipPlay{PlayedWheelsText(wheels.wheels), stakes.stakes, column.play.cost,
-                                SlipStartText(m_owner.Draws(), m_owner.DrawCount(), m_owner.CurrentDraw())});
-}
-
-bool SystemsWindow::SavePdf(const QString& path) {
-    if (!m_savePdf->isEnabled()) return false;
-    return SaveSheetPdf(this, SlipSheet(), path);
+    SlipPlay play{PlayedWheelsText(wheels.wheels), stakes.stakes, column.play.cost,
+                  SlipStartText(m_owner.Draws(), m_owner.DrawCount(), m_owner.CurrentDraw())};
+    const bool started = m_job->Start(
+        QStringLiteral("Stampa"),
+        [system = m_system, play = std::move(play)](const LongWork& work) {
+            const PrintedSheet sheet = SystemSlips(system, play, work);
+            return work.StopRequested() ? QByteArray() : SheetPdf(sheet, work);
+        },
+        [this, path](const QByteArray& pdf) {
+            if (path.isEmpty())
+                OpenPdfToPrint(this, pdf);
+            else
+                ::SavePdf(this, pdf, path);
+            AfterJob();
+        });
+    EnableButtons();
+    return started;
 }
 
 bool SystemsWindow::SaveColumns(const QString& path) {

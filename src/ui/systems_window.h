@@ -62,8 +62,8 @@ public:
     void Improve();
     void PlayHistory();
     bool SaveColumns(const QString& path);
-    // The system's slips, as "Stampa..." prints them and "Salva PDF..." saves them.
-    PrintedSheet SlipSheet() const;
+    // "Salva PDF...": the system's slips, as "Stampa..." prints them, made and painted on the window's
+    // job and saved at `path` as it ends; false when the system is not priced or a job runs.
     bool SavePdf(const QString& path);
     bool SaveReport(const QString& path);
     // "Carica colonne..." without its dialog: the columns of the file, proven in the background.
@@ -74,6 +74,9 @@ public:
     void WaitUntilIdle();
 
 private:
+    // The slips of the system shown, made from a copy of it on the window's job; opened to print
+    // when `path` is empty.
+    bool PrintSlips(const QString& path);
     // What the job running does, so that an edit knows whether it outdates it.
     enum class Doing { Nothing, Building, Playing, Counting };
     // A system with the counts of its guarantee table.

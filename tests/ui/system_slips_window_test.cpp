@@ -1,8 +1,11 @@
 #include "systems_window_fixture.h"
 
+#include "ui/background_job.h"
+
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -21,6 +24,19 @@ protected:
         }
         return Named<QPushButton>(*window, name)->isEnabled();
     }
+
+    // Types the massa 1 to `numbers` ("1.2.3."), develops its integral in columns of `k` and
+    // returns the massa as typed; false in `priced` unless the slips can be printed after it.
+    QString DevelopIntegral(int numbers, int k, bool& priced) {
+        QString massa;
+        for (int number = 1; number <= numbers; ++number) massa += QString::number(number) + QLatin1Char('.');
+        TypeInto(Named<QLineEdit>(*window, QStringLiteral("Massa")), massa);
+        Named<QSpinBox>(*window, QStringLiteral("Colonne di"))->setValue(k);
+        Named<QComboBox>(*window, QStringLiteral("Tipo"))->setCurrentIndex(0);
+        QTest::mouseClick(Named<QPushButton>(*window, QStringLiteral("Sviluppa")), Qt::LeftButton);
+        priced = WaitEnabled(QStringLiteral("Salva PDF"));
+        return massa;
+    }
 };
 
 }  // namespace
@@ -31,18 +47,15 @@ TEST_F(SystemSlipsWindow, SavesEveryColumnOnNumberedPagesThatSayWhereThePlayStar
     EXPECT_FALSE(Named<QPushButton>(*window, QStringLiteral("Stampa"))->isEnabled());
     EXPECT_FALSE(window->SavePdf(path)) << "nothing to print before a system is made and priced";
 
-    QString massa;
-    for (int number = 1; number <= 8; ++number) massa += QString::number(number) + QLatin1Char('.');
-    TypeInto(Named<QLineEdit>(*window, QStringLiteral("Massa")), massa);
-    Named<QSpinBox>(*window, QStringLiteral("Colonne di"))->setValue(3);
-    Named<QComboBox>(*window, QStringLiteral("Tipo"))->setCurrentIndex(0);
-    QTest::mouseClick(Named<QPushButton>(*window, QStringLiteral("Sviluppa")), Qt::LeftButton);
-    ASSERT_TRUE(WaitEnabled(QStringLiteral("Salva PDF")));
+    bool priced = false;
+    const QString massa = DevelopIntegral(8, 3, priced);
+    ASSERT_TRUE(priced);
     EXPECT_TRUE(Named<QPushButton>(*window, QStringLiteral("Stampa"))->isEnabled());
     const auto columns = static_cast<int>(window->System().columns.size());
     ASSERT_EQ(columns, 56);
 
     ASSERT_TRUE(window->SavePdf(path));
+    window->WaitUntilIdle();
     QFile pdf(path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
@@ -68,4 +81,48 @@ TEST_F(SystemSlipsWindow, SavesEveryColumnOnNumberedPagesThatSayWhereThePlayStar
     for (qsizetype page = 1; page <= pages; ++page)
         EXPECT_TRUE(text.contains(QStringLiteral("Pagina %1 di %2").arg(page).arg(pages))) << page;
 #endif
+}
+
+// Thousands of columns make hundreds of pages: they are laid out and painted on the window's job,
+// which says how far it is; while it runs neither button starts another, and "Annulla" leaves no
+// file and the system as shown.
+TEST_F(SystemSlipsWindow, ABigSystemsSlipsShowTheirProgressAndAnnullaLeavesNoFile) {
+    bool priced = false;
+    DevelopIntegral(25, 4, priced);
+    ASSERT_TRUE(priced);
+    const std::vector<std::vector<int>> shown = window->System().columns;
+    ASSERT_EQ(shown.size(), 12'650U);
+    const QString columnsText = window->ColumnsText();
+
+    const QString path = ToQString(cwd.path() / "sistema.pdf");
+    const QString other = ToQString(cwd.path() / "altro.pdf");
+    ASSERT_TRUE(window->SavePdf(path));
+    EXPECT_TRUE(window->Job().Running());
+    for (const QString& name :
+         {QStringLiteral("Salva PDF"), QStringLiteral("Stampa"), QStringLiteral("Sviluppa")})
+        EXPECT_FALSE(Named<QPushButton>(*window, name)->isEnabled()) << name.toStdString();
+    EXPECT_FALSE(window->SavePdf(other)) << "a second job waits for the first";
+
+    // The count of what is done, columns laid out or pages painted, as the job reports it.
+    const QDeadlineTimer deadline(60'000);
+    while (window->Job().Running() && !window->Job().ProgressText().startsWith(QStringLiteral("Stampa: ")) &&
+           !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(window->Job().Running()) << "the slips ended before they said how far they were";
+    const QString progress = window->Job().ProgressText();
+    EXPECT_TRUE(progress.startsWith(QStringLiteral("Stampa: "))) << progress.toStdString();
+    EXPECT_TRUE(progress.contains(QStringLiteral("colonne su 12.650")) ||
+                progress.contains(QStringLiteral("pagine su ")))
+        << progress.toStdString();
+
+    Named<QPushButton>(window->Job(), QStringLiteral("Annulla"))->click();
+    Settle();
+    EXPECT_FALSE(window->Job().Running());
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_FALSE(QFileInfo::exists(other));
+    EXPECT_EQ(window->System().columns, shown);
+    EXPECT_EQ(window->ColumnsText(), columnsText);
+    for (const QString& name :
+         {QStringLiteral("Salva PDF"), QStringLiteral("Stampa"), QStringLiteral("Sviluppa")})
+        EXPECT_TRUE(Named<QPushButton>(*window, name)->isEnabled()) << name.toStdString();
 }

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
@@ -229,7 +230,10 @@ bool RunSystemPdfCommand(CQuorvelaDlg& dialog, const QString& arguments, QString
         error = QStringLiteral("\"Salva PDF\" is greyed: the system is not priced");
         return false;
     }
-    if (!window->SavePdf(path)) {
+    // The slips are made and painted on the window's job and written when it ends.
+    const bool started = window->SavePdf(path);
+    if (started) window->WaitUntilIdle();
+    if (!started || !QFileInfo::exists(path)) {
         error = QStringLiteral("the PDF was not saved at ") + path;
         return false;
     }
