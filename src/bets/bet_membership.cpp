@@ -37,3 +37,14 @@ int BetMembership::HitsOnUnusualWheel(const std::array<std::int32_t, kNumbersPer
     }
     return kBitCount[bits] + beyond;
 }
+
+BetMembership::DrawHits BetMembership::HitsOfUnusualDraw(const DrawnNumbers& numbers, unsigned chosen) const {
+    DrawHits hits;
+    for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
+        if (((chosen >> wheel) & 1U) == 0) continue;
+        const int onWheel = HitsOnWheel(numbers[wheel]);
+        hits.best = std::max(hits.best, onWheel);
+        hits.withHits |= static_cast<unsigned>(onWheel > 0) << wheel;
+    }
+    return hits;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/draw_record.h"
 #include "archive/wheel.h"
 #include "bets/number_list.h"
 
@@ -34,27 +35,34 @@ public:
         return kBitCount[bits];
     }
 
-    // visit(wheel, hits) with HitsOnWheel of every wheel of a draw in wheel order. A draw whose
-    // numbers all fit the table, as every draw of a real history does, is checked once for all its
-    // wheels, so that the eleven counts are plain lookups with no test between them.
-    template <class Visit>
-    void VisitWheelHits(const std::array<std::array<std::int32_t, kNumbersPerWheel>, kWheelCount>& numbers,
-                        Visit&& visit) const {
-        std::uint32_t all = 0;
-        for (const auto& drawn : numbers) {
-            for (const std::int32_t number : drawn) all |= static_cast<std::uint32_t>(number);
-        }
-        if (all > kTableMask || m_beyondCount > 0) {
-            for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel)
-                visit(wheel, HitsOnWheel(numbers[wheel]));
-            return;
-        }
+    // What a draw did to the bet on the wheels of `chosen` (bit w for wheel w): the most hits on one
+    // of them, and the chosen wheels with a hit, a bit each.
+    struct DrawHits {
+        int best = 0;
+        unsigned withHits = 0;
+    };
+
+    // HitsOnWheel of every chosen wheel of a draw, summed up. A draw whose numbers all fit the table
+    // is checked once for all its wheels, so that the counts that follow are plain lookups with no
+    // test between them; the most hits are read off the bits 1 << hits of the wheels, which asks
+    // for no comparison.
+    DrawHits HitsOfDraw(const DrawnNumbers& numbers, unsigned chosen) const {
+        if (!FitsNumberTable(numbers) || m_beyondCount > 0) return HitsOfUnusualDraw(numbers, chosen);
+        unsigned seen = 1;
+        unsigned withHits = 0;
         for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
-            unsigned bits = 0;
-            for (const std::int32_t number : numbers[wheel])
-                bits |= m_bitOf[static_cast<std::size_t>(number)];
-            visit(wheel, int{kBitCount[bits]});
+            const auto& drawn = numbers[wheel];
+            // Written out number by number: as a loop the compiler took the five in vectors, to take
+            // them apart again for the lookups.
+            unsigned bits =
+                m_bitOf[static_cast<std::size_t>(drawn[0])] | m_bitOf[static_cast<std::size_t>(drawn[1])] |
+                m_bitOf[static_cast<std::size_t>(drawn[2])] | m_bitOf[static_cast<std::size_t>(drawn[3])] |
+                m_bitOf[static_cast<std::size_t>(drawn[4])];
+            bits &= 0U - ((chosen >> wheel) & 1U);
+            withHits |= static_cast<unsigned>(bits != 0) << wheel;
+            seen |= kHitBit[bits];
         }
+        return {static_cast<int>(std::bit_width(seen)) - 1, withHits};
     }
 
 private:
@@ -65,6 +73,7 @@ private:
     static bool InRange(std::int32_t number) { return number >= 1 && number <= kLastInRange; }
     bool ContainsBeyond(std::int32_t number) const;
     int HitsOnUnusualWheel(const std::array<std::int32_t, kNumbersPerWheel>& drawn) const;
+    DrawHits HitsOfUnusualDraw(const DrawnNumbers& numbers, unsigned chosen) const;
 
     // The count of set bits of every combination of the bet's bits.
     static constexpr std::size_t kCombinations = std::size_t{1} << kBetEntries;
@@ -75,9 +84,16 @@ private:
         }
         return counts;
     }();
+    // 1 << the count of set bits of every combination of the bet's bits.
+    static constexpr std::array<std::uint16_t, kCombinations> kHitBit = [] {
+        std::array<std::uint16_t, kCombinations> hitBits{};
+        for (unsigned bits = 0; bits < kCombinations; ++bits)
+            hitBits[bits] = static_cast<std::uint16_t>(1U << std::popcount(bits));
+        return hitBits;
+    }();
 
     // Indexed by the number; entry 0 and those past kLastInRange stay empty.
-    static constexpr std::uint32_t kTableMask = 127;
+    static constexpr std::uint32_t kTableMask = kNumberTableSize - 1;
     static_assert(kLastInRange <= kTableMask);
     std::array<NumberBits, kTableMask + 1> m_bitOf{};
     std::array<std::int32_t, kBetEntries> m_beyond{};

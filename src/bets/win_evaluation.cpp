@@ -60,23 +60,20 @@ int CountBetNumbers(const BetEntries& bet) {
 template <bool Chosen>
 int HitsOfDraw(const DrawRecord& draw, const BetMembership& membership, WheelSet wheels,
                std::string& wheelList) {
-    unsigned withHits = 0;
-    int best = 0;
-    membership.VisitWheelHits(draw.numbers, [&](std::size_t wheel, int hits) {
-        if constexpr (Chosen) hits *= static_cast<int>((wheels >> wheel) & 1U);
-        withHits |= static_cast<unsigned>(hits > 0) << wheel;
-        best = std::max(best, hits);
-    });
+    const BetMembership::DrawHits hits = membership.HitsOfDraw(draw.numbers, Chosen ? wheels : kAllWheels);
+    const unsigned withHits = hits.withHits;
+    const int best = hits.best;
     const WheelListPiece& first = kFirstPieces[withHits & ((1U << kFirstPartWheels) - 1)];
     const WheelListPiece& last = kLastPieces[withHits >> kFirstPartWheels];
-    // The whole of both pieces goes in and the list is cut back to its length: a copy of one size
-    // every time, where one of the list's own length would branch inside the copy on every draw.
-    std::array<char, 2 * kPieceText> names;
-    std::memcpy(names.data(), first.text.data(), kPieceText);
-    std::memcpy(names.data() + first.length, last.text.data(), kPieceText);
-    const std::size_t end = wheelList.size() + first.length + last.length;
-    wheelList.append(names.data(), names.size());
-    wheelList.resize(end);
+    // The whole of both pieces goes into the list itself and the list is cut back to its length: a
+    // copy of one size every time, where one of the list's own length would branch inside the copy
+    // on every draw. Nothing is read back from the copies, which would wait for them to land.
+    const std::size_t start = wheelList.size();
+    wheelList.resize(start + 2 * kPieceText);
+    char* const names = wheelList.data() + start;
+    std::memcpy(names, first.text.data(), kPieceText);
+    std::memcpy(names + first.length, last.text.data(), kPieceText);
+    wheelList.resize(start + first.length + last.length);
     return best;
 }
 

@@ -16,9 +16,9 @@ inline constexpr int SumOfNibbles(std::uint64_t nibbles) {
 }
 inline constexpr std::uint64_t kLowBitOfEachNibble = 0x1111'1111'1111'1111ULL;
 
-// What a drawn number tells, with anything past 90 (or below 0) taken as the last entry.
-inline const Play::DrawnNumber& DrawnNumberOf(const Play& play, std::int32_t drawn) {
-    return play.drawnNumbers[std::min(static_cast<std::uint32_t>(drawn), std::uint32_t{kHighestNumber + 1})];
+// The played nibble of a drawn number, with anything past 90 (or below 0) taken as 91.
+inline std::uint64_t PlayedOf(const Play& play, std::int32_t drawn) {
+    return play.playedOf[std::min(static_cast<std::uint32_t>(drawn), std::uint32_t{kHighestNumber + 1})];
 }
 
 // The played wheels one by one, in wheel order: a play on one wheel looks at that one only.
@@ -43,10 +43,9 @@ inline DrawGross GrossOnHits(const Play& play, const DrawRecord& draw) {
         const auto& drawn = draw.numbers[wheel];
         // Written out number by number: as a loop the compiler took the five in vectors, to take
         // them apart again for the lookups.
-        const std::uint64_t played =
-            DrawnNumberOf(play, drawn[0]).played | DrawnNumberOf(play, drawn[1]).played |
-            DrawnNumberOf(play, drawn[2]).played | DrawnNumberOf(play, drawn[3]).played |
-            DrawnNumberOf(play, drawn[4]).played;
+        const std::uint64_t played = PlayedOf(play, drawn[0]) | PlayedOf(play, drawn[1]) |
+                                     PlayedOf(play, drawn[2]) | PlayedOf(play, drawn[3]) |
+                                     PlayedOf(play, drawn[4]);
         lacking |= static_cast<std::uint32_t>((drawn[0] | drawn[1] | drawn[2] | drawn[3] | drawn[4]) == 0);
         result.gross +=
             play.wheelWinByHits[static_cast<std::size_t>(SumOfNibbles(played & kLowBitOfEachNibble))];

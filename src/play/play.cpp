@@ -101,12 +101,11 @@ void PrepareWins(Play& play) {
     }
     for (std::size_t number = 0; number < pairs.partners.size(); ++number) {
         for (std::size_t i = 0; i < play.numbers.size(); ++i)
-            play.drawnNumbers[number].partners |= std::uint64_t{(pairs.partners[number] >> i) & 1U}
-                                                  << (4 * i);
+            play.partnersOf[number] |= std::uint64_t{(pairs.partners[number] >> i) & 1U} << (4 * i);
     }
     for (std::size_t i = 0; i < play.numbers.size(); ++i) {
         const auto number = static_cast<std::size_t>(play.numbers[i]);
-        play.drawnNumbers[number].played = std::uint64_t{0xF} << (4 * i);
+        play.playedOf[number] = std::uint64_t{0xF} << (4 * i);
         for (std::size_t place = 0; place < kPositionCount; ++place)
             play.determinatoOf[place][number] =
                 play.determinatoWin[place] | Cents{1} << (Play::kPositionBit + place);
@@ -152,16 +151,19 @@ PlayCheck MakePlay(std::span<const std::int32_t> numbers, WheelSet wheels, const
     return check;
 }
 
-DrawPrice PriceDraw(const Play& play, const DrawRecord& draw) {
-    DrawPrice price;
+namespace {
+
+// Prices the played wheels, each drawn number looked up at the place `PlaceOf` gives it.
+template <class PlaceOf>
+void PriceWheels(const Play& play, const DrawRecord& draw, DrawPrice& price, PlaceOf placeOf) {
     // Kept in locals: the compiler cannot tell that writing into the price leaves the play alone.
     Cents gross = 0;
     bool lacking = false;
-    ForEachPlayedWheel(play.wheels, [&](std::size_t wheel) {
+    const auto priceWheel = [&](std::size_t wheel) {
         const auto& drawn = draw.numbers[wheel];
         // A wheel the history lacks has no hits, as no number of a play is 0. No branch depends on
         // the numbers drawn: which way it would go changes from wheel to wheel past any guessing.
-        lacking = lacking || !WheelHasNumbers(drawn);
+        lacking |= (drawn[0] | drawn[1] | drawn[2] | drawn[3] | drawn[4]) == 0;
         // The played numbers drawn as full nibbles; beside them, for each played number, how many of
         // the drawn numbers make an ambetto pair with it. A number repeated on one wheel, which only a
         // damaged history has, counts its pairs each time, never past the nibble.
@@ -169,11 +171,9 @@ DrawPrice PriceDraw(const Play& play, const DrawRecord& draw) {
         std::uint64_t partners = 0;
         Cents determinato = 0;
         for (std::size_t place = 0; place < kNumbersPerWheel; ++place) {
-            const auto number =
-                std::min(static_cast<std::uint32_t>(drawn[place]), std::uint32_t{kHighestNumber + 1});
-            const Play::DrawnNumber& seen = play.drawnNumbers[number];
-            played |= seen.played;
-            partners += seen.partners;
+            const std::size_t number = placeOf(drawn[place]);
+            played |= play.playedOf[number];
+            partners += play.partnersOf[number];
             determinato += play.determinatoOf[place][number];
         }
         const int hits = SumOfNibbles(played & kLowBitOfEachNibble);
@@ -184,12 +184,28 @@ DrawPrice PriceDraw(const Play& play, const DrawRecord& draw) {
         gross += (determinato & ((Cents{1} << Play::kPositionBit) - 1)) +
                  play.wheelWinByHits[static_cast<std::size_t>(hits)] +
                  play.ambettoWinByPairs[static_cast<std::size_t>(pairs)];
-    });
+    };
+    ForEachPlayedWheel(play.wheels, priceWheel);
     price.gross = gross;
     price.lacksPlayedWheel = lacking;
-    price.tax = Withholding(gross);
-    price.net = gross - price.tax;
-    return price;
+}
+
+// From this many wheels on, one test of the whole draw costs less than a test of every number.
+constexpr int kWheelsForDrawTest = 4;
+
+}  // namespace
+
+void PriceDraw(const Play& play, const DrawRecord& draw, DrawPrice& price) {
+    if (play.divisor >= kWheelsForDrawTest && FitsNumberTable(draw.numbers)) {
+        PriceWheels(play, draw, price, [](std::int32_t number) { return static_cast<std::size_t>(number); });
+    } else {
+        PriceWheels(play, draw, price, [](std::int32_t number) {
+            return std::size_t{
+                std::min(static_cast<std::uint32_t>(number), std::uint32_t{kHighestNumber + 1})};
+        });
+    }
+    price.tax = Withholding(price.gross);
+    price.net = price.gross - price.tax;
 }
 
 bool PaysOnHitsAlone(const Play& play) {

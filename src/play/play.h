@@ -38,18 +38,19 @@ struct Play {
     // The ambetto's win on one played wheel by how many of its pairs came out there.
     std::array<Cents, kMostPairsOnWheel + 1> ambettoWinByPairs{};
     Cents largestWheelWin = 0;  // the most one played wheel can pay gross in a draw
-    // What a drawn number tells, by the number, with one last entry for anything past 90. Each of
-    // the play's numbers has a nibble of its own, the i-th number bits 4i to 4i + 3.
-    struct DrawnNumber {
-        std::uint64_t played = 0;    // 0xF in its own nibble when it is one of the play's numbers
-        std::uint64_t partners = 0;  // 1 in the nibble of each played number it makes an ambetto pair with
-    };
-    std::array<DrawnNumber, kHighestNumber + 2> drawnNumbers{};
+    // What a drawn number tells, by the number (kNumberTableSize entries, those past 90 empty: a
+    // number past the table is read as 91). Each of the play's numbers has a nibble of its own, the
+    // i-th number bits 4i to 4i + 3. Two tables of words rather than one of pairs, so that a
+    // number's place in either is the number itself, with no multiplication.
+    // 0xF in its own nibble when the number is one of the play's.
+    std::array<std::uint64_t, kNumberTableSize> playedOf{};
+    // 1 in the nibble of each played number it makes an ambetto pair with.
+    std::array<std::uint64_t, kNumberTableSize> partnersOf{};
     // What a number drawn in position j + 1 adds for the estratto determinato: its win, and a bit
     // 1 << (kPositionBit + j) when it is one of the play's numbers, whether that position is staked
     // or not. Added up over a wheel, the low bits give the win and the high ones the positions.
     static constexpr int kPositionBit = 56;
-    std::array<std::array<Cents, kHighestNumber + 2>, kPositionCount> determinatoOf{};
+    std::array<std::array<Cents, kNumberTableSize>, kPositionCount> determinatoOf{};
 
     int NumberCount() const { return static_cast<int>(numbers.size()); }
     // The most a draw can pay gross: every played wheel with the most it can pay.
@@ -98,7 +99,14 @@ struct DrawPrice {
     bool lacksPlayedWheel = false;
 };
 
-DrawPrice PriceDraw(const Play& play, const DrawRecord& draw);
+// Prices a draw into `price`, which holds its defaults: a run prices its wins where it keeps them.
+void PriceDraw(const Play& play, const DrawRecord& draw, DrawPrice& price);
+
+inline DrawPrice PriceDraw(const Play& play, const DrawRecord& draw) {
+    DrawPrice price;
+    PriceDraw(play, draw, price);
+    return price;
+}
 
 // Whether the play's estratto determinato and ambetto win nothing: then what a draw pays follows
 // from the hits of each played wheel alone.

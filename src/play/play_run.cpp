@@ -63,13 +63,22 @@ PlayRun EvaluatePlay(const Play& play, const DrawArchive& archive, int shownDraw
                 continue;
             }
         }
-        const DrawPrice price = PriceDraw(play, draw);
+        // Priced where the wins are kept, and given back when it won nothing: a price copied there
+        // would be read back whole while its small parts are still being written.
+        PlayedWin& win = run.wins.emplace_back();
+        PriceDraw(play, draw, win.price);
+        const DrawPrice& price = win.price;
         ledger.AddColpo(play.cost, price.gross, price.tax);
         lacking += price.lacksPlayedWheel ? 1 : 0;
         run.balances.push_back(ledger.balance);
-        if (price.gross == 0) continue;
-        run.wins.push_back({static_cast<int>(index - first + 1), static_cast<std::int32_t>(index), draw.date,
-                            price, ledger.balance});
+        if (price.gross == 0) {
+            run.wins.pop_back();
+            continue;
+        }
+        win.colpo = static_cast<int>(index - first + 1);
+        win.index = static_cast<std::int32_t>(index);
+        win.date = draw.date;
+        win.balance = ledger.balance;
     }
     static_cast<Ledger&>(run) = ledger;
     run.lackingDraws = lacking;

@@ -259,6 +259,30 @@ const WheelListCase kWheelListCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CountWheelHitsList, testing::ValuesIn(kWheelListCases), RowName());
 
+// A number outside the lookup table, wherever it stands in the draw, is no bet number: one that
+// the table's size would bring back onto a bet number (135 is 7 past 128), one below it, and the
+// largest. The other wheels still count.
+TEST(CountWheelHits, NumberOutsideTheTableInAnyPlaceIsNoHit) {
+    const BetMembership bet(Bet("7.45."));
+    for (const std::int32_t odd : {7 + 128, -1, std::numeric_limits<std::int32_t>::max()}) {
+        for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
+            for (std::size_t place = 0; place < kNumbersPerWheel; ++place) {
+                DrawArchive archive = MakeArchive(3, {});
+                DrawRecord& draw = archive.SlotForWriting(3);
+                for (auto& row : draw.numbers) row = {1, 2, 3, 4, 5};
+                draw.numbers[wheel][place] = odd;
+                const std::size_t other = (wheel + 1) % kWheelCount;
+                draw.numbers[other] = {45, 6, 7, 8, 9};
+                std::string wheelList;
+                EXPECT_EQ(CountWheelHits(archive, 3, bet, wheelList), 2)
+                    << odd << " " << wheel << " " << place;
+                EXPECT_EQ(wheelList, std::string(kWheelCodes[other]) + " ")
+                    << odd << " " << wheel << " " << place;
+            }
+        }
+    }
+}
+
 struct CentsCase {
     const char* name;
     double balance;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,43 @@ const PriceRow kPriceRows[] = {
      true},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, PriceDrawCase, testing::ValuesIn(kPriceRows), RowName());
+
+// A number outside the play's tables, wherever it stands in the draw, prices as a number the play
+// has not: one that the table's size would bring back onto a played number (135 is 7 past 128),
+// one below the table and the largest, on one wheel, on a few and on all of them.
+TEST(PriceDraw, NumberOutsideTheTablesInAnyPlaceIsANumberNotPlayed) {
+    const std::vector<std::int32_t> numbers = {7, 8, 20, 21, 33, 45, 46, 60, 71, 90};
+    constexpr SortStakes kEverySort = {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
+    constexpr std::int32_t kNotPlayed = 91;
+    for (const char* wheels : {"NA.", "BA.FI.MI.PA.VE.", "TT.", "TT.RN."}) {
+        const Play play = ValidPlay(numbers, wheels, kEverySort);
+        DrawRecord draw;
+        for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
+            const auto w = static_cast<std::int32_t>(wheel);
+            draw.numbers[wheel] = {7, 8 + w, 21, 33 + w, 50 + w};
+        }
+        for (const std::int32_t odd : {7 + 128, -1, std::numeric_limits<std::int32_t>::max()}) {
+            for (std::size_t wheel = 0; wheel < kWheelCount; ++wheel) {
+                for (std::size_t place = 0; place < kNumbersPerWheel; ++place) {
+                    DrawRecord withOdd = draw;
+                    withOdd.numbers[wheel][place] = odd;
+                    DrawRecord withNotPlayed = draw;
+                    withNotPlayed.numbers[wheel][place] = kNotPlayed;
+                    const DrawPrice expected = PriceDraw(play, withNotPlayed);
+                    const DrawPrice price = PriceDraw(play, withOdd);
+                    const auto where = testing::Message()
+                                       << wheels << " " << odd << " " << wheel << " " << place;
+                    EXPECT_EQ(price.gross, expected.gross) << where;
+                    EXPECT_EQ(price.hits, expected.hits) << where;
+                    EXPECT_EQ(price.positions, expected.positions) << where;
+                    EXPECT_EQ(price.pairs, expected.pairs) << where;
+                    EXPECT_EQ(price.lacksPlayedWheel, expected.lacksPlayedWheel) << where;
+                }
+            }
+        }
+        EXPECT_GT(PriceDraw(play, draw).gross, 0) << wheels;
+    }
+}
 
 // 5 and 12 on Bari and Napoli, 1 euro each on estratto and ambo: a colpo costs 2.00. Draw 102 pays
 // Bari's estratto 11.23 / 4 = 2.8075, Napoli's two estratti 5.615 and its ambo 250 / 2 = 125.00:
