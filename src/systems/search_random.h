@@ -18,8 +18,9 @@ public:
         return z ^ (z >> 31);
     }
     std::size_t Below(std::size_t bound) { return static_cast<std::size_t>(Next() % bound); }
-    // One of the mask's bits, each as likely.
-    int BitOf(ColumnMask mask) {
+    // One of the mask's bits, each as likely. Inline, so that a search counting bits with the
+    // processor's instruction counts these with it too.
+    QUORVELA_COUNTING_INLINE int BitOf(ColumnMask mask) {
         const auto skip = Below(static_cast<std::size_t>(Count(mask)));
         for (std::size_t i = 0; i < skip; ++i) mask &= mask - 1;
         return std::countr_zero(mask);

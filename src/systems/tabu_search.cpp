@@ -45,8 +45,10 @@ public:
                               kLeastMovesWeighed, kMostMovesWeighed);
     }
 
-    // Moves numbers until every p-subset is met (true), or the budget or the work ends.
-    bool MeetAll(std::int64_t workEnd, const LongWork& work) {
+    // Moves numbers until every p-subset is met (true), or the budget or the work ends. Inline into
+    // the copy of the search that counts bits with the processor's instruction, with the steps that
+    // count them.
+    QUORVELA_COUNTING_INLINE bool MeetAll(std::int64_t workEnd, const LongWork& work) {
         barredUntil_.assign(state_.columns().size() * 64, 0);
         std::size_t fewestUnmet = state_.UncoveredCount();
         const int t = state_.guarantee().sort;
@@ -73,7 +75,7 @@ private:
 
     // A column that meets the subset in t - 1 numbers meets it in t after one swap; when none does, a
     // column drawn at random takes one number of the subset nearer.
-    void GatherMoves(ColumnMask unmet, int t) {
+    QUORVELA_COUNTING_INLINE void GatherMoves(ColumnMask unmet, int t) {
         moves_.clear();
         const auto& columns = state_.columns();
         for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -133,11 +135,13 @@ std::vector<ColumnMask> TabuShrink(int n, int k, Guarantee guarantee, std::vecto
     }
     SearchRandom random(seed);
     TabuWalk walk(state, random);
-    while (static_cast<std::int64_t>(best.size()) > least && state.work() < budget) {
-        if (work.ReportDue()) work.Report(state.work(), budget, SearchProgress(best.size()));
-        state.RemoveColumn(random.Below(state.columns().size()));
-        if (!walk.MeetAll(budget, work)) break;
-        best = state.columns();
-    }
+    WithFastBitCount([&]() QUORVELA_COUNTING_LAMBDA {
+        while (static_cast<std::int64_t>(best.size()) > least && state.work() < budget) {
+            if (work.ReportDue()) work.Report(state.work(), budget, SearchProgress(best.size()));
+            state.RemoveColumn(random.Below(state.columns().size()));
+            if (!walk.MeetAll(budget, work)) break;
+            best = state.columns();
+        }
+    });
     return best;
 }
