@@ -32,7 +32,9 @@ constexpr std::int64_t kSearchWork = kDefaultSearchWork / 20'000;
 // five-number subsets (which the guarantee table walks, and the proof for p = 5) stay within the
 // first bound, into a system that has (an integral) or may have (the least possible of a reduced
 // one) at most the second's columns, and asks of the rest only why they cannot be developed.
-constexpr std::int64_t kMostWalkedSubsets = 126;  // a massa of 9
+// A massa of 8: a reduced system split into groups cuts every design down to each group size,
+// which a ninth number made the most of what an input cost.
+constexpr std::int64_t kMostWalkedSubsets = 56;
 // Columns of any size 2 to 10 still make an integral: k + 1 numbers give k + 1 columns.
 constexpr std::int64_t kMostColumnsHere = kMostColumnNumbers + 1;
 

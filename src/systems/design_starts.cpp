@@ -64,6 +64,11 @@ ColumnMask MaskOf(const std::vector<int>& block) {
 Blocks DeletePoints(const Blocks& design, int points, int keep, int t) {
     std::vector<bool> deleted(static_cast<std::size_t>(points), false);
     std::vector<int> deletedIn(design.size(), 0);
+    // The blocks through each point: a point deleted touches its own few, not every block of a
+    // design of hundreds, which a massa cut from the largest designs would pay at every group size.
+    std::vector<std::vector<std::size_t>> through(static_cast<std::size_t>(points));
+    for (std::size_t b = 0; b < design.size(); ++b)
+        for (const int p : design[b]) through[static_cast<std::size_t>(p)].push_back(b);
     for (int left = points - keep; left > 0; --left) {
         // The block nearest to falling below t points, among those with a point still to delete.
         std::size_t chosen = design.size();
@@ -74,8 +79,7 @@ Blocks DeletePoints(const Blocks& design, int points, int keep, int t) {
         const auto point = *std::find_if(design[chosen].begin(), design[chosen].end(),
                                          [&](int p) { return !deleted[static_cast<std::size_t>(p)]; });
         deleted[static_cast<std::size_t>(point)] = true;
-        for (std::size_t b = 0; b < design.size(); ++b)
-            if (std::find(design[b].begin(), design[b].end(), point) != design[b].end()) ++deletedIn[b];
+        for (const std::size_t b : through[static_cast<std::size_t>(point)]) ++deletedIn[b];
     }
     std::vector<int> renumbered(static_cast<std::size_t>(points), -1);
     for (int p = 0, next = 0; p < points; ++p)

@@ -135,3 +135,79 @@ const SplitRow kSplitRows[] = {
 INSTANTIATE_TEST_SUITE_P(Systems, BestSplitCase, testing::ValuesIn(kSplitRows), RowName());
 
 }  // namespace
+
+namespace {
+
+// Points deleted as the plain walk does it: before each choice, every block's deleted points are counted.
+Blocks DeletedByTheWalk(const Blocks& design, int points, int keep, int t) {
+    std::vector<bool> deleted(static_cast<std::size_t>(points), false);
+    // How many points of each block are gone, counted afresh before every choice.
+    const auto goneFrom = [&](const std::vector<int>& block) {
+        return std::count_if(block.begin(), block.end(),
+                             [&](int p) { return deleted[static_cast<std::size_t>(p)]; });
+    };
+    for (int deletions = 0; deletions < points - keep; ++deletions) {
+        // The first block, in the design's order, of those with the most gone and one point left.
+        std::ptrdiff_t most = -1;
+        const std::vector<int>* chosen = nullptr;
+        for (auto block = design.rbegin(); block != design.rend(); ++block) {
+            const std::ptrdiff_t gone = goneFrom(*block);
+            if (gone < std::ssize(*block) && gone >= most) {
+                most = gone;
+                chosen = &*block;
+            }
+        }
+        for (const int p : *chosen) {
+            if (deleted[static_cast<std::size_t>(p)]) continue;
+            deleted[static_cast<std::size_t>(p)] = true;
+            break;
+        }
+    }
+    // The points left, in order: each takes its place among them as its new number.
+    std::vector<int> left;
+    for (int p = 0; p < points; ++p)
+        if (!deleted[static_cast<std::size_t>(p)]) left.push_back(p);
+    Blocks kept;
+    for (const auto& block : design) {
+        std::vector<int> renumbered;
+        for (const int p : block) {
+            const auto at = std::lower_bound(left.begin(), left.end(), p);
+            if (at != left.end() && *at == p) renumbered.push_back(static_cast<int>(at - left.begin()));
+        }
+        if (std::ssize(renumbered) >= t) kept.push_back(std::move(renumbered));
+    }
+    return kept;
+}
+
+struct DeletionRow {
+    const char* name;
+    std::optional<Blocks> (*build)();
+    int points;
+    int t;
+};
+
+const DeletionRow kDeletionRows[] = {
+    {"TriplesOf45", [] { return SteinerTriples(45); }, 45, 2},
+    {"ProjectivePlaneOf31", [] { return ProjectivePlane(5); }, 31, 2},
+    {"AffinePlaneOf25", [] { return AffinePlane(5); }, 25, 2},
+    {"CyclicOf41", [] { return CyclicDesign(41, 5); }, 41, 2},
+    {"QuadruplesOf32", [] { return BooleanQuadruples(32); }, 32, 3},
+};
+
+class DeletePointsCase : public testing::TestWithParam<DeletionRow> {};
+
+// Every massa a design is cut down to keeps the blocks the plain walk keeps, in its order.
+TEST_P(DeletePointsCase, KeepsWhatTheWalkOverEveryBlockKeeps) {
+    const DeletionRow& row = GetParam();
+    const std::optional<Blocks> design = row.build();
+    ASSERT_TRUE(design.has_value());
+    for (int keep = row.points; keep > row.t; --keep) {
+        SCOPED_TRACE(keep);
+        EXPECT_EQ(DeletePoints(*design, row.points, keep, row.t),
+                  DeletedByTheWalk(*design, row.points, keep, row.t));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DeletePointsCase, testing::ValuesIn(kDeletionRows), RowName());
+
+}  // namespace
