@@ -9,6 +9,7 @@
 #include "ui/statistics_model.h"
 #include "ui/statistics_window.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -326,6 +327,33 @@ TEST_F(HistoryReload, EuroPlayStoppedAfterAShorterArchiveShowsNothingOfTheOldOne
     EXPECT_EQ(play->SummaryText(), NotCountedText());
     EXPECT_FALSE(play->SaveReport(ToQString(home.path() / "giocata.csv")));
     play->grab();
+}
+
+// Le mie giocate stopped the same way: its bets were priced over draws of May, which the shorter
+// archive does not have; showing them again (a filter ticked) or saving them reads the draws they
+// were priced over.
+TEST_F(HistoryReload, MyBetsStoppedAfterAShorterArchiveReadTheDrawsTheyWerePricedOver) {
+    StartInApril();
+    WriteHistory(HistoryUntil("2019/06/"));
+    Reload();
+    Type(ids::kDate, QStringLiteral("20/05/2019"));
+    Key(ids::kDate, Qt::Key_Return);
+    Click(ids::kSalvaGiocata);
+    ASSERT_EQ(messages.Take(), QStringList{QStringLiteral("Giocata Salvata..")});
+    dialog->DispatchSysCommand(ids::kMyBetsCommand);
+    Settle();
+    MyBetsWindow* myBets = dialog->MyBets();
+    ASSERT_NE(myBets, nullptr);
+    ASSERT_NE(myBets->Model().BetAt(0), nullptr);
+    ASSERT_GT(myBets->Model().BetAt(0)->money.colpi, 0);
+
+    ReloadShorterAndCancel(HistoryUntil("2019/05/"), *myBets);
+    Named<QCheckBox>(*myBets, QStringLiteral("Mostra nascoste"))->click();
+    QCoreApplication::processEvents();
+    ASSERT_NE(myBets->Model().BetAt(0), nullptr);
+    EXPECT_GT(myBets->Model().BetAt(0)->money.colpi, 0);
+    myBets->grab();
+    EXPECT_TRUE(myBets->SaveReport(ToQString(home.path() / "giocate.csv")));
 }
 
 }  // namespace
