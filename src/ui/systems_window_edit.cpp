@@ -173,6 +173,8 @@ void SystemsWindow::Edit(Edited edited) {
         ShowRequestInFields();
         m_message->setText(dk::FromUtf8(EditedSystemText(m_system)));
         m_tabs->setCurrentIndex(0);
+        // The fields were set quietly: what the conditions leave is counted on the new massa.
+        if (m_conditioned) CountSoon();
     }
     AfterJob();
 }

@@ -505,6 +505,23 @@ TEST_F(Systems, EditsAreProvenAgainAndSayWhatTheSystemNowGuarantees) {
         QStringLiteral("7 colonne di 3 numeri su 8 (Ridotto, ambo se escono 2)")));
 }
 
+// A conditioned system edited is a plain one, proven on every combination; what the conditions
+// leave is counted again on the edited massa, which the fields now show.
+TEST_F(Systems, AnEditedConditionedSystemIsProvenPlainAndItsCountFollowsTheMassa) {
+    SystemsWindow& window = Open();
+    TypeInto(Named<QLineEdit>(window, QStringLiteral("Condizioni")), QStringLiteral("pari:0-2"));
+    Develop(window, kFano);
+    ASSERT_FALSE(window.System().columns.empty());
+    EXPECT_TRUE(window.ConditionsCountText().endsWith(QStringLiteral(" delle 35 dell'integrale")))
+        << window.ConditionsCountText().toStdString();
+    TypeInto(Named<QLineEdit>(window, QStringLiteral("Colonna da aggiungere")), QStringLiteral("1.2.8."));
+    Press(window, QStringLiteral("Aggiungi colonna"));
+    EXPECT_EQ(window.System().use, ConditionUse::None);
+    EXPECT_EQ(window.System().request.massa, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_TRUE(window.ConditionsCountText().endsWith(QStringLiteral(" delle 56 dell'integrale")))
+        << window.ConditionsCountText().toStdString();
+}
+
 // Columns saved and loaded back are the same system, proven as the fields ask; a file that is not
 // columns is refused at its first bad line, and the system shown stays.
 TEST_F(Systems, SavedColumnsLoadBackAsTheSameSystem) {
