@@ -163,6 +163,7 @@ void PaintSheet(const PrintedSheet& sheet, QPagedPaintDevice& device, const Long
     const QRectF page(0, 0, device.width(), device.height());
     const Layout layout = LayOut(sheet, fonts, device, page);
     const qreal pad = LineHeight(fonts.body, device) * 0.4;
+    std::size_t cell = 0;
     for (int p = 0; p < layout.pages; ++p) {
         if (work.StopRequested()) return;
         if (work.ReportDue()) work.Report(p, layout.pages, ProgressText("Stampa", p, layout.pages, "pagine"));
@@ -174,9 +175,10 @@ void PaintSheet(const PrintedSheet& sheet, QPagedPaintDevice& device, const Long
             painter.drawText(layout.heading[i].rect, Qt::TextWordWrap,
                              Text(i == 0 ? sheet.title : sheet.heading[i - 1]));
         }
-        for (std::size_t i = 0; i < layout.cells.size(); ++i)
-            if (layout.cells[i].page == p)
-                PaintCell(painter, sheet.cells[i], layout.cells[i].rect, fonts, pad, layout.slot);
+        // The cells are placed in page order: each page goes on from where the last one stopped, so
+        // a system's thousands of pages do not each walk its hundred thousand cells.
+        for (; cell < layout.cells.size() && layout.cells[cell].page == p; ++cell)
+            PaintCell(painter, sheet.cells[cell], layout.cells[cell].rect, fonts, pad, layout.slot);
         for (const PlacedRow& row : layout.tables.rows)
             if (row.page == p) PaintTableRow(painter, layout.tables, row);
         painter.setFont(fonts.footer);
