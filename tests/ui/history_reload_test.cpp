@@ -8,12 +8,14 @@
 #include "ui/saldo_chart_view.h"
 #include "ui/statistics_model.h"
 #include "ui/statistics_window.h"
+#include "ui/systems_window.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 
 #include <filesystem>
 #include <fstream>
@@ -354,6 +356,55 @@ TEST_F(HistoryReload, MyBetsStoppedAfterAShorterArchiveReadTheDrawsTheyWerePrice
     EXPECT_GT(myBets->Model().BetAt(0)->money.colpi, 0);
     myBets->grab();
     EXPECT_TRUE(myBets->SaveReport(ToQString(home.path() / "giocate.csv")));
+}
+
+// Sistemi's "Verifica storica" after a shorter storico.txt: its winning colpi fell on draws the archive
+// no longer has, and neither its rows, its chart nor its report read them; played again, it is of
+// the archive read.
+TEST_F(HistoryReload, SystemsHistoryOfAShorterArchiveIsNotShown) {
+    QUORVELA_REQUIRE_SHARED_DATA();
+    WriteHistory(HistoryUntil("2019/06/"));
+    Start();
+    Type(ids::kYear, QStringLiteral("2019"));
+    Type(ids::kDrawOfYear, QStringLiteral("3"));
+    Click(ids::kPrevDraw);
+    ASSERT_EQ(dialog->CurrentDraw(), 2);
+    for (int number = 1; number <= 8; ++number) Click(NumberToggle(number));
+    for (const int wheel : {0, 1, 2}) Click(WheelToggle(wheel));
+    dialog->DispatchSysCommand(ids::kSystemsCommand);
+    SystemsWindow* systems = dialog->Systems();
+    ASSERT_NE(systems, nullptr);
+    systems->Develop();
+    systems->WaitUntilIdle();
+    systems->PlayHistory();
+    systems->WaitUntilIdle();
+    ASSERT_TRUE(systems->HasHistory());
+    ASSERT_FALSE(systems->History().wins.empty());
+    auto* wins = Named<QTableWidget>(*systems, QStringLiteral("Colpi vincenti"));
+    ASSERT_GT(wins->rowCount(), 0);
+
+    WriteHistory(HistoryUntil("2019/02/"));
+    const int before = dialog->DrawCount();
+    dialog->DispatchSysCommand(ids::kReloadCommand);
+    Settle();
+    ASSERT_LT(dialog->DrawCount(), before);
+    EXPECT_FALSE(systems->HasHistory());
+    EXPECT_EQ(wins->rowCount(), 0);
+    EXPECT_TRUE(Named<SaldoChartView>(*systems, QStringLiteral("Grafico"))->Points().empty());
+    EXPECT_FALSE(systems->SaveReport(ToQString(home.path() / "sistema.csv")));
+    systems->grab();
+
+    // Played again from the same draw, the history is of the archive it now has.
+    Type(ids::kYear, QStringLiteral("2019"));
+    Type(ids::kDrawOfYear, QStringLiteral("3"));
+    Click(ids::kPrevDraw);
+    ASSERT_EQ(dialog->CurrentDraw(), 2);
+    systems->PlayHistory();
+    systems->WaitUntilIdle();
+    ASSERT_TRUE(systems->HasHistory());
+    EXPECT_EQ(systems->History().colpi, dialog->DrawCount() - dialog->CurrentDraw());
+    for (const SystemWin& win : systems->History().wins) EXPECT_LE(win.index, dialog->DrawCount());
+    EXPECT_TRUE(systems->SaveReport(ToQString(home.path() / "sistema.csv")));
 }
 
 }  // namespace
