@@ -84,6 +84,23 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    void ShowTheSecondDraw() {
+        Type(ids::kYear, QStringLiteral("2019"));
+        Type(ids::kDrawOfYear, QStringLiteral("3"));
+        Click(ids::kPrevDraw);
+        ASSERT_EQ(dialog->CurrentDraw(), 2);
+    }
+
+    // The archive of January to May 2019 on its second draw, with the bet 1 to `numbers` on Bari,
+    // Cagliari and Firenze made with the toggles: a run from it wins on draws a shorter archive lacks.
+    void StartOnTheSecondDraw(int numbers) {
+        WriteHistory(HistoryUntil("2019/06/"));
+        Start();
+        ShowTheSecondDraw();
+        for (int number = 1; number <= numbers; ++number) Click(NumberToggle(number));
+        for (const int wheel : {0, 1, 2}) Click(WheelToggle(wheel));
+    }
+
     int m_aprilCount = 0;
 };
 
@@ -305,14 +322,7 @@ TEST_F(HistoryReload, MethodsStoppedAfterAShorterArchiveShowNothingOfTheOldOne) 
 // draws the shorter archive does not have, and neither the rows, the chart nor the report read them.
 TEST_F(HistoryReload, EuroPlayStoppedAfterAShorterArchiveShowsNothingOfTheOldOne) {
     QUORVELA_REQUIRE_SHARED_DATA();
-    WriteHistory(HistoryUntil("2019/06/"));
-    Start();
-    Type(ids::kYear, QStringLiteral("2019"));
-    Type(ids::kDrawOfYear, QStringLiteral("3"));
-    Click(ids::kPrevDraw);
-    ASSERT_EQ(dialog->CurrentDraw(), 2);
-    for (int number = 1; number <= 10; ++number) Click(NumberToggle(number));
-    for (const int wheel : {0, 1, 2}) Click(WheelToggle(wheel));
+    StartOnTheSecondDraw(10);
     dialog->DispatchSysCommand(ids::kEuroPlayCommand);
     Settle();
     EuroPlayWindow* play = dialog->EuroPlay();
@@ -363,14 +373,7 @@ TEST_F(HistoryReload, MyBetsStoppedAfterAShorterArchiveReadTheDrawsTheyWerePrice
 // the archive read.
 TEST_F(HistoryReload, SystemsHistoryOfAShorterArchiveIsNotShown) {
     QUORVELA_REQUIRE_SHARED_DATA();
-    WriteHistory(HistoryUntil("2019/06/"));
-    Start();
-    Type(ids::kYear, QStringLiteral("2019"));
-    Type(ids::kDrawOfYear, QStringLiteral("3"));
-    Click(ids::kPrevDraw);
-    ASSERT_EQ(dialog->CurrentDraw(), 2);
-    for (int number = 1; number <= 8; ++number) Click(NumberToggle(number));
-    for (const int wheel : {0, 1, 2}) Click(WheelToggle(wheel));
+    StartOnTheSecondDraw(8);
     dialog->DispatchSysCommand(ids::kSystemsCommand);
     SystemsWindow* systems = dialog->Systems();
     ASSERT_NE(systems, nullptr);
@@ -395,10 +398,7 @@ TEST_F(HistoryReload, SystemsHistoryOfAShorterArchiveIsNotShown) {
     systems->grab();
 
     // Played again from the same draw, the history is of the archive it now has.
-    Type(ids::kYear, QStringLiteral("2019"));
-    Type(ids::kDrawOfYear, QStringLiteral("3"));
-    Click(ids::kPrevDraw);
-    ASSERT_EQ(dialog->CurrentDraw(), 2);
+    ShowTheSecondDraw();
     systems->PlayHistory();
     systems->WaitUntilIdle();
     ASSERT_TRUE(systems->HasHistory());
