@@ -6,6 +6,7 @@
 #include "reports/conditioned_report.h"
 #include "reports/csv_text.h"
 #include "reports/draw_name.h"
+#include "systems/conditioned_system.h"
 
 namespace {
 
@@ -95,6 +96,10 @@ std::vector<std::string> SystemSummary(const DevelopedSystem& system) {
 
 std::string EditedSystemText(const DevelopedSystem& system) {
     const SystemRequest& request = system.request;
+    // An edited conditioned system says what it still covers of what its use asks.
+    if (system.use != ConditionUse::None)
+        return "Sistema modificato: " +
+               CoverageText(request.guarantee, system.coverage, system.use == ConditionUse::Guarantee) + ".";
     if (!system.verified) return "Sistema modificato: nessuna garanzia, " + FailureText(system) + ".";
     if (request.kind == SystemKind::Integral)
         return "Sistema modificato: \xC3\xA8 lo sviluppo integrale della massa, verificato.";

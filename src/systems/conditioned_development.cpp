@@ -74,6 +74,19 @@ DevelopedSystem DevelopConditioned(const SystemRequest& request, const Condition
     return Proven(std::move(system), std::move(found.columns), std::move(found.coverage));
 }
 
+DevelopedSystem ProveConditioned(const SystemRequest& request, const Conditions& conditions, ConditionUse use,
+                                 std::vector<std::vector<int>> columns, const LongWork& work) {
+    DevelopedSystem system = Started(request, conditions, use);
+    if (std::string problem = SystemRequestProblem(system.request); !problem.empty()) {
+        system.error = std::move(problem);
+        return system;
+    }
+    ConditionedCoverage coverage =
+        CountCoverage(request.massa, columns, request.guarantee,
+                      use == ConditionUse::Guarantee ? &conditions : nullptr, kKeptMissed, work);
+    return Proven(std::move(system), std::move(columns), std::move(coverage));
+}
+
 ConditionedCount CountConditioned(const SystemRequest& request, const Conditions& conditions,
                                   ConditionUse use, const LongWork& work) {
     ConditionedCount counted;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A conditioned system as "Sviluppa" builds it, and the count the window shows as the conditions
 // are typed.
@@ -24,6 +25,12 @@ inline constexpr std::size_t kKeptMissed = 1000;
 DevelopedSystem DevelopConditioned(const SystemRequest& request, const Conditions& conditions,
                                    ConditionUse use, std::int64_t budget = kDefaultSearchWork,
                                    const LongWork& work = {});
+
+// Given columns of a conditioned system, as a player's edit leaves them, proven for the same use:
+// Filter on every p-set of the massa, Guarantee on those that meet the conditions. The columns are
+// kept as given, whether or not they meet the conditions themselves.
+DevelopedSystem ProveConditioned(const SystemRequest& request, const Conditions& conditions, ConditionUse use,
+                                 std::vector<std::vector<int>> columns, const LongWork& work = {});
 
 // What the conditions leave, before any development: the filtered development's columns out of the
 // integral's, or the p-sets the guarantee is asked of out of all of them.

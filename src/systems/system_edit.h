@@ -17,8 +17,8 @@
 // columns are played on, and the proof then says whether the guarantee reaches that number too.
 // Only the whole integral of its massa stays an integral; any other edit of one asks the proof of
 // what the integral promised, ambo se escono 2, as of a reduced system.
-// A conditioned system edited is proven as a plain one, on every combination of its massa: the
-// conditions chose the columns, and the player's edit has set them aside.
+// A conditioned system edited keeps its conditions: the window proves the new columns for the same
+// use (ProveConditioned), whether or not they meet the conditions themselves.
 struct SystemEdit {
     SystemRequest request;
     std::vector<std::vector<int>> columns;  // each ascending, in the system's order

@@ -94,7 +94,10 @@ private:
     using MakeEdit = std::function<SystemEdit(const DevelopedSystem&, const LongWork&)>;
     QWidget* MakeEditRow();
     void ConnectEdits();
-    void StartEdit(const QString& what, MakeEdit make);
+    // An edit of the system shown keeps its conditions and is proven for their use; columns read
+    // from a file are a system of their own.
+    enum class EditOf { SystemShown, File };
+    void StartEdit(const QString& what, MakeEdit make, EditOf of = EditOf::SystemShown);
     void Edit(Edited edited);
     void ShowRequestInFields();
     void EnableEdits(bool idle);

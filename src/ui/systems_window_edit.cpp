@@ -7,6 +7,7 @@
 #include "bets/typed_list.h"
 #include "dialogkit/controls.h"
 #include "reports/system_report.h"
+#include "systems/conditioned_development.h"
 #include "systems/system_edit.h"
 #include "ui/background_job.h"
 #include "ui/save_file.h"
@@ -133,30 +134,37 @@ bool SystemsWindow::LoadColumns(const QString& path) {
     if (!FreeJob()) return false;
     // The file makes the whole system; the fields say what it is to be proven for.
     const SystemRequest asked = ReadRequest();
-    StartEdit(QStringLiteral("Lettura e verifica delle colonne"),
-              [path, asked](const DevelopedSystem&, const LongWork& work) {
-                  std::string error;
-                  const std::string text = ReadColumnsFile(path, error);
-                  if (!error.empty()) {
-                      SystemEdit refused;
-                      refused.error = std::move(error);
-                      return refused;
-                  }
-                  return ColumnsFromText(text, asked, work);
-              });
+    StartEdit(
+        QStringLiteral("Lettura e verifica delle colonne"),
+        [path, asked](const DevelopedSystem&, const LongWork& work) {
+            std::string error;
+            const std::string text = ReadColumnsFile(path, error);
+            if (!error.empty()) {
+                SystemEdit refused;
+                refused.error = std::move(error);
+                return refused;
+            }
+            return ColumnsFromText(text, asked, work);
+        },
+        EditOf::File);
     return true;
 }
 
-void SystemsWindow::StartEdit(const QString& what, MakeEdit make) {
+void SystemsWindow::StartEdit(const QString& what, MakeEdit make, EditOf of) {
     if (!FreeJob()) return;
     m_doing = Doing::Building;
+    const bool conditioned = of == EditOf::SystemShown && m_system.use != ConditionUse::None;
     m_job->Start(
         what,
-        [current = m_system, make = std::move(make)](const LongWork& work) {
+        [current = m_system, make = std::move(make), conditioned](const LongWork& work) {
             SystemEdit edit = make(current, work);
             Edited edited{{}, std::move(edit.error)};
-            if (edited.error.empty() && !work.StopRequested())
-                edited.counted = WithCounts(ProveSystem(edit.request, std::move(edit.columns), work), work);
+            if (!edited.error.empty() || work.StopRequested()) return edited;
+            DevelopedSystem proven = conditioned
+                                         ? ProveConditioned(edit.request, current.conditions, current.use,
+                                                            std::move(edit.columns), work)
+                                         : ProveSystem(edit.request, std::move(edit.columns), work);
+            edited.counted = WithCounts(std::move(proven), work);
             return edited;
         },
         [this](Edited edited) { Edit(std::move(edited)); });

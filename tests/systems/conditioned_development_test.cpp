@@ -55,6 +55,27 @@ TEST(ConditionedDevelopment, GuaranteeAsksOnlyTheCombinationsThatMeetTheConditio
     EXPECT_EQ(system.checked, 10);
 }
 
+// Columns edited by hand are proven for the use their system had: the filtered 1.3.5. with 2.4.6.
+// added covers the ten threes with two odd numbers and the ten with two even ones, all 20; the
+// conditional system without its one column meets none of the ten it is asked.
+TEST(ConditionedDevelopment, EditedColumnsAreProvenForTheirUse) {
+    const DevelopedSystem filtered =
+        ProveConditioned(kSix, Read("pari:0-0"), ConditionUse::Filter, {{1, 3, 5}, {2, 4, 6}});
+    ASSERT_EQ(filtered.error, "");
+    EXPECT_EQ(filtered.use, ConditionUse::Filter);
+    EXPECT_EQ(filtered.columns, (std::vector<std::vector<int>>{{1, 3, 5}, {2, 4, 6}}));
+    EXPECT_EQ(filtered.coverage.combinations, 20);
+    EXPECT_EQ(filtered.coverage.covered, 20);
+    EXPECT_TRUE(filtered.verified);
+
+    const DevelopedSystem guarantee =
+        ProveConditioned(kSix, Read("pari:0-1"), ConditionUse::Guarantee, {{2, 4, 6}});
+    EXPECT_EQ(guarantee.coverage.combinations, 10);
+    EXPECT_EQ(guarantee.coverage.covered, 0);
+    EXPECT_FALSE(guarantee.verified);
+    EXPECT_EQ(guarantee.failing, (std::vector<int>{1, 2, 3}));
+}
+
 struct CountRow {
     const char* name;
     const char* conditions;

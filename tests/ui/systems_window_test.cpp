@@ -505,9 +505,9 @@ TEST_F(Systems, EditsAreProvenAgainAndSayWhatTheSystemNowGuarantees) {
         QStringLiteral("7 colonne di 3 numeri su 8 (Ridotto, ambo se escono 2)")));
 }
 
-// A conditioned system edited is a plain one, proven on every combination; what the conditions
-// leave is counted again on the edited massa, which the fields now show.
-TEST_F(Systems, AnEditedConditionedSystemIsProvenPlainAndItsCountFollowsTheMassa) {
+// A conditioned system edited keeps its conditions and says what it still covers of what its use
+// asks; what the conditions leave is counted again on the edited massa, which the fields now show.
+TEST_F(Systems, AnEditedConditionedSystemKeepsItsConditionsAndItsCountFollowsTheMassa) {
     SystemsWindow& window = Open();
     TypeInto(Named<QLineEdit>(window, QStringLiteral("Condizioni")), QStringLiteral("pari:0-2"));
     Develop(window, kFano);
@@ -516,7 +516,12 @@ TEST_F(Systems, AnEditedConditionedSystemIsProvenPlainAndItsCountFollowsTheMassa
         << window.ConditionsCountText().toStdString();
     TypeInto(Named<QLineEdit>(window, QStringLiteral("Colonna da aggiungere")), QStringLiteral("1.2.8."));
     Press(window, QStringLiteral("Aggiungi colonna"));
-    EXPECT_EQ(window.System().use, ConditionUse::None);
+    EXPECT_EQ(window.System().use, ConditionUse::Filter);
+    // The 34 terzine of 1 to 7 with at most two even numbers meet every pair of them; of the seven
+    // pairs with 8, the added 1.2.8. meets two.
+    EXPECT_EQ(window.MessageText(),
+              QStringLiteral("Sistema modificato: ambo se escono 2 garantito per 23 delle "
+                             "28 combinazioni (82,1 %)."));
     EXPECT_EQ(window.System().request.massa, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_TRUE(window.ConditionsCountText().endsWith(QStringLiteral(" delle 56 dell'integrale")))
         << window.ConditionsCountText().toStdString();

@@ -399,8 +399,9 @@ Dopo ogni modifica il sistema viene verificato di nuovo, e la finestra dice cosa
 garantisce pi&ugrave; nulla, con i numeri su cui la prova cade (<i>Nessuna garanzia: se escono 1.3.
 nessuna colonna fa ambo</i>), sopra il costo delle colonne che restano. Un integrale resta tale solo
 con tutte le colonne della sua massa; altrimenti diventa un ridotto, provato per la garanzia che
-l'integrale dava, ambo se escono 2. Un sistema con condizioni, modificato, si prova come uno senza,
-su tutte le combinazioni della massa. <b>Migliora</b> parte solo da un sistema con la garanzia
+l'integrale dava, ambo se escono 2. Un sistema con condizioni, modificato, le tiene e si prova per
+il suo uso (<i>Sistema modificato: ambo se escono 2 garantito per 23 delle 28 combinazioni (82,1 %)</i>);
+le colonne lette da un file sono un sistema senza condizioni. <b>Migliora</b> parte solo da un sistema con la garanzia
 verificata. <b>Annulla</b> durante la verifica lascia il sistema com'era prima della modifica; i
 campi in alto mostrano poi la massa e la garanzia del sistema modificato.</p>
 <p><b>Salva PDF...</b> salva il sistema da portare in ricevitoria, su fogli A4, e <b>Stampa...</b>
