@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -129,12 +130,20 @@ TEST_F(MainWindowTest, LargeJournalShowsHowFarItIsAndStopsOnAnnulla) {
     std::ofstream(home.path() / "storico.txt", std::ios::binary) << ConvertedHistoryText(kEditionAugust21);
     Start();
     {
-        // The lines as the main window's writer gives them, ten thousand bets on the first six thousand
-        // draws.
+        // The lines as the main window's writer gives them: ten thousand bets on the first two hundred
+        // draws, each a play of its own (an ambo of the 4,005 on one of three pairs of wheels), so that
+        // none is priced with another and "tutti" is long work on any machine.
+        static constexpr std::array<const char*, 3> kWheelPairs = {"BA.NA.", "CA.FI.", "GE.MI."};
         std::ofstream journal(dialog->JournalPath(), std::ios::binary);
-        for (int bet = 0; bet < kLargeJournal; ++bet)
-            journal << 1 + bet % 6'000 << '\t' << 1 + bet % 90 << '.' << 1 + (bet + 40) % 90
-                    << ".\tBA.NA.\t\n";
+        for (int bet = 0, first = 1, second = 2; bet < kLargeJournal; ++bet) {
+            journal << 1 + bet % 200 << '\t' << first << '.' << second << ".\t"
+                    << kWheelPairs[static_cast<std::size_t>(bet / 4'005)] << "\t\n";
+            if (++second > 90) second = ++first + 1;
+            if (first == 90) {
+                first = 1;
+                second = 2;
+            }
+        }
     }
     dialog->DispatchSysCommand(ids::kMyBetsCommand);
     Settle();
